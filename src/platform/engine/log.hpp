@@ -11,7 +11,7 @@ namespace hp {
 // The engine log: plain text lines, no levels. Lines are kept for tests and
 // scenario scripts and can be echoed to a stream for people.
 class Log {
-public:
+  public:
     using Sink = std::function<void(std::string_view)>;
 
     void write(std::string_view line);
@@ -21,7 +21,7 @@ public:
     void set_sink(Sink sink) { sink_ = std::move(sink); }
     bool contains(std::string_view line) const;
 
-private:
+  private:
     std::vector<std::string> lines_;
     Sink sink_;
 };

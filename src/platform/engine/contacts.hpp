@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/collider.hpp"
+
+namespace hp {
+
+class Object;
+
+// Turns the overlaps and contacts of each physics step into enter, stay and
+// exit callbacks. The physics world reports what touches at every step; the
+// scenario runner adds overlaps of its own that persist until ended. A pair
+// reported by both is one pair.
+class ContactDispatcher {
+  public:
+    // Physics world: report every touching pair once per step.
+    void report_world(Collider& a, Collider& b, Vec3 relative_velocity);
+
+    // Scripted overlaps: begin lasts until end (or a side stops participating).
+    void script_begin(Collider& a, Collider& b);
+    void script_end(Collider& a, Collider& b);
+    // One stay callback at the next step, nothing more.
+    void script_stay_once(Collider& a, Collider& b);
+    // One contact enter at the next step, nothing more.
+    void script_contact(Collider& a, Collider& b, Vec3 relative_velocity);
+
+    // After each physics step: compare with the last step and deliver.
+    void deliver_step();
+    // True while some pair still holds a destroyed collider whose exit is due.
+    bool holds_destroyed() const;
+    void clear();
+
+  private:
+    struct Key {
+        const Collider* a;
+        const Collider* b;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            auto x = reinterpret_cast<std::uintptr_t>(k.a),
+                 y = reinterpret_cast<std::uintptr_t>(k.b);
+            return std::hash<std::uintptr_t>{}(x * 31 + y);
+        }
+    };
+    struct Pair {
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        bool world_now = false;
+        bool scripted = false;
+        bool present = false;
+        Vec3 velocity{};
+    };
+    struct OneShot {
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        Vec3 velocity;
+    };
+    enum class Phase { Enter, Stay, Exit };
+
+    Pair& pair(Collider& a, Collider& b, bool trigger);
+    void deliver(const Pair& p, Phase phase) { deliver(p.a, p.b, p.trigger, p.velocity, phase); }
+    void deliver(Collider* a, Collider* b, bool trigger, Vec3 velocity, Phase phase);
+    void rebuild_index();
+
+    std::vector<Pair> pairs_;
+    std::unordered_map<Key, std::size_t, KeyHash> index_;
+    std::vector<OneShot> one_shots_;
+};
+
+}  // namespace hp

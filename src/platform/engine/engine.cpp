@@ -1,0 +1,467 @@
+#include "platform/engine/engine.hpp"
+
+#include <algorithm>
+
+namespace hp {
+
+namespace {
+constexpr double kStepTolerance = 1e-9;
+
+template <class Fn>
+void for_each_behaviour(GameObject& o, Fn&& fn) {
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+        Component* c = o.components()[i].get();
+        if (c->is_behaviour() && !c->removed()) fn(*static_cast<Behaviour*>(c));
+    }
+}
+}  // namespace
+
+Engine::Engine() : scheduler_(*this) {}
+
+Engine::~Engine() {
+    unload_scene();
+    scheduler_.clear();
+    service_order_.clear();
+    services_.clear();
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::frame(double dt) {
+    if (dt < 0) dt = 0;
+    ++frame_count_;
+    for (Service* s : service_order_) s->frame_begin();
+
+    // 1. Pending scene load.
+    phase_ = FramePhase::SceneLoad;
+    if (auto request = std::exchange(requested_scene_, std::nullopt)) load_scene_now(*request);
+
+    // 2. Time, queued service events, start.
+    phase_ = FramePhase::Start;
+    unscaled_delta_time_ = dt;
+    unscaled_time_ += dt;
+    delta_time_ = dt * time_scale_;
+    time_ += delta_time_;
+    for (Service* s : service_order_) s->before_start();
+    run_pending_starts();
+
+    // 3. Fixed steps: fixed_update, physics, callbacks.
+    phase_ = FramePhase::Physics;
+    accumulator_ += delta_time_;
+    while (accumulator_ + kStepTolerance >= fixed_delta_time_ && fixed_delta_time_ > 0) {
+        accumulator_ -= fixed_delta_time_;
+        in_fixed_ = true;
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && b->started_ && b->live_) b->fixed_update();
+        }
+        if (physics_) physics_->step(fixed_delta_time_, contacts_);
+        contacts_.deliver_step();
+        in_fixed_ = false;
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+
+    // 4. Start for behaviours enabled during the physics step.
+    phase_ = FramePhase::LateStart;
+    run_pending_starts();
+
+    // 5. Update.
+    phase_ = FramePhase::Update;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->live_) b->update();
+    }
+
+    // 6. Sequences whose wait ended.
+    phase_ = FramePhase::Waits;
+    scheduler_.resume_waits();
+
+    // 7. Late update.
+    phase_ = FramePhase::LateUpdate;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->live_) b->late_update();
+    }
+
+    // 8. End of frame.
+    phase_ = FramePhase::EndOfFrame;
+    scheduler_.resume_end_of_frame();
+
+    // 9. Free what was destroyed; a load requested now waits for step 1.
+    phase_ = FramePhase::Cleanup;
+    free_destroyed(false);
+    scheduler_.end_frame();
+    for (Service* s : service_order_) s->frame_end();
+    phase_ = FramePhase::Between;
+}
+
+void Engine::run_pending_starts() {
+    // Behaviours enabled by a start() in this loop start in it too.
+    while (!pending_start_.empty()) {
+        starting_.clear();
+        std::swap(starting_, pending_start_);
+        for (auto& ref : starting_) {
+            Behaviour* b = ref.get();
+            if (!b || b->started_ || !b->live_) continue;
+            b->started_ = true;
+            b->start();
+        }
+    }
+    starting_.clear();
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::register_scene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
+
+bool Engine::has_scene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
+
+void Engine::load_scene(std::string_view name) {
+    requested_scene_ = std::string(name);
+}
+
+void Engine::load_scene_now(std::string_view name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        log_.write("scene not found: " + std::string(name));
+        return;
+    }
+    SceneBuilder builder = it->second;  // the builder may re-register scenes
+    unload_scene();
+    active_scene_ = std::string(name);
+    begin_batch();
+    try {
+        builder(*this);
+    } catch (...) {
+        abort_batch();
+        throw;
+    }
+    end_batch();
+}
+
+void Engine::unload_scene() {
+    FramePhase saved = phase_;
+    for (GameObject* root : root_objects()) destroy(*root);
+    scheduler_.clear();
+    contacts_.clear();
+    free_destroyed(true);
+    if (physics_) physics_->scene_unloaded();
+    for (Service* s : service_order_) s->scene_unloaded();
+    accumulator_ = 0;
+    phase_ = saved;
+}
+
+// ---------------------------------------------------------------- creation
+
+GameObject& Engine::create_object(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (parent) {
+        o.transform_->parent_ = parent->transform_;
+        parent->transform_->children_.push_back(o.transform_);
+        o.active_in_hierarchy_ = parent->active_in_hierarchy_;
+    } else {
+        roots_.push_back(&o);
+    }
+    if (batch_depth_ > 0) {
+        o.in_batch_ = true;
+        batch_.push_back(&o);
+    }
+    return o;
+}
+
+void Engine::begin_batch() {
+    ++batch_depth_;
+}
+
+void Engine::end_batch() {
+    if (batch_depth_ == 0) return;
+    if (--batch_depth_ > 0) return;
+    flush_batch(std::exchange(batch_, {}));
+}
+
+void Engine::abort_batch() {
+    if (batch_depth_ == 0) return;
+    batch_depth_ = 0;
+    auto created = std::exchange(batch_, {});
+    for (GameObject* o : created) {
+        if (o->destroyed()) continue;
+        o->in_batch_ = false;
+        mark_destroyed(*o);
+    }
+    free_destroyed(true);
+}
+
+void Engine::flush_batch(std::vector<GameObject*> created) {
+    for (GameObject* o : created) o->in_batch_ = false;
+    for (GameObject* o : created) {
+        if (o->destroyed() || !o->active_in_hierarchy_) continue;
+        for (std::size_t i = 0; i < o->components().size(); ++i) {
+            Component* c = o->components()[i].get();
+            if (c->removed() || !o->active_in_hierarchy_) continue;
+            if (c->is_behaviour())
+                activate_behaviour(*static_cast<Behaviour*>(c));
+            else
+                c->on_state_changed();
+        }
+    }
+}
+
+void Engine::attach_component(GameObject& owner, Component& c) {
+    if (c.is_behaviour()) {
+        auto& b = static_cast<Behaviour&>(c);
+        b.list_index_ = static_cast<std::uint32_t>(behaviours_.size());
+        behaviours_.push_back(&b);
+    }
+    c.on_attached();
+    if (owner.in_batch_ || owner.destroyed() || !owner.active_in_hierarchy_) return;
+    if (c.is_behaviour())
+        activate_behaviour(static_cast<Behaviour&>(c));
+    else
+        c.on_state_changed();
+}
+
+void Engine::activate_behaviour(Behaviour& b) {
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        b.awake();
+    }
+    if (b.enabled_ && !b.destroyed() && b.game_object().active_in_hierarchy_ && !b.live_)
+        become_live(b);
+}
+
+void Engine::become_live(Behaviour& b) {
+    b.live_ = true;
+    if (!b.started_) pending_start_.emplace_back(&b);
+    b.on_enable();
+}
+
+void Engine::become_unlive(Behaviour& b) {
+    b.live_ = false;
+    b.on_disable();
+}
+
+// ---------------------------------------------------------------- state changes
+
+void Engine::set_component_enabled(Component& c, bool value) {
+    c.enabled_ = value;
+    GameObject& o = c.game_object();
+    if (o.in_batch_ || !o.active_in_hierarchy_) return;
+    if (!c.is_behaviour()) {
+        c.on_state_changed();
+        return;
+    }
+    auto& b = static_cast<Behaviour&>(c);
+    if (value && !b.live_) {
+        if (!b.awoken_) {
+            b.awoken_ = true;
+            b.awake();
+        }
+        if (b.enabled_ && !b.live_ && !b.destroyed()) become_live(b);
+    } else if (!value && b.live_) {
+        become_unlive(b);
+    }
+}
+
+void Engine::set_object_active(GameObject& o, bool value) {
+    o.active_self_ = value;
+    refresh_activity(o);
+}
+
+void Engine::reparented(GameObject& o) {
+    bool is_root = o.transform_->parent_ == nullptr;
+    auto it = std::find(roots_.begin(), roots_.end(), &o);
+    if (is_root && it == roots_.end()) roots_.push_back(&o);
+    if (!is_root && it != roots_.end()) roots_.erase(it);
+    if (!o.destroyed()) refresh_activity(o);
+}
+
+void Engine::refresh_activity(GameObject& o) {
+    GameObject* p = o.parent();
+    bool now = o.active_self_ && (!p || p->active_in_hierarchy_);
+    if (now == o.active_in_hierarchy_) {
+        return;
+    }
+    o.active_in_hierarchy_ = now;
+    if (!o.in_batch_ && !o.destroyed()) {
+        if (now) {
+            for (std::size_t i = 0; i < o.components().size(); ++i) {
+                Component* c = o.components()[i].get();
+                if (c->removed() || !o.active_in_hierarchy_) continue;
+                if (c->is_behaviour())
+                    activate_behaviour(*static_cast<Behaviour*>(c));
+                else
+                    c->on_state_changed();
+            }
+        } else {
+            for (std::size_t i = 0; i < o.components().size(); ++i) {
+                Component* c = o.components()[i].get();
+                if (c->removed()) continue;
+                if (c->is_behaviour()) {
+                    auto& b = *static_cast<Behaviour*>(c);
+                    b.stop_all_sequences();
+                    if (b.live_) become_unlive(b);
+                } else {
+                    c->on_state_changed();
+                }
+            }
+        }
+    }
+    // Children follow unless a hook above changed this object again.
+    if (o.active_in_hierarchy_ != now) return;
+    auto children = o.transform_->children_;
+    for (Transform* c : children) refresh_activity(c->game_object());
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::destroy(GameObject& o) {
+    if (o.destroyed()) return;
+    destroy_tree_hooks(o);
+    mark_destroyed(o);
+}
+
+void Engine::destroy_tree_hooks(GameObject& o) {
+    if (o.destroyed()) return;
+    for_each_behaviour(o, [&](Behaviour& b) {
+        if (b.destroyed()) return;
+        b.stop_all_sequences();
+        if (b.live_) become_unlive(b);
+    });
+    for_each_behaviour(o, [&](Behaviour& b) {
+        if (b.destroyed()) return;
+        b.live_ = false;
+        b.stop_all_sequences();
+        if (b.awoken_) b.on_destroy();
+        b.stop_all_sequences();
+    });
+    auto children = o.transform_->children_;
+    for (Transform* c : children) destroy_tree_hooks(c->game_object());
+}
+
+void Engine::mark_destroyed(GameObject& o) {
+    if (o.destroyed()) return;
+    for (auto& c : o.components_) {
+        if (c->destroyed()) continue;
+        if (c->is_behaviour()) {
+            auto& b = static_cast<Behaviour&>(*c);
+            b.live_ = false;
+            behaviours_[b.list_index_] = nullptr;
+        }
+        c->mark_destroyed();
+        c->on_detached();
+    }
+    o.Object::mark_destroyed();
+    has_destroyed_ = true;
+    auto children = o.transform_->children_;
+    for (Transform* c : children) mark_destroyed(c->game_object());
+}
+
+void Engine::destroy(Component& c) {
+    if (c.destroyed()) return;
+    if (&c == &c.game_object().transform()) {
+        log_.write("cannot destroy the Transform of " + c.game_object().path());
+        return;
+    }
+    if (c.is_behaviour()) {
+        auto& b = static_cast<Behaviour&>(c);
+        b.stop_all_sequences();
+        if (b.live_) become_unlive(b);
+        b.live_ = false;
+        if (b.awoken_) b.on_destroy();
+        b.stop_all_sequences();
+        behaviours_[b.list_index_] = nullptr;
+    }
+    c.removed_ = true;
+    c.mark_destroyed();
+    c.on_detached();
+    has_destroyed_ = true;
+}
+
+void Engine::free_destroyed(bool force) {
+    if (!has_destroyed_) return;
+    // A destroyed collider stays readable until its exits have been delivered.
+    if (!force && contacts_.holds_destroyed()) return;
+    has_destroyed_ = false;
+
+    // Unlink destroyed objects from live parents, then free them.
+    for (auto& o : objects_) {
+        if (!o->destroyed()) {
+            // Free components destroyed on their own.
+            auto& comps = o->components_;
+            if (std::any_of(comps.begin(), comps.end(), [](auto& c) { return c->removed(); }))
+                std::erase_if(comps, [](auto& c) { return c->removed(); });
+            continue;
+        }
+        Transform* parent = o->transform_->parent_;
+        if (parent && !parent->game_object().destroyed())
+            std::erase(parent->children_, o->transform_);
+    }
+    std::erase_if(roots_, [](GameObject* r) { return r->destroyed(); });
+    std::erase_if(objects_, [](auto& o) { return o->destroyed(); });
+    std::size_t kept = 0;
+    for (Behaviour* b : behaviours_) {
+        if (!b) continue;
+        b->list_index_ = static_cast<std::uint32_t>(kept);
+        behaviours_[kept++] = b;
+    }
+    behaviours_.resize(kept);
+}
+
+// ---------------------------------------------------------------- finding
+
+std::vector<GameObject*> Engine::root_objects() const {
+    std::vector<GameObject*> out;
+    for (GameObject* r : roots_)
+        if (!r->destroyed()) out.push_back(r);
+    return out;
+}
+
+std::vector<GameObject*> Engine::all_objects() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->destroyed()) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Engine::find_with_tag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->active_in_hierarchy_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->active_in_hierarchy_ && o->tag_ == tag) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    if (name.find('/') != std::string_view::npos) {
+        GameObject* o = find_path(name);
+        return o && o->active_in_hierarchy_ ? o : nullptr;
+    }
+    for (auto& o : objects_)
+        if (!o->destroyed() && o->active_in_hierarchy_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::find_path(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (GameObject* r : roots_) {
+        if (r->destroyed() || r->name_ != first) continue;
+        if (GameObject* found = r->find(rest)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace hp

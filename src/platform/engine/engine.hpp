@@ -1,0 +1,209 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/clock.hpp"
+#include "platform/engine/contacts.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/random.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/scheduler.hpp"
+#include "platform/engine/service.hpp"
+
+namespace hp {
+
+// Builds a scene's objects. It runs inside a creation batch, so awake and
+// on_enable follow once every object exists. Throwing aborts the load and
+// leaves an empty scene (never half a scene).
+using SceneBuilder = std::function<void(Engine&)>;
+
+// Where the frame loop is, for the sequence timing rules.
+enum class FramePhase {
+    Between,
+    SceneLoad,
+    Start,
+    Physics,
+    LateStart,
+    Update,
+    Waits,
+    LateUpdate,
+    EndOfFrame,
+    Cleanup
+};
+
+class Engine {
+  public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame of `dt` seconds of real time (see docs/frame.md for the order).
+    void frame(double dt);
+
+    // --- time
+    double time() const { return time_; }
+    double unscaled_time() const { return unscaled_time_; }
+    // The fixed step inside fixed_update and physics callbacks, else the frame's.
+    double delta_time() const { return in_fixed_ ? fixed_delta_time_ : delta_time_; }
+    double unscaled_delta_time() const { return unscaled_delta_time_; }
+    double fixed_delta_time() const { return fixed_delta_time_; }
+    void set_fixed_delta_time(double s) { fixed_delta_time_ = s; }
+    double time_scale() const { return time_scale_; }
+    void set_time_scale(double s) { time_scale_ = s < 0 ? 0 : s; }
+    std::uint64_t frame_count() const { return frame_count_; }
+    FramePhase phase() const { return phase_; }
+    bool in_fixed_step() const { return in_fixed_; }
+
+    // --- scenes
+    void register_scene(std::string name, SceneBuilder builder);
+    bool has_scene(std::string_view name) const;
+    // Deferred to step 1 of the next frame; the last request wins.
+    void load_scene(std::string_view name);
+    const std::string& active_scene_name() const { return active_scene_; }
+    bool scene_load_pending() const { return requested_scene_.has_value(); }
+    // Loads at once, outside the frame (tools and tests).
+    void load_scene_now(std::string_view name);
+
+    // --- objects
+    GameObject& create_object(std::string name, GameObject* parent = nullptr);
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // Objects created inside a batch get awake/on_enable when the outermost batch ends.
+    void begin_batch();
+    void end_batch();
+    // Destroys the objects created since the batch began without running any hook.
+    void abort_batch();
+
+    std::vector<GameObject*> root_objects() const;
+    // Every live object in creation order.
+    std::vector<GameObject*> all_objects() const;
+    // First active object with the tag, in creation order.
+    GameObject* find_with_tag(std::string_view tag) const;
+    std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+    // First active object of that name.
+    GameObject* find(std::string_view name) const;
+    // Object at a path from the scene root, active or not.
+    GameObject* find_path(std::string_view path) const;
+    template <class T>
+    T* find_object_of_type(bool include_inactive = false) const {
+        for (auto& o : objects_) {
+            if (o->destroyed() || (!include_inactive && !o->active_in_hierarchy())) continue;
+            if (auto* t = o->get_component<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (o->destroyed() || (!include_inactive && !o->active_in_hierarchy())) continue;
+            for (auto* t : o->get_components<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    std::size_t object_count() const { return objects_.size(); }
+
+    // --- services
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    DeviceClock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    ContactDispatcher& contacts() { return contacts_; }
+    void set_physics(std::unique_ptr<PhysicsHook> physics) { physics_ = std::move(physics); }
+    PhysicsHook* physics() const { return physics_.get(); }
+
+    template <class S>
+    S& service() {
+        auto it = services_.find(typeid(S));
+        if (it != services_.end()) return static_cast<S&>(*it->second);
+        std::unique_ptr<S> created;
+        if constexpr (std::is_constructible_v<S, Engine&>)
+            created = std::make_unique<S>(*this);
+        else
+            created = std::make_unique<S>();
+        S& ref = *created;
+        service_order_.push_back(created.get());
+        services_.emplace(typeid(S), std::move(created));
+        return ref;
+    }
+    template <class S>
+    S* find_service() const {
+        auto it = services_.find(typeid(S));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+    // Installs a ready-made service (replacing any of the same type).
+    template <class S>
+    S& install_service(std::unique_ptr<S> s) {
+        S& ref = *s;
+        auto it = services_.find(typeid(S));
+        if (it != services_.end()) {
+            std::erase(service_order_, it->second.get());
+            services_.erase(it);
+        }
+        service_order_.push_back(s.get());
+        services_.emplace(typeid(S), std::move(s));
+        return ref;
+    }
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+    friend class Transform;
+
+    void attach_component(GameObject& owner, Component& c);
+    void set_component_enabled(Component& c, bool value);
+    void set_object_active(GameObject& o, bool value);
+    void refresh_activity(GameObject& o);
+    void reparented(GameObject& o);
+    void activate_behaviour(Behaviour& b);  // awake if due, then on_enable when enabled
+    void become_live(Behaviour& b);
+    void become_unlive(Behaviour& b);
+    void run_pending_starts();
+    void destroy_tree_hooks(GameObject& o);
+    void mark_destroyed(GameObject& o);
+    void free_destroyed(bool force);
+    void unload_scene();
+    void flush_batch(std::vector<GameObject*> created);
+
+    double time_ = 0, unscaled_time_ = 0, delta_time_ = 0, unscaled_delta_time_ = 0;
+    double fixed_delta_time_ = 0.02, time_scale_ = 1, accumulator_ = 0;
+    std::uint64_t frame_count_ = 0;
+    bool in_fixed_ = false;
+    FramePhase phase_ = FramePhase::Between;
+
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::optional<std::string> requested_scene_;
+    std::string active_scene_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<GameObject*> roots_;
+    std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+    std::vector<Ref<Behaviour>> pending_start_;
+    std::vector<Ref<Behaviour>> starting_;
+    bool has_destroyed_ = false;
+    int batch_depth_ = 0;
+    std::vector<GameObject*> batch_;
+
+    Log log_;
+    Random random_;
+    DeviceClock clock_;
+    Scheduler scheduler_;
+    ContactDispatcher contacts_;
+    std::unique_ptr<PhysicsHook> physics_;
+    std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+    std::vector<Service*> service_order_;
+};
+
+}  // namespace hp

@@ -1,0 +1,56 @@
+#include "platform/engine/game_object.hpp"
+
+#include "platform/engine/engine.hpp"
+
+namespace hp {
+
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->owner_ = this;
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order; the Transform last.
+    while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::set_active(bool active) {
+    if (active_self_ == active) return;
+    if (destroyed()) {
+        active_self_ = active;
+        return;
+    }
+    engine_->set_object_active(*this, active);
+}
+
+GameObject* GameObject::parent() const {
+    Transform* p = transform_->parent();
+    return p ? &p->game_object() : nullptr;
+}
+
+std::string GameObject::path() const {
+    std::string out = name_;
+    for (GameObject* p = parent(); p; p = p->parent()) out = p->name_ + "/" + out;
+    return out;
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+    Transform* t = transform_->find(path);
+    return t ? &t->game_object() : nullptr;
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    engine_->attach_component(*this, c);
+}
+
+void GameObject::engine_reparented() {
+    engine_->reparented(*this);
+}
+
+}  // namespace hp

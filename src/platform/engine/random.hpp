@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hp {
+
+// Seeded uniform random numbers (xoshiro256**), identical on every platform.
+class Random {
+  public:
+    explicit Random(std::uint64_t seed = 1) { set_seed(seed); }
+    void set_seed(std::uint64_t seed);
+    std::uint64_t next_u64();
+    // Integer in [min, max_exclusive); min when the range is empty.
+    int Range(int min, int max_exclusive);
+    // Float in [min, max].
+    float Range(float min, float max);
+    float value() { return Range(0.0f, 1.0f); }
+
+  private:
+    std::uint64_t s_[4]{};
+};
+
+}  // namespace hp

@@ -1,0 +1,211 @@
+#include "platform/engine/scheduler.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace hp {
+
+namespace {
+constexpr double kTimeTolerance = 1e-9;
+bool later(const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
+bool by_order(const auto& a, const auto& b) {
+    return a.order < b.order;
+}
+}  // namespace
+
+bool SequenceHandle::running() const {
+    return scheduler_ && scheduler_->running(slot_, generation_);
+}
+void SequenceHandle::stop() {
+    if (scheduler_) scheduler_->stop(slot_, generation_);
+}
+
+namespace detail {
+void SecondsAwait::await_suspend(Sequence::Handle h) const {
+    h.promise().scheduler->wait_seconds(h.promise().slot, seconds);
+}
+void NextFrameAwait::await_suspend(Sequence::Handle h) const {
+    h.promise().scheduler->wait_next_frame(h.promise().slot);
+}
+void EndOfFrameAwait::await_suspend(Sequence::Handle h) const {
+    h.promise().scheduler->wait_end_of_frame(h.promise().slot);
+}
+}  // namespace detail
+
+Scheduler::~Scheduler() {
+    clear();
+}
+
+SequenceHandle Scheduler::start(Behaviour& owner, Sequence sequence) {
+    Sequence::Handle h = sequence.release();
+    if (!h) return {};
+    std::uint32_t slot;
+    if (!free_.empty()) {
+        slot = free_.back();
+        free_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[slot];
+    s.handle = h;
+    s.owner = &owner;
+    s.live = true;
+    s.running = false;
+    s.stop_requested = false;
+    ++live_;
+    h.promise().scheduler = this;
+    h.promise().slot = slot;
+    std::uint32_t gen = s.generation;
+    resume(slot, gen);
+    return SequenceHandle{this, slot, gen};
+}
+
+bool Scheduler::running(std::uint32_t slot, std::uint32_t generation) const {
+    return slot < slots_.size() && slots_[slot].live && slots_[slot].generation == generation &&
+           !slots_[slot].stop_requested;
+}
+
+void Scheduler::stop(std::uint32_t slot, std::uint32_t generation) {
+    if (!running(slot, generation)) return;
+    Slot& s = slots_[slot];
+    if (s.running) {
+        // It is stopping itself (or its owner) from inside: the frame goes once it suspends.
+        s.stop_requested = true;
+        return;
+    }
+    release(slot);
+}
+
+void Scheduler::stop_all(Behaviour& owner) {
+    owner.stop_all_sequences();
+}
+
+void Scheduler::release(std::uint32_t slot) {
+    Slot& s = slots_[slot];
+    Sequence::Handle h = s.handle;
+    s.handle = {};
+    s.owner = nullptr;
+    s.live = false;
+    s.running = false;
+    s.stop_requested = false;
+    ++s.generation;
+    --live_;
+    free_.push_back(slot);
+    if (h) h.destroy();
+}
+
+void Scheduler::clear() {
+    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].live) {
+            if (slots_[i].running)
+                slots_[i].stop_requested = true;
+            else
+                release(i);
+        }
+    timed_.clear();
+    frame_waits_.clear();
+    eof_current_.clear();
+    eof_next_.clear();
+}
+
+void Scheduler::resume(std::uint32_t slot, std::uint32_t generation) {
+    if (slot >= slots_.size()) return;
+    Slot& s = slots_[slot];
+    if (!s.live || s.generation != generation || s.stop_requested) return;
+    s.running = true;
+    Sequence::Handle h = s.handle;
+    try {
+        h.resume();
+    } catch (...) {
+        slots_[slot].running = false;
+        release(slot);
+        throw;
+    }
+    Slot& after = slots_[slot];  // slots_ may have grown during the resumption
+    after.running = false;
+    if (after.stop_requested || h.done()) release(slot);
+}
+
+void Scheduler::push_timed(const Wait& w) {
+    timed_.push_back(w);
+    std::push_heap(timed_.begin(), timed_.end(), [](auto& a, auto& b) { return later(a, b); });
+}
+
+void Scheduler::pop_timed() {
+    std::pop_heap(timed_.begin(), timed_.end(), [](auto& a, auto& b) { return later(a, b); });
+    timed_.pop_back();
+}
+
+void Scheduler::wait_seconds(std::uint32_t slot, double seconds) {
+    const Slot& s = slots_[slot];
+    push_timed(
+        Wait{engine_.time() + seconds, next_order_++, engine_.frame_count(), slot, s.generation});
+}
+
+void Scheduler::wait_next_frame(std::uint32_t slot) {
+    frame_waits_.push_back(
+        Wait{0, next_order_++, engine_.frame_count(), slot, slots_[slot].generation});
+}
+
+void Scheduler::wait_end_of_frame(std::uint32_t slot) {
+    Wait w{0, next_order_++, engine_.frame_count(), slot, slots_[slot].generation};
+    FramePhase p = engine_.phase();
+    if (p == FramePhase::EndOfFrame || p == FramePhase::Cleanup)
+        eof_next_.push_back(w);
+    else
+        eof_current_.push_back(w);
+}
+
+void Scheduler::resume_waits() {
+    const double now = engine_.time();
+    const std::uint64_t frame = engine_.frame_count();
+    ready_.clear();
+    held_.clear();
+    while (!timed_.empty() && timed_.front().due <= now + kTimeTolerance) {
+        Wait w = timed_.front();
+        pop_timed();
+        if (stale(w)) continue;
+        if (w.frame >= frame)
+            held_.push_back(w);  // began this frame: never resumes in it
+        else
+            ready_.push_back(w);
+    }
+    for (const Wait& w : held_) push_timed(w);
+    std::size_t kept = 0;
+    for (const Wait& w : frame_waits_) {
+        if (stale(w)) continue;
+        if (w.frame < frame)
+            ready_.push_back(w);
+        else
+            frame_waits_[kept++] = w;
+    }
+    frame_waits_.resize(kept);
+    std::sort(ready_.begin(), ready_.end(), [](auto& a, auto& b) { return by_order(a, b); });
+    for (const Wait& w : ready_) resume(w.slot, w.generation);
+    ready_.clear();
+    // Stale entries of stopped sequences leave the heap when their time comes;
+    // drop them early if they pile up.
+    if (timed_.size() > 64 && timed_.size() > 2 * live_) {
+        std::erase_if(timed_, [this](const Wait& w) { return stale(w); });
+        std::make_heap(timed_.begin(), timed_.end(), [](auto& a, auto& b) { return later(a, b); });
+    }
+}
+
+void Scheduler::resume_end_of_frame() {
+    eof_running_.clear();
+    std::swap(eof_running_, eof_current_);
+    for (const Wait& w : eof_running_) resume(w.slot, w.generation);
+    eof_running_.clear();
+}
+
+void Scheduler::end_frame() {
+    for (const Wait& w : eof_next_) eof_current_.push_back(w);
+    eof_next_.clear();
+}
+
+}  // namespace hp

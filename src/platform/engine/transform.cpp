@@ -1,0 +1,110 @@
+#include "platform/engine/transform.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/game_object.hpp"
+
+namespace hp {
+
+Vec3 Transform::position() const {
+    if (!parent_) return local_position_;
+    return parent_->transform_point(local_position_);
+}
+
+Quat Transform::rotation() const {
+    if (!parent_) return local_rotation_;
+    return (parent_->rotation() * local_rotation_).normalized();
+}
+
+Vec3 Transform::lossy_scale() const {
+    if (!parent_) return local_scale_;
+    return scale(parent_->lossy_scale(), local_scale_);
+}
+
+Vec3 Transform::transform_point(Vec3 local) const {
+    return position() + rotation() * scale(lossy_scale(), local);
+}
+
+Vec3 Transform::inverse_transform_point(Vec3 world) const {
+    Vec3 s = lossy_scale();
+    Vec3 v = rotation().inverse() * (world - position());
+    auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+void Transform::set_position(Vec3 world) {
+    local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
+}
+
+void Transform::set_rotation(Quat world) {
+    local_rotation_ =
+        parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+}
+
+void Transform::look_at(Vec3 target, Vec3 up) {
+    Vec3 d = target - position();
+    if (d.length_sq() < 1e-12f) return;
+    set_rotation(Quat::look_rotation(d, up));
+}
+
+void Transform::set_parent(Transform* parent, bool keep_world) {
+    if (parent == parent_ || parent == this) return;
+    if (parent && parent->is_child_of(*this)) return;  // would make a cycle
+    Vec3 wp = position();
+    Quat wr = rotation();
+    Vec3 ws = lossy_scale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keep_world) {
+        set_position(wp);
+        set_rotation(wr);
+        Vec3 ps = parent_ ? parent_->lossy_scale() : Vec3::one();
+        auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
+        local_scale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    }
+    game_object().engine_reparented();
+}
+
+Transform* Transform::child(int index) const {
+    if (index < 0 || index >= child_count()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            cur = cur->parent_;
+            if (!cur) return nullptr;
+            continue;
+        }
+        const Transform* next = nullptr;
+        for (Transform* c : cur->children_)
+            if (!c->game_object().destroyed() && c->game_object().name() == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+bool Transform::is_child_of(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+int Transform::sibling_index() const {
+    if (!parent_) return 0;
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+}  // namespace hp

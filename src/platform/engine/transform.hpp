@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/math.hpp"
+
+namespace hp {
+
+// Position, rotation and scale relative to the parent, and the parent/child
+// hierarchy. Every game object has exactly one, as its first component.
+class Transform final : public Component {
+  public:
+    Vec3 local_position() const { return local_position_; }
+    Quat local_rotation() const { return local_rotation_; }
+    Vec3 local_scale() const { return local_scale_; }
+    Vec3 local_euler_angles() const { return local_rotation_.to_euler(); }
+    void set_local_position(Vec3 p) { local_position_ = p; }
+    void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); }
+    void set_local_euler_angles(Vec3 degrees) { local_rotation_ = Quat::euler(degrees); }
+    void set_local_scale(Vec3 s) { local_scale_ = s; }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 euler_angles() const { return rotation().to_euler(); }
+    Vec3 lossy_scale() const;
+    void set_position(Vec3 world);
+    void set_rotation(Quat world);
+    void set_euler_angles(Vec3 degrees) { set_rotation(Quat::euler(degrees)); }
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    Vec3 transform_point(Vec3 local) const;
+    Vec3 inverse_transform_point(Vec3 world) const;
+    Vec3 transform_direction(Vec3 local) const { return rotation() * local; }
+    Vec3 inverse_transform_direction(Vec3 world) const { return rotation().inverse() * world; }
+
+    void translate(Vec3 delta_world) { set_position(position() + delta_world); }
+    void rotate(Vec3 euler_degrees) {
+        local_rotation_ = (local_rotation_ * Quat::euler(euler_degrees)).normalized();
+    }
+    void look_at(Vec3 world_target, Vec3 up = Vec3::up());
+
+    Transform* parent() const { return parent_; }
+    // Re-parents; with keep_world the world pose stays, else the local one does.
+    void set_parent(Transform* parent, bool keep_world = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int child_count() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;
+    // Descendant by a slash-separated path of names; skips destroyed objects.
+    Transform* find(std::string_view path) const;
+    bool is_child_of(const Transform& other) const;
+    int sibling_index() const;
+
+  private:
+    friend class Engine;
+    friend class GameObject;
+    Vec3 local_position_{};
+    Quat local_rotation_{};
+    Vec3 local_scale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace hp

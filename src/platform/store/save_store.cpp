@@ -1,0 +1,202 @@
+#include "platform/store/save_store.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "platform/engine/log.hpp"
+#include "platform/store/sqlite_backend.hpp"
+
+namespace hp {
+
+SaveStore::SaveStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
+    if (!backend_) backend_ = make_memory_backend();
+    for (auto& entry : backend_->load()) {
+        slots_.insert_or_assign(std::move(entry.key), Slot{std::move(entry.value), true, false});
+    }
+}
+
+SaveStore SaveStore::memory() {
+    return SaveStore(make_memory_backend());
+}
+
+SaveStore SaveStore::open_file(const std::filesystem::path& path, Log& log) {
+    auto opened = SqliteBackend::open(path, log);
+    if (opened.backend) return SaveStore(std::move(opened.backend));
+    log.write("save store: cannot use " + path.string() + " (" + opened.error +
+              "); keeping saves in memory only, they will be lost at exit");
+    return memory();
+}
+
+SaveStore::~SaveStore() {
+    save_quietly();
+}
+
+SaveStore::SaveStore(SaveStore&& other) noexcept
+    : backend_(std::move(other.backend_)),
+      slots_(std::move(other.slots_)),
+      dirty_(std::exchange(other.dirty_, 0)),
+      erase_all_pending_(std::exchange(other.erase_all_pending_, false)) {
+    other.slots_.clear();
+}
+
+SaveStore& SaveStore::operator=(SaveStore&& other) noexcept {
+    if (this == &other) return *this;
+    save_quietly();
+    backend_ = std::move(other.backend_);
+    slots_ = std::move(other.slots_);
+    other.slots_.clear();
+    dirty_ = std::exchange(other.dirty_, 0);
+    erase_all_pending_ = std::exchange(other.erase_all_pending_, false);
+    return *this;
+}
+
+const SaveStore::Slot* SaveStore::find_present(std::string_view key) const {
+    const auto it = slots_.find(key);
+    return it != slots_.end() && it->second.present ? &it->second : nullptr;
+}
+
+void SaveStore::mark_dirty(Slot& slot) {
+    if (!slot.dirty) {
+        slot.dirty = true;
+        ++dirty_;
+    }
+}
+
+int SaveStore::get_int(std::string_view key, int def) const {
+    const Slot* s = find_present(key);
+    const auto* v = s != nullptr ? std::get_if<std::int32_t>(&s->value) : nullptr;
+    return v != nullptr ? *v : def;
+}
+
+float SaveStore::get_float(std::string_view key) const {
+    const Slot* s = find_present(key);
+    const auto* v = s != nullptr ? std::get_if<float>(&s->value) : nullptr;
+    return v != nullptr ? *v : 0.0f;
+}
+
+std::string SaveStore::get_string(std::string_view key) const {
+    const Slot* s = find_present(key);
+    const auto* v = s != nullptr ? std::get_if<std::string>(&s->value) : nullptr;
+    return v != nullptr ? *v : std::string();
+}
+
+std::optional<StoreValue> SaveStore::get(std::string_view key) const {
+    const Slot* s = find_present(key);
+    if (s == nullptr) return std::nullopt;
+    return s->value;
+}
+
+void SaveStore::set_int(std::string_view key, int value) {
+    set(key, std::int32_t{value});
+}
+void SaveStore::set_float(std::string_view key, float value) {
+    set(key, value);
+}
+void SaveStore::set_string(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
+
+void SaveStore::set(std::string_view key, StoreValue value) {
+    auto it = slots_.find(key);
+    if (it == slots_.end()) {
+        slots_.emplace(std::string(key), Slot{std::move(value), true, true});
+        ++dirty_;
+        return;
+    }
+    Slot& slot = it->second;
+    if (slot.present && same_value(slot.value, value)) return;  // nothing to save
+    slot.value = std::move(value);
+    slot.present = true;
+    mark_dirty(slot);
+}
+
+bool SaveStore::has(std::string_view key) const {
+    return find_present(key) != nullptr;
+}
+
+std::vector<std::string> SaveStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(slots_.size());
+    for (const auto& [key, slot] : slots_) {
+        if (slot.present) out.push_back(key);
+    }
+    return out;
+}
+
+void SaveStore::erase(std::string_view key) {
+    const auto it = slots_.find(key);
+    if (it == slots_.end() || !it->second.present) return;
+    it->second.present = false;
+    it->second.value = std::int32_t{0};  // release a long string now
+    mark_dirty(it->second);
+}
+
+void SaveStore::erase_all() {
+    slots_.clear();
+    dirty_ = 0;
+    erase_all_pending_ = true;
+}
+
+void SaveStore::save() {
+    if (!backend_ || (dirty_ == 0 && !erase_all_pending_)) return;
+    StoreChanges changes;
+    changes.erase_all = erase_all_pending_;
+    changes.changes.reserve(dirty_);
+    for (const auto& [key, slot] : slots_) {
+        if (slot.dirty) changes.changes.push_back({key, slot.present ? &slot.value : nullptr});
+    }
+    if (!backend_->commit(changes)) return;
+
+    erase_all_pending_ = false;
+    dirty_ = 0;
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        if (!it->second.present) {
+            it = slots_.erase(it);
+        } else {
+            it->second.dirty = false;
+            ++it;
+        }
+    }
+}
+
+std::size_t SaveStore::unsaved_changes() const {
+    return dirty_ + (erase_all_pending_ ? 1 : 0);
+}
+
+void SaveStore::save_quietly() noexcept {
+    try {
+        save();
+    } catch (...) {
+        // Out of memory while collecting changes at shutdown: nothing more can be done.
+    }
+}
+
+std::filesystem::path save_path_for(const char* xdg_data_home, const char* home) {
+    const std::filesystem::path xdg = xdg_data_home != nullptr ? xdg_data_home : "";
+    // The XDG rules say a relative value is invalid and must be ignored.
+    if (xdg.is_absolute()) return xdg / "haulpark" / "save.db";
+    const std::filesystem::path base = home != nullptr ? home : "";
+    return base / ".local" / "share" / "haulpark" / "save.db";
+}
+
+std::filesystem::path default_save_path() {
+    const char* home = std::getenv("HOME");
+    std::string pw_home;
+    if (home == nullptr || *home == '\0') {
+        // No HOME (e.g. started by a service manager): ask the user database.
+        passwd pw{};
+        passwd* found = nullptr;
+        std::vector<char> buf(16384);
+        if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found != nullptr &&
+            found->pw_dir != nullptr) {
+            pw_home = found->pw_dir;
+            home = pw_home.c_str();
+        }
+    }
+    return save_path_for(std::getenv("XDG_DATA_HOME"), home);
+}
+
+}  // namespace hp

@@ -1,0 +1,428 @@
+#include "platform/store/sqlite_backend.hpp"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "platform/engine/log.hpp"
+
+namespace hp {
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+// Another process (the store tool) may hold the write lock for a moment.
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+    " WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+using DbPtr = SqliteBackend::DbPtr;
+using StmtPtr = SqliteBackend::StmtPtr;
+
+std::string describe_error(sqlite3* db, int rc) {
+    // The connection's message is more specific than the generic one for the code.
+    const char* msg = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return std::string(msg) + " (sqlite code " + std::to_string(rc) + ")";
+}
+
+// What went wrong while opening, and whether the file itself is to blame.
+enum class Verdict { Ok, Damaged, Unusable };
+
+struct Problem {
+    Verdict verdict = Verdict::Ok;
+    std::string reason;
+};
+
+// Errors that say "this file is not a usable save" rather than "not right now".
+bool blames_file(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Problem sqlite_problem(sqlite3* db, int rc, std::string_view stage) {
+    return {blames_file(rc) ? Verdict::Damaged : Verdict::Unusable,
+            std::string(stage) + ": " + describe_error(db, rc)};
+}
+
+Problem damaged(std::string reason) {
+    return {Verdict::Damaged, std::move(reason)};
+}
+
+int prepare(sqlite3* db, std::string_view sql, StmtPtr& out, unsigned flags = 0) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc =
+        sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &raw, nullptr);
+    out.reset(raw);
+    return rc;
+}
+
+std::string column_string(sqlite3_stmt* st, int col) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    if (text == nullptr) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
+}
+
+// Steps a statement that yields no rows we need, then resets it. On failure
+// `error` gets the SQLite message (taken before the reset can change it).
+bool step_done(sqlite3* db, sqlite3_stmt* st, std::string& error) {
+    const int rc = sqlite3_step(st);
+    const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    if (!ok) error = describe_error(db, rc);
+    sqlite3_reset(st);
+    return ok;
+}
+
+bool bind_text(sqlite3_stmt* st, int index, std::string_view text) {
+    // No destructor: the text outlives the step that reads it.
+    return sqlite3_bind_text64(st, index, text.data(), text.size(), nullptr, SQLITE_UTF8) ==
+           SQLITE_OK;
+}
+
+bool bind_value(sqlite3_stmt* st, int index, const StoreValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        return sqlite3_bind_int(st, index, *i) == SQLITE_OK;
+    }
+    if (const auto* f = std::get_if<float>(&value)) {
+        // SQLite turns a NaN REAL into NULL anyway; say so explicitly.
+        if (std::isnan(*f)) return sqlite3_bind_null(st, index) == SQLITE_OK;
+        return sqlite3_bind_double(st, index, static_cast<double>(*f)) == SQLITE_OK;
+    }
+    return bind_text(st, index, std::get<std::string>(value));
+}
+
+// Reads one kv row; nullopt when the row is not something this code writes.
+std::optional<StoreEntry> read_row(sqlite3_stmt* st) {
+    if (sqlite3_column_type(st, 0) != SQLITE_TEXT) return std::nullopt;
+    StoreEntry entry{column_string(st, 0), {}};
+    if (sqlite3_column_type(st, 1) != SQLITE_INTEGER) return std::nullopt;
+    const auto kind = sqlite3_column_int64(st, 1);
+    const int type = sqlite3_column_type(st, 2);
+    switch (kind) {
+        case static_cast<int>(StoreKind::Int): {
+            if (type != SQLITE_INTEGER) return std::nullopt;
+            const auto v = sqlite3_column_int64(st, 2);
+            if (v < std::numeric_limits<std::int32_t>::min() ||
+                v > std::numeric_limits<std::int32_t>::max()) {
+                return std::nullopt;
+            }
+            entry.value = static_cast<std::int32_t>(v);
+            return entry;
+        }
+        case static_cast<int>(StoreKind::Float): {
+            if (type == SQLITE_NULL) {
+                entry.value = std::numeric_limits<float>::quiet_NaN();
+                return entry;
+            }
+            if (type != SQLITE_FLOAT) return std::nullopt;
+            const double d = sqlite3_column_double(st, 2);
+            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
+                return std::nullopt;
+            }
+            entry.value = static_cast<float>(d);
+            return entry;
+        }
+        case static_cast<int>(StoreKind::String):
+            if (type != SQLITE_TEXT) return std::nullopt;
+            entry.value = column_string(st, 2);
+            return entry;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string utc_stamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    const std::size_t n = std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return std::string(buf, n);
+}
+
+bool path_exists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+std::filesystem::path with_suffix(const std::filesystem::path& p, std::string_view suffix) {
+    return std::filesystem::path(p.native() + std::string(suffix));
+}
+
+constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
+
+// Renames the file and its -wal/-shm to an unused "<path>.damaged-<stamp>[-n]".
+// Nothing is ever deleted. Returns the new name of the main file, or an error.
+std::pair<std::filesystem::path, std::string> move_aside(const std::filesystem::path& path) {
+    const std::string base = path.native() + ".damaged-" + utc_stamp();
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = n == 1 ? base : base + "-" + std::to_string(n);
+        bool taken = path_exists(aside);
+        for (auto suffix : kCompanions) taken = taken || path_exists(with_suffix(aside, suffix));
+        if (!taken) break;
+    }
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+        return {{}, "renaming " + path.string() + " to " + aside.string() + ": " + ec.message()};
+    // A stale -wal left next to a fresh file could be replayed into it, so a
+    // companion that cannot be moved makes the whole move fail.
+    for (auto suffix : kCompanions) {
+        const auto from = with_suffix(path, suffix);
+        if (!path_exists(from)) continue;
+        const auto to = with_suffix(aside, suffix);
+        std::filesystem::rename(from, to, ec);
+        if (ec)
+            return {{}, "renaming " + from.string() + " to " + to.string() + ": " + ec.message()};
+    }
+    return {aside, {}};
+}
+
+// Checks that the open file is a healthy save and reads its rows. `fresh` is
+// set when the file holds no schema yet (new or empty file).
+Problem check_and_load(sqlite3* db, std::vector<StoreEntry>& rows, bool& fresh) {
+    StmtPtr st;
+    int rc = prepare(db, "PRAGMA quick_check", st);
+    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "integrity check");
+    rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW) return sqlite_problem(db, rc, "integrity check");
+    if (const std::string verdict = column_string(st.get(), 0); verdict != "ok") {
+        return damaged("integrity check: " + verdict);
+    }
+
+    rc = prepare(db, "SELECT type, name FROM sqlite_schema ORDER BY name", st);
+    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading schema");
+    std::vector<std::string> objects;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        objects.push_back(column_string(st.get(), 0) + " " + column_string(st.get(), 1));
+    }
+    if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema");
+    fresh = objects.empty();
+    if (fresh) return {};
+    if (objects != std::vector<std::string>{"table kv"}) {
+        std::string list;
+        for (const auto& o : objects) list += (list.empty() ? "" : ", ") + o;
+        return damaged("not a save file (holds " + list + ")");
+    }
+
+    rc = prepare(db, "SELECT name, pk FROM pragma_table_info('kv') ORDER BY cid", st);
+    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading schema");
+    std::string columns;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        columns += column_string(st.get(), 0) + ":" +
+                   std::to_string(sqlite3_column_int(st.get(), 1)) + " ";
+    }
+    if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema");
+    if (columns != "key:1 kind:0 value:0 ")
+        return damaged("unexpected columns in table kv: " + columns);
+
+    rc = prepare(db, "PRAGMA user_version", st);
+    if (rc != SQLITE_OK || (rc = sqlite3_step(st.get())) != SQLITE_ROW) {
+        return sqlite_problem(db, rc, "reading schema version");
+    }
+    if (const int version = sqlite3_column_int(st.get(), 0); version != kSchemaVersion) {
+        return damaged("schema version " + std::to_string(version) + ", expected " +
+                       std::to_string(kSchemaVersion));
+    }
+
+    rc = prepare(db, "SELECT key, kind, value FROM kv", st);
+    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading values");
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        auto row = read_row(st.get());
+        if (!row) return damaged("malformed row for key '" + column_string(st.get(), 0) + "'");
+        rows.push_back(std::move(*row));
+    }
+    if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading values");
+    return {};
+}
+
+}  // namespace
+
+void SqliteBackend::DbCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void SqliteBackend::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
+}
+
+// Builds a backend for one path; keeps the opening steps out of the public class.
+struct SqliteOpener {
+    struct Attempt {
+        std::unique_ptr<SqliteBackend> backend;
+        Problem problem;
+    };
+
+    static Attempt attempt(const std::filesystem::path& path, Log& log) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(path.c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        DbPtr db(raw);
+        if (rc != SQLITE_OK) return {nullptr, sqlite_problem(db.get(), rc, "open")};
+        sqlite3_extended_result_codes(db.get(), 1);
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        if (sqlite3_db_readonly(db.get(), "main") == 1) {
+            return {nullptr, damaged("the file is read-only")};
+        }
+
+        std::vector<StoreEntry> rows;
+        bool fresh = false;
+        // Validate before changing anything, so a foreign file is set aside untouched.
+        if (Problem p = check_and_load(db.get(), rows, fresh); p.verdict != Verdict::Ok) {
+            return {nullptr, std::move(p)};
+        }
+
+        // WAL: a commit is one append + fsync, and a crash mid-write leaves the
+        // last committed state. FULL: that fsync happens on every commit.
+        StmtPtr st;
+        int prc = prepare(db.get(), "PRAGMA journal_mode=WAL", st);
+        if (prc != SQLITE_OK || (prc = sqlite3_step(st.get())) != SQLITE_ROW) {
+            return {nullptr, sqlite_problem(db.get(), prc, "enabling WAL")};
+        }
+        if (const std::string mode = column_string(st.get(), 0); mode != "wal") {
+            log.write("save store: " + path.string() + " cannot use WAL journaling, using '" +
+                      mode + "' instead");
+        }
+        st.reset();
+        if (prc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+            prc != SQLITE_OK) {
+            return {nullptr, sqlite_problem(db.get(), prc, "setting synchronous=FULL")};
+        }
+        if (fresh) {
+            if (prc = sqlite3_exec(db.get(), kCreateSchema, nullptr, nullptr, nullptr);
+                prc != SQLITE_OK) {
+                Problem p = sqlite_problem(db.get(), prc, "creating schema");
+                if (sqlite3_get_autocommit(db.get()) == 0) {
+                    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+                }
+                return {nullptr, std::move(p)};
+            }
+        }
+
+        std::unique_ptr<SqliteBackend> backend(new SqliteBackend(path, log, std::move(db)));
+        sqlite3* h = backend->db_.get();
+        const std::pair<StmtPtr*, std::string_view> statements[] = {
+            {&backend->begin_, "BEGIN IMMEDIATE"},
+            {&backend->commit_, "COMMIT"},
+            {&backend->rollback_, "ROLLBACK"},
+            {&backend->upsert_,
+             "INSERT INTO kv(key, kind, value) VALUES(?1, ?2, ?3)"
+             " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+            {&backend->erase_, "DELETE FROM kv WHERE key = ?1"},
+            {&backend->erase_all_, "DELETE FROM kv"},
+        };
+        for (const auto& [slot, sql] : statements) {
+            if (prc = prepare(h, sql, *slot, SQLITE_PREPARE_PERSISTENT); prc != SQLITE_OK) {
+                return {nullptr, sqlite_problem(h, prc, "preparing statements")};
+            }
+        }
+        backend->loaded_ = std::move(rows);
+        return {std::move(backend), {}};
+    }
+};
+
+SqliteBackend::OpenResult SqliteBackend::open(const std::filesystem::path& path, Log& log) {
+    if (const auto dir = path.parent_path(); !dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) return {nullptr, "cannot create folder " + dir.string() + ": " + ec.message()};
+    }
+    auto first = SqliteOpener::attempt(path, log);
+    if (first.backend) return {std::move(first.backend), {}};
+    const std::string context = path.string() + ": " + first.problem.reason;
+    if (first.problem.verdict != Verdict::Damaged || !path_exists(path)) return {nullptr, context};
+
+    auto [aside, move_error] = move_aside(path);
+    if (aside.empty()) return {nullptr, context + "; could not move it aside: " + move_error};
+    log.write("save store: " + path.string() + " could not be used (" + first.problem.reason +
+              "); moved it aside to " + aside.string() + " and started a fresh save");
+
+    auto second = SqliteOpener::attempt(path, log);
+    if (second.backend) return {std::move(second.backend), {}};
+    return {nullptr, "fresh file " + path.string() + ": " + second.problem.reason};
+}
+
+SqliteBackend::SqliteBackend(std::filesystem::path path, Log& log, DbPtr db)
+    : path_(std::move(path)), log_(log), db_(std::move(db)) {}
+
+SqliteBackend::~SqliteBackend() = default;
+
+std::vector<StoreEntry> SqliteBackend::load() {
+    return std::exchange(loaded_, {});
+}
+
+bool SqliteBackend::commit(const StoreChanges& changes) {
+    sqlite3* db = db_.get();
+    std::string error;
+    std::string stage = "begin";
+    bool ok = step_done(db, begin_.get(), error);
+    if (ok && changes.erase_all) {
+        stage = "erasing all keys";
+        ok = step_done(db, erase_all_.get(), error);
+    }
+    for (std::size_t i = 0; ok && i < changes.changes.size(); ++i) {
+        const StoreChange& c = changes.changes[i];
+        sqlite3_stmt* st = c.value != nullptr ? upsert_.get() : erase_.get();
+        stage = (c.value != nullptr ? "writing key '" : "erasing key '") + std::string(c.key) + "'";
+        bool bound = bind_text(st, 1, c.key);
+        if (c.value != nullptr) {
+            const int kind = static_cast<int>(kind_of(*c.value));
+            bound = bound && sqlite3_bind_int(st, 2, kind) == SQLITE_OK;
+            bound = bound && bind_value(st, 3, *c.value);
+        }
+        if (!bound) error = describe_error(db, sqlite3_errcode(db));
+        ok = bound && step_done(db, st, error);
+    }
+    if (ok) {
+        stage = "commit";
+        ok = step_done(db, commit_.get(), error);
+    }
+    if (ok) return true;
+
+    if (sqlite3_get_autocommit(db) == 0) {
+        std::string ignored;
+        step_done(db, rollback_.get(), ignored);
+    }
+    log_.write("save store: saving " + std::to_string(changes.changes.size()) + " change(s) to " +
+               path_.string() + " failed at " + stage + ": " + error +
+               "; they stay in memory and are retried at the next save");
+    return false;
+}
+
+std::string SqliteBackend::describe() const {
+    return "sqlite:" + path_.string();
+}
+
+std::string SqliteBackend::journal_mode() const {
+    StmtPtr st;
+    if (prepare(db_.get(), "PRAGMA journal_mode", st) != SQLITE_OK) return {};
+    if (sqlite3_step(st.get()) != SQLITE_ROW) return {};
+    return column_string(st.get(), 0);
+}
+
+int SqliteBackend::synchronous() const {
+    StmtPtr st;
+    if (prepare(db_.get(), "PRAGMA synchronous", st) != SQLITE_OK) return -1;
+    if (sqlite3_step(st.get()) != SQLITE_ROW) return -1;
+    return sqlite3_column_int(st.get(), 0);
+}
+
+}  // namespace hp

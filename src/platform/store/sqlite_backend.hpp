@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/store/store_backend.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hp {
+
+class Log;
+
+// A save file in SQLite format: one table
+//   kv(key TEXT PRIMARY KEY, kind INTEGER, value)
+// where kind is a StoreKind and value holds an INTEGER, a REAL (NULL for a NaN
+// float) or TEXT. PRAGMA user_version is the schema version (1).
+class SqliteBackend final : public StoreBackend {
+  public:
+    struct OpenResult {
+        std::unique_ptr<SqliteBackend> backend;  // null when no file could be used
+        std::string error;                       // why, when backend is null
+    };
+
+    // Opens or creates the file, with WAL journaling and synchronous=FULL. A
+    // file that cannot be opened or is not a valid save (not a database,
+    // damaged, foreign schema) is renamed to "<path>.damaged-<UTC time>" with
+    // its -wal/-shm, a line naming both paths goes to `log`, and a fresh file
+    // is created. `log` must outlive the backend.
+    static OpenResult open(const std::filesystem::path& path, Log& log);
+
+    ~SqliteBackend() override;
+    SqliteBackend(const SqliteBackend&) = delete;
+    SqliteBackend& operator=(const SqliteBackend&) = delete;
+
+    std::vector<StoreEntry> load() override;
+    bool commit(const StoreChanges& changes) override;
+    std::string describe() const override;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The connection's settings as SQLite reports them right now.
+    std::string journal_mode() const;
+    int synchronous() const;  // 0 off, 1 normal, 2 full, 3 extra; -1 when unreadable
+
+    struct DbCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StmtFinalizer {
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
+    using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+  private:
+    SqliteBackend(std::filesystem::path path, Log& log, DbPtr db);
+
+    std::filesystem::path path_;
+    Log& log_;
+    DbPtr db_;  // declared before the statements so that it is closed after them
+    StmtPtr begin_;
+    StmtPtr commit_;
+    StmtPtr rollback_;
+    StmtPtr upsert_;
+    StmtPtr erase_;
+    StmtPtr erase_all_;
+    std::vector<StoreEntry> loaded_;  // read while validating the file, handed out by load()
+
+    friend struct SqliteOpener;
+};
+
+}  // namespace hp
