@@ -278,6 +278,9 @@ struct SqliteOpener {
         DbPtr db(raw);
         if (rc != SQLITE_OK) return {nullptr, sqlite_problem(db.get(), rc, "open")};
         sqlite3_extended_result_codes(db.get(), 1);
+        // Until the file is known to be good, closing must not checkpoint into
+        // it or delete its -wal/-shm: they are moved aside with it untouched.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
         if (sqlite3_db_readonly(db.get(), "main") == 1) {
             return {nullptr, damaged("the file is read-only")};
@@ -316,6 +319,9 @@ struct SqliteOpener {
                 return {nullptr, std::move(p)};
             }
         }
+
+        // A good save: closing normally checkpoints and removes the -wal.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
         std::unique_ptr<SqliteBackend> backend(new SqliteBackend(path, log, std::move(db)));
         sqlite3* h = backend->db_.get();
