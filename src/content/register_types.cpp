@@ -1,0 +1,16 @@
+#include "content/register_types.hpp"
+
+#include "platform/reflect/engine_types.hpp"
+#include "platform/reflect/type_registry.hpp"
+
+namespace hp {
+
+void register_all_types() {
+    TypeRegistry& r = type_registry();
+    if (r.find("Component")) return;
+    // Bases first: a type's base must be registered before it.
+    register_core_types(r);
+    // Each module adds its line here (engine components, physics, game folders).
+}
+
+}  // namespace hp
