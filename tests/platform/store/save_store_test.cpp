@@ -78,11 +78,13 @@ void run_sql(const fs::path& p, const std::string& sql) {
     ASSERT_EQ(rc, SQLITE_OK) << msg;
 }
 
+// The moved-aside main files (not their -wal/-shm), sorted.
 std::vector<fs::path> damaged_files(const fs::path& dir) {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
-        if (name.starts_with("save.db.damaged-")) out.push_back(e.path());
+        const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+        if (name.starts_with("save.db.damaged-") && !companion) out.push_back(e.path());
     }
     std::sort(out.begin(), out.end());
     return out;
