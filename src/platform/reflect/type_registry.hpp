@@ -257,7 +257,12 @@ public:
         }
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        info->is_instance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        info->is_instance = [](const Component& c) {
+            if constexpr (std::is_same_v<T, Component>)
+                return true;
+            else
+                return dynamic_cast<const T*>(&c) != nullptr;
+        };
         TypeBuilder<T> builder(*info);
         if constexpr (requires(TypeBuilder<T>& b) { T::reflect(b); }) T::reflect(builder);
         TypeInfo& ref = *info;
