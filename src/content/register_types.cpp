@@ -1,7 +1,9 @@
 #include "content/register_types.hpp"
 
+#include "platform/population/register_population_types.hpp"
 #include "platform/reflect/engine_types.hpp"
 #include "platform/reflect/type_registry.hpp"
+#include "traffic/register_traffic_types.hpp"
 
 namespace hp {
 
@@ -11,6 +13,8 @@ void register_all_types() {
     // Bases first: a type's base must be registered before it.
     register_core_types(r);
     // Each module adds its line here (engine components, physics, game folders).
+    register_population_types(r);
+    register_traffic_types(r);
 }
 
 }  // namespace hp

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hp {
+
+// What the per-frame blink step asks of its controller.
+enum class BlinkStep { Idle, Flick, End };
+
+// The blink step every signal controller runs once a frame. Nothing happens
+// while no blink period runs; once `maxFlickCount` off-steps are done the
+// period ends (nothing else that frame); otherwise the countdown runs down by
+// the frame's game time and a toggle is due as soon as it is below zero.
+inline BlinkStep advance_blink(bool greenFlicking, std::int32_t currentFlickCount,
+                               std::int32_t maxFlickCount, float& currentFlickRate, float elapsed) {
+    if (!greenFlicking) return BlinkStep::Idle;
+    if (currentFlickCount >= maxFlickCount) return BlinkStep::End;
+    currentFlickRate -= elapsed;
+    return currentFlickRate < 0 ? BlinkStep::Flick : BlinkStep::Idle;
+}
+
+// One toggle of the blinking lamps: restarts the countdown (dropping the
+// overshoot), flips the flicker state and counts an off-step. Returns the glow
+// the lamps must show now: on when the state was false, off when it was true.
+inline bool toggle_flicker(bool& currentFlickerState, std::int32_t& currentFlickCount,
+                           float& currentFlickRate, float flickRate) {
+    currentFlickRate = flickRate;
+    const bool old = currentFlickerState;
+    currentFlickerState = !old;
+    if (old) ++currentFlickCount;
+    return !old;
+}
+
+}  // namespace hp

@@ -1,0 +1,210 @@
+#include "traffic/t_semaphore_system.hpp"
+
+#include "platform/reflect/type_registry.hpp"
+#include "traffic/blink.hpp"
+#include "traffic/head_list.hpp"
+#include "traffic/junction_flags.hpp"
+
+namespace hp {
+
+namespace {
+void all_red(const std::vector<Ref<ViewPeopleSemaphore>>& heads) {
+    for_each_head(heads, [](ViewPeopleSemaphore& h) {
+        h.ChangeGreen(false);
+        h.ChangeRed(true);
+    });
+}
+void all_green(const std::vector<Ref<ViewPeopleSemaphore>>& heads) {
+    for_each_head(heads, [](ViewPeopleSemaphore& h) {
+        h.ChangeRed(false);
+        h.ChangeGreen(true);
+    });
+}
+}  // namespace
+
+void TSemaphoreSystem::awake() {
+    auto red = [](TLGraphicsControl& h) { h.ChangeRed(true); };
+    for_each_head(firstWayCarLights, red);
+    for_each_head(secondWayCarLights, red);
+    for_each_head(firstWayPeopleLights, red);
+    for_each_head(secondWayPeopleLights, red);
+}
+
+void TSemaphoreSystem::start() {
+    SetFlow();
+}
+
+void TSemaphoreSystem::update() {
+    switch (advance_blink(greenFlicking, currentFlickCount, maxFlickCount, currentFlickRate,
+                          delta_time())) {
+        case BlinkStep::Idle:
+            break;
+        case BlinkStep::Flick:
+            Flick();
+            break;
+        case BlinkStep::End:
+            EndFlick();
+            break;
+    }
+}
+
+void TSemaphoreSystem::on_trigger_stay(Collider& other) {
+    set_vehicle_inside_junction(other, true);
+}
+
+void TSemaphoreSystem::on_trigger_exit(Collider& other) {
+    set_vehicle_inside_junction(other, false);
+}
+
+void TSemaphoreSystem::SetFlow() {
+    switch (semState) {
+        case 0:
+            curCarLights = firstWayCarLights;
+            start_sequence(YellowOn());
+            break;
+        case 1:
+            start_sequence(Arrow());
+            break;
+        case 2:
+            curCarLights = secondWayCarLights;
+            start_sequence(Arrow());
+            break;
+        case 3:
+            start_sequence(PeopleLights());
+            break;
+        default:
+            break;
+    }
+}
+
+void TSemaphoreSystem::ChangeSemaphoreState() {
+    semState = (semState + 1) % 4;
+    SetFlow();
+}
+
+void TSemaphoreSystem::StartFlick() {
+    greenFlicking = true;
+    currentFlickCount = 0;
+    currentFlickRate = flickRate;
+}
+
+void TSemaphoreSystem::Flick() {
+    const bool on =
+        toggle_flicker(currentFlickerState, currentFlickCount, currentFlickRate, flickRate);
+    switch (semState) {
+        case 0:
+            for_each_head(curCarLights, [on](ViewCarSemaphore& h) { h.ChangeGreenEmission(on); });
+            for_each_head(secondWayPeopleLights,
+                          [on](ViewPeopleSemaphore& h) { h.ChangeGreenEmission(on); });
+            break;
+        case 1:
+        case 2:
+            for_each_head(curCarLights, [on](ViewCarSemaphore& h) { h.ChangeArrowEmission(on); });
+            break;
+        case 3:
+            // The full switch: pedestrians see every dark half of this blink.
+            for_each_head(firstWayPeopleLights,
+                          [on](ViewPeopleSemaphore& h) { h.ChangeGreen(on); });
+            for_each_head(secondWayPeopleLights,
+                          [on](ViewPeopleSemaphore& h) { h.ChangeGreen(on); });
+            break;
+        default:
+            break;
+    }
+}
+
+void TSemaphoreSystem::EndFlick() {
+    greenFlicking = false;
+    switch (semState) {
+        case 0:
+            for_each_head(curCarLights, [](ViewCarSemaphore& h) {
+                h.ChangeGreen(false);
+                h.ChangeYellow(true);
+            });
+            all_red(secondWayPeopleLights);
+            start_sequence(YellowOff());
+            break;
+        case 1:
+        case 2:
+            for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeArrow(false); });
+            start_sequence(Red());
+            break;
+        case 3:
+            all_red(firstWayPeopleLights);
+            all_red(secondWayPeopleLights);
+            start_sequence(Red());
+            break;
+        default:
+            break;
+    }
+}
+
+Sequence TSemaphoreSystem::YellowOn() {
+    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeYellow(true); });
+    co_await wait_seconds(yellowTime);
+    start_sequence(Green());
+}
+
+Sequence TSemaphoreSystem::Green() {
+    for_each_head(curCarLights, [](ViewCarSemaphore& h) {
+        h.ChangeRed(false);
+        h.ChangeYellow(false);
+        h.ChangeGreen(true);
+    });
+    all_green(secondWayPeopleLights);
+    co_await wait_seconds(greenTime);
+    StartFlick();
+}
+
+Sequence TSemaphoreSystem::YellowOff() {
+    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeYellow(true); });
+    co_await wait_seconds(yellowTime);
+    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeYellow(false); });
+    start_sequence(Red());
+}
+
+Sequence TSemaphoreSystem::Red() {
+    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeRed(true); });
+    co_await wait_seconds(redTime);
+    ChangeSemaphoreState();
+}
+
+Sequence TSemaphoreSystem::Arrow() {
+    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeArrow(true); });
+    co_await wait_seconds(arrowTime);
+    StartFlick();
+}
+
+Sequence TSemaphoreSystem::PeopleLights() {
+    all_green(firstWayPeopleLights);
+    all_green(secondWayPeopleLights);
+    co_await wait_seconds(peopleTime);
+    StartFlick();
+}
+
+void TSemaphoreSystem::reflect(TypeBuilder<TSemaphoreSystem>& t) {
+    t.field("semState", &TSemaphoreSystem::semState)
+        .field("currentFlickCount", &TSemaphoreSystem::currentFlickCount)
+        .field("currentFlickRate", &TSemaphoreSystem::currentFlickRate)
+        .field("greenFlicking", &TSemaphoreSystem::greenFlicking)
+        .field("currentFlickerState", &TSemaphoreSystem::currentFlickerState)
+        .field("curCarLights", &TSemaphoreSystem::curCarLights)
+        .field("firstWayCarLights", &TSemaphoreSystem::firstWayCarLights)
+        .field("secondWayCarLights", &TSemaphoreSystem::secondWayCarLights)
+        .field("firstWayPeopleLights", &TSemaphoreSystem::firstWayPeopleLights)
+        .field("secondWayPeopleLights", &TSemaphoreSystem::secondWayPeopleLights)
+        .field("greenTime", &TSemaphoreSystem::greenTime)
+        .field("yellowTime", &TSemaphoreSystem::yellowTime)
+        .field("redTime", &TSemaphoreSystem::redTime)
+        .field("peopleTime", &TSemaphoreSystem::peopleTime)
+        .field("flickRate", &TSemaphoreSystem::flickRate)
+        .field("arrowTime", &TSemaphoreSystem::arrowTime)
+        .field("maxFlickCount", &TSemaphoreSystem::maxFlickCount);
+    t.op("SetFlow", &TSemaphoreSystem::SetFlow)
+        .op("ChangeSemaphoreState", &TSemaphoreSystem::ChangeSemaphoreState)
+        .op("StartFlick", &TSemaphoreSystem::StartFlick)
+        .op("Flick", &TSemaphoreSystem::Flick)
+        .op("EndFlick", &TSemaphoreSystem::EndFlick);
+}
+
+}  // namespace hp

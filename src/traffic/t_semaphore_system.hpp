@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/ref.hpp"
+#include "traffic/view_car_semaphore.hpp"
+#include "traffic/view_people_semaphore.hpp"
+
+namespace hp {
+
+template <class T>
+class TypeBuilder;
+
+// The T-junction controller, a four-flow cycle: the through road straight on
+// together with the second pedestrian group (0), the through road's turn
+// arrow (1), the side road's turn arrow (2), all pedestrians (3). The side
+// road never gets a straight-on green. Blinks like the other controllers, and
+// marks AI cars and cyclists inside its junction volume like them.
+class TSemaphoreSystem : public Behaviour {
+  public:
+    // Settings (scene content; no defaults of their own).
+    std::vector<Ref<ViewCarSemaphore>> firstWayCarLights;
+    std::vector<Ref<ViewCarSemaphore>> secondWayCarLights;
+    std::vector<Ref<ViewPeopleSemaphore>> firstWayPeopleLights;
+    std::vector<Ref<ViewPeopleSemaphore>> secondWayPeopleLights;
+    float greenTime = 0;
+    float yellowTime = 0;
+    float redTime = 0;
+    float peopleTime = 0;
+    float flickRate = 0;
+    float arrowTime = 0;
+    std::int32_t maxFlickCount = 0;
+
+    // Creation step: every head red.
+    void awake() override;
+    // Before the first frame: flow 0.
+    void start() override;
+    // Every frame: the blink step.
+    void update() override;
+    void on_trigger_stay(Collider& other) override;
+    void on_trigger_exit(Collider& other) override;
+
+    void SetFlow();
+    void ChangeSemaphoreState();
+    void StartFlick();
+    void Flick();
+    void EndFlick();
+    Sequence YellowOn();
+    Sequence Green();
+    Sequence YellowOff();
+    Sequence Red();
+    Sequence Arrow();
+    Sequence PeopleLights();
+
+    static void reflect(TypeBuilder<TSemaphoreSystem>& t);
+
+  private:
+    // Run-time state.
+    std::int32_t semState = 0;
+    std::int32_t currentFlickCount = 0;
+    float currentFlickRate = 0;
+    bool greenFlicking = false;
+    // True: the next toggle is an off-step.
+    bool currentFlickerState = false;
+    std::vector<Ref<ViewCarSemaphore>> curCarLights;
+};
+
+}  // namespace hp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/event.hpp"
+#include "traffic/tl_graphics_control.hpp"
+
+namespace hp {
+
+// A car signal head: red, yellow and green lamps and a turn arrow. Announces
+// every switch of its green lamp and of its arrow.
+class ViewCarSemaphore : public TLGraphicsControl {
+  public:
+    Event<bool> OnCarGreenChanged;
+    Event<bool> OnArrowChanged;
+
+    void awake() override;
+    // Switches the green lamp, then raises OnCarGreenChanged(greenState).
+    void ChangeGreen(bool greenState) override;
+    void ChangeYellow(bool yellowState);
+    // Switches the arrow, then raises OnArrowChanged(arrowState).
+    void ChangeArrow(bool arrowState);
+    // The arrow's glow alone, for blinking; announces nothing.
+    void ChangeArrowEmission(bool state);
+
+    static void reflect(TypeBuilder<ViewCarSemaphore>& t);
+};
+
+}  // namespace hp
