@@ -6,7 +6,11 @@ namespace hp {
 
 SequenceHandle Behaviour::start_sequence(Sequence sequence) {
     Engine& e = engine();
-    if (destroyed() || !game_object().active_in_hierarchy()) {
+    if (being_destroyed()) {
+        e.log().write("sequence not started: " + game_object().path() + " is being destroyed");
+        return {};
+    }
+    if (!game_object().active_in_hierarchy()) {
         e.log().write("sequence not started: " + game_object().path() + " is inactive");
         return {};
     }

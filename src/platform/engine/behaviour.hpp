@@ -37,7 +37,7 @@ class Behaviour : public Component {
     virtual void on_collision_exit(const Collision&) {}
 
     // Runs the sequence at once up to its first wait. Refused (with a log
-    // line) when the object is inactive or the behaviour destroyed.
+    // line) when the object is inactive or the behaviour is being destroyed.
     SequenceHandle start_sequence(Sequence sequence);
     void stop_sequence(SequenceHandle& handle) { handle.stop(); }
     void stop_all_sequences();

@@ -20,6 +20,10 @@ void Component::set_enabled(bool value) {
     engine().set_component_enabled(*this, value);
 }
 
+bool Component::being_destroyed() const {
+    return dying_ || destroyed() || owner_->being_destroyed();
+}
+
 bool Component::is_active_and_enabled() const {
     return enabled_ && !destroyed() && owner_->active_in_hierarchy();
 }

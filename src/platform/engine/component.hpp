@@ -24,6 +24,9 @@ class Component : public Object {
     bool is_active_and_enabled() const;
     // Destroyed on its own (its object may still be alive).
     bool removed() const { return removed_; }
+    // True from the moment destroy() is called on it or its object (while its
+    // on_disable and on_destroy run), and after.
+    bool being_destroyed() const;
 
     virtual bool is_behaviour() const { return false; }
     virtual bool is_rigid_body() const { return false; }
@@ -43,6 +46,7 @@ class Component : public Object {
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool removed_ = false;
+    bool dying_ = false;  // destroy() has begun: no hook may bring it back
 };
 
 }  // namespace hp

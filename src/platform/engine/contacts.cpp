@@ -12,12 +12,18 @@ ContactDispatcher::Pair& ContactDispatcher::pair(Collider& a, Collider& b, bool 
     auto it = index_.find(k);
     if (it == index_.end()) it = index_.find(r);
     if (it != index_.end()) return pairs_[it->second];
-    index_.emplace(k, pairs_.size());
-    pairs_.push_back(Pair{&a, &b, trigger});
+    // The trigger side first, so that callbacks come in the same order
+    // whichever way round the pair was reported.
+    Collider* first = &a;
+    Collider* second = &b;
+    if (!a.isTrigger && b.isTrigger) std::swap(first, second);
+    index_.emplace(Key{first, second}, pairs_.size());
+    pairs_.push_back(Pair{first, second, trigger});
     return pairs_.back();
 }
 
 void ContactDispatcher::report_world(Collider& a, Collider& b, Vec3 relative_velocity) {
+    if (!a.attached_body() && !b.attached_body()) return;
     Pair& p = pair(a, b, a.isTrigger || b.isTrigger);
     p.world_now = true;
     p.velocity = relative_velocity;
@@ -43,32 +49,43 @@ void ContactDispatcher::script_contact(Collider& a, Collider& b, Vec3 relative_v
 }
 
 void ContactDispatcher::deliver_step() {
-    // Deliveries may report new pairs (a callback that moves things does not,
-    // but a callback may destroy colliders): work on indices and a snapshot size.
-    std::size_t count = pairs_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // First decide every pair's transition from the state after the step.
+    transitions_.clear();
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
         Pair& p = pairs_[i];
         bool valid = p.a->participating() && p.b->participating();
         if (!valid) p.scripted = false;
         bool now = valid && (p.world_now || p.scripted);
         p.world_now = false;
-        Pair copy = p;
-        if (now && !p.present) {
-            pairs_[i].present = true;
-            deliver(copy, Phase::Enter);
-        } else if (now && p.present) {
-            deliver(copy, Phase::Stay);
-        } else if (!now && p.present) {
-            pairs_[i].present = false;
-            deliver(copy, Phase::Exit);
-        }
+        if (now)
+            transitions_.push_back({i, p.present ? Phase::Stay : Phase::Enter});
+        else if (p.present)
+            transitions_.push_back({i, Phase::Exit});
+        p.present = now;
     }
-    auto shots = std::move(one_shots_);
-    one_shots_.clear();
-    for (const OneShot& s : shots) {
+    // Then deliver. Callbacks may add pairs (kept for the next step), end
+    // scripted ones, or stop colliders taking part: a pair whose side stopped
+    // during this delivery gets no enter or stay now and exits at the next
+    // step; an enter that reached nobody is dropped with its pair.
+    // Indices throughout: a callback may clear everything (a scene unload).
+    for (std::size_t k = 0; k < transitions_.size(); ++k) {
+        const Transition t = transitions_[k];
+        if (t.pair >= pairs_.size()) break;
+        Pair copy = pairs_[t.pair];
+        if (t.phase != Phase::Exit && !(copy.a->participating() && copy.b->participating())) {
+            if (t.phase == Phase::Enter) pairs_[t.pair].present = false;
+            continue;
+        }
+        deliver(copy, t.phase);
+    }
+    shots_running_.clear();
+    std::swap(shots_running_, one_shots_);
+    for (std::size_t k = 0; k < shots_running_.size(); ++k) {
+        const OneShot s = shots_running_[k];
         if (!s.a->participating() || !s.b->participating()) continue;
         deliver(s.a, s.b, s.trigger, s.velocity, s.trigger ? Phase::Stay : Phase::Enter);
     }
+    shots_running_.clear();
     std::size_t before = pairs_.size();
     std::erase_if(pairs_, [](const Pair& p) { return !p.present && !p.scripted && !p.world_now; });
     if (pairs_.size() != before) rebuild_index();
@@ -92,6 +109,8 @@ void ContactDispatcher::clear() {
     pairs_.clear();
     index_.clear();
     one_shots_.clear();
+    shots_running_.clear();
+    transitions_.clear();
 }
 
 namespace {

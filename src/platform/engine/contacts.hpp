@@ -16,7 +16,8 @@ class Object;
 // reported by both is one pair.
 class ContactDispatcher {
   public:
-    // Physics world: report every touching pair once per step.
+    // Physics world: report every touching pair once per step. Pairs of which
+    // neither side has a rigid body are ignored (two static triggers included).
     void report_world(Collider& a, Collider& b, Vec3 relative_velocity);
 
     // Scripted overlaps: begin lasts until end (or a side stops participating).
@@ -27,7 +28,9 @@ class ContactDispatcher {
     // One contact enter at the next step, nothing more.
     void script_contact(Collider& a, Collider& b, Vec3 relative_velocity);
 
-    // After each physics step: compare with the last step and deliver.
+    // After each physics step: compare with the last step and deliver. Every
+    // pair's enter, stay or exit is decided before the first callback runs, so
+    // a collider disabled or destroyed by a callback exits at the next step.
     void deliver_step();
     // True while some pair still holds a destroyed collider whose exit is due.
     bool holds_destroyed() const;
@@ -62,6 +65,10 @@ class ContactDispatcher {
         Vec3 velocity;
     };
     enum class Phase { Enter, Stay, Exit };
+    struct Transition {
+        std::size_t pair;
+        Phase phase;
+    };
 
     Pair& pair(Collider& a, Collider& b, bool trigger);
     void deliver(const Pair& p, Phase phase) { deliver(p.a, p.b, p.trigger, p.velocity, phase); }
@@ -71,6 +78,8 @@ class ContactDispatcher {
     std::vector<Pair> pairs_;
     std::unordered_map<Key, std::size_t, KeyHash> index_;
     std::vector<OneShot> one_shots_;
+    std::vector<OneShot> shots_running_;
+    std::vector<Transition> transitions_;
 };
 
 }  // namespace hp

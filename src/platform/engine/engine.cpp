@@ -145,7 +145,14 @@ void Engine::load_scene_now(std::string_view name) {
 
 void Engine::unload_scene() {
     FramePhase saved = phase_;
-    for (GameObject* root : root_objects()) destroy(*root);
+    // Destroy hooks may create objects; those go too. A few rounds with hooks,
+    // then whatever is still left goes without hooks.
+    for (int round = 0; round < 4; ++round) {
+        auto roots = root_objects();
+        if (roots.empty()) break;
+        for (GameObject* root : roots) destroy(*root);
+    }
+    for (GameObject* root : root_objects()) mark_destroyed(*root);
     scheduler_.clear();
     contacts_.clear();
     free_destroyed(true);
@@ -167,7 +174,7 @@ GameObject& Engine::create_object(std::string name, GameObject* parent) {
     } else {
         roots_.push_back(&o);
     }
-    if (batch_depth_ > 0) {
+    if (!batch_starts_.empty()) {
         o.in_batch_ = true;
         batch_.push_back(&o);
     }
@@ -175,25 +182,29 @@ GameObject& Engine::create_object(std::string name, GameObject* parent) {
 }
 
 void Engine::begin_batch() {
-    ++batch_depth_;
+    batch_starts_.push_back(batch_.size());
 }
 
 void Engine::end_batch() {
-    if (batch_depth_ == 0) return;
-    if (--batch_depth_ > 0) return;
+    if (batch_starts_.empty()) return;
+    batch_starts_.pop_back();
+    if (!batch_starts_.empty()) return;
     flush_batch(std::exchange(batch_, {}));
 }
 
 void Engine::abort_batch() {
-    if (batch_depth_ == 0) return;
-    batch_depth_ = 0;
-    auto created = std::exchange(batch_, {});
-    for (GameObject* o : created) {
+    if (batch_starts_.empty()) return;
+    std::size_t from = batch_starts_.back();
+    batch_starts_.pop_back();
+    // Freed at step 9 (or the next unload), never here: the frame loop or the
+    // caller may still hold pointers to objects destroyed earlier.
+    for (std::size_t i = from; i < batch_.size(); ++i) {
+        GameObject* o = batch_[i];
         if (o->destroyed()) continue;
         o->in_batch_ = false;
         mark_destroyed(*o);
     }
-    free_destroyed(true);
+    batch_.resize(from);
 }
 
 void Engine::flush_batch(std::vector<GameObject*> created) {
@@ -218,7 +229,7 @@ void Engine::attach_component(GameObject& owner, Component& c) {
         behaviours_.push_back(&b);
     }
     c.on_attached();
-    if (owner.in_batch_ || owner.destroyed() || !owner.active_in_hierarchy_) return;
+    if (owner.in_batch_ || owner.being_destroyed() || !owner.active_in_hierarchy_) return;
     if (c.is_behaviour())
         activate_behaviour(static_cast<Behaviour&>(c));
     else
@@ -226,6 +237,7 @@ void Engine::attach_component(GameObject& owner, Component& c) {
 }
 
 void Engine::activate_behaviour(Behaviour& b) {
+    if (b.being_destroyed()) return;
     if (!b.awoken_) {
         b.awoken_ = true;
         b.awake();
@@ -250,7 +262,7 @@ void Engine::become_unlive(Behaviour& b) {
 void Engine::set_component_enabled(Component& c, bool value) {
     c.enabled_ = value;
     GameObject& o = c.game_object();
-    if (o.in_batch_ || !o.active_in_hierarchy_) return;
+    if (o.in_batch_ || !o.active_in_hierarchy_ || c.being_destroyed()) return;
     if (!c.is_behaviour()) {
         c.on_state_changed();
         return;
@@ -287,7 +299,7 @@ void Engine::refresh_activity(GameObject& o) {
         return;
     }
     o.active_in_hierarchy_ = now;
-    if (!o.in_batch_ && !o.destroyed()) {
+    if (!o.in_batch_ && !o.being_destroyed()) {
         if (now) {
             for (std::size_t i = 0; i < o.components().size(); ++i) {
                 Component* c = o.components()[i].get();
@@ -320,13 +332,18 @@ void Engine::refresh_activity(GameObject& o) {
 // ---------------------------------------------------------------- destruction
 
 void Engine::destroy(GameObject& o) {
-    if (o.destroyed()) return;
+    // A destroy hook that destroys this object (or a parent) again finds it dying.
+    if (o.being_destroyed()) return;
+    o.dying_ = true;  // its children read as dying through it
     destroy_tree_hooks(o);
     mark_destroyed(o);
 }
 
 void Engine::destroy_tree_hooks(GameObject& o) {
     if (o.destroyed()) return;
+    // Sequences stop first, then on_disable for every live behaviour, then
+    // on_destroy for every one that woke. Behaviours added by these hooks never
+    // wake, so they get none.
     for_each_behaviour(o, [&](Behaviour& b) {
         if (b.destroyed()) return;
         b.stop_all_sequences();
@@ -335,9 +352,7 @@ void Engine::destroy_tree_hooks(GameObject& o) {
     for_each_behaviour(o, [&](Behaviour& b) {
         if (b.destroyed()) return;
         b.live_ = false;
-        b.stop_all_sequences();
         if (b.awoken_) b.on_destroy();
-        b.stop_all_sequences();
     });
     auto children = o.transform_->children_;
     for (Transform* c : children) destroy_tree_hooks(c->game_object());
@@ -345,11 +360,14 @@ void Engine::destroy_tree_hooks(GameObject& o) {
 
 void Engine::mark_destroyed(GameObject& o) {
     if (o.destroyed()) return;
-    for (auto& c : o.components_) {
+    o.dying_ = true;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
         if (c->destroyed()) continue;
         if (c->is_behaviour()) {
             auto& b = static_cast<Behaviour&>(*c);
             b.live_ = false;
+            b.stop_all_sequences();
             behaviours_[b.list_index_] = nullptr;
         }
         c->mark_destroyed();
@@ -362,11 +380,12 @@ void Engine::mark_destroyed(GameObject& o) {
 }
 
 void Engine::destroy(Component& c) {
-    if (c.destroyed()) return;
+    if (c.being_destroyed()) return;
     if (&c == &c.game_object().transform()) {
         log_.write("cannot destroy the Transform of " + c.game_object().path());
         return;
     }
+    c.dying_ = true;
     if (c.is_behaviour()) {
         auto& b = static_cast<Behaviour&>(c);
         b.stop_all_sequences();

@@ -80,10 +80,13 @@ class Engine {
     void destroy(GameObject& object);
     void destroy(Component& component);
     // Objects created inside a batch get awake/on_enable when the outermost batch ends.
+    // Batches nest (a template copied while a scene is built).
     void begin_batch();
     void end_batch();
-    // Destroys the objects created since the batch began without running any hook.
+    // Ends the innermost batch, destroying the objects created since it began
+    // without running any hook; an outer batch goes on. Their memory goes at step 9.
     void abort_batch();
+    bool in_batch() const { return !batch_starts_.empty(); }
 
     std::vector<GameObject*> root_objects() const;
     // Every live object in creation order.
@@ -112,6 +115,7 @@ class Engine {
         }
         return out;
     }
+    // Objects held in memory, including destroyed ones not yet freed.
     std::size_t object_count() const { return objects_.size(); }
 
     // --- services
@@ -193,7 +197,7 @@ class Engine {
     std::vector<Ref<Behaviour>> pending_start_;
     std::vector<Ref<Behaviour>> starting_;
     bool has_destroyed_ = false;
-    int batch_depth_ = 0;
+    std::vector<std::size_t> batch_starts_;  // where each open batch begins in batch_
     std::vector<GameObject*> batch_;
 
     Log log_;

@@ -28,7 +28,13 @@ class Event {
         for (auto& s : subs_)
             if (s.owner == owner.handle()) s.fn = nullptr;
     }
-    void clear() { subs_.clear(); }
+    // Inside a call, the subscribers not yet called are skipped.
+    void clear() {
+        if (depth_ > 0)
+            for (auto& s : subs_) s.fn = nullptr;
+        else
+            subs_.clear();
+    }
     std::size_t size() const {
         std::size_t n = 0;
         for (auto& s : subs_)
@@ -40,7 +46,7 @@ class Event {
         // Subscribers added during the call are not called this time.
         std::size_t count = subs_.size();
         ++depth_;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count && i < subs_.size(); ++i) {
             if (!alive(subs_[i])) continue;
             Fn fn = subs_[i].fn;  // copy: the subscriber may unsubscribe itself
             fn(args...);

@@ -26,6 +26,12 @@ void GameObject::set_active(bool active) {
     engine_->set_object_active(*this, active);
 }
 
+bool GameObject::being_destroyed() const {
+    for (const GameObject* o = this; o; o = o->parent())
+        if (o->dying_ || o->destroyed()) return true;
+    return false;
+}
+
 GameObject* GameObject::parent() const {
     Transform* p = transform_->parent();
     return p ? &p->game_object() : nullptr;

@@ -27,6 +27,9 @@ class GameObject final : public Object {
     void set_tag(std::string tag) { tag_ = std::move(tag); }
     bool compare_tag(std::string_view tag) const { return tag_ == tag; }
 
+    // True from the moment destroy() is called on it or a parent, and after.
+    bool being_destroyed() const;
+
     bool active_self() const { return active_self_; }
     bool active_in_hierarchy() const { return active_in_hierarchy_; }
     void set_active(bool active);
@@ -116,6 +119,7 @@ class GameObject final : public Object {
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool in_batch_ = false;  // created by a scene load or copy that has not finished
+    bool dying_ = false;     // destroy() has begun: no hook may bring it back
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
 };

@@ -111,8 +111,11 @@ Quat slerp(Quat a, Quat b, float t) {
 }
 
 float angle_between(Quat a, Quat b) {
-    float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.0f * std::acos(std::min(d, 1.0f)) * kRad2Deg;
+    // From the rotation taking a to b; atan2 keeps small angles exact where
+    // acos of a dot product near 1 loses them in float.
+    Quat r = a.inverse() * b;
+    float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    return 2.0f * std::atan2(s, std::fabs(r.w)) * kRad2Deg;
 }
 
 }  // namespace hp

@@ -109,8 +109,7 @@ void Scheduler::clear() {
         }
     timed_.clear();
     frame_waits_.clear();
-    eof_current_.clear();
-    eof_next_.clear();
+    eof_waiting_.clear();
 }
 
 void Scheduler::resume(std::uint32_t slot, std::uint32_t generation) {
@@ -153,12 +152,10 @@ void Scheduler::wait_next_frame(std::uint32_t slot) {
 }
 
 void Scheduler::wait_end_of_frame(std::uint32_t slot) {
-    Wait w{0, next_order_++, engine_.frame_count(), slot, slots_[slot].generation};
-    FramePhase p = engine_.phase();
-    if (p == FramePhase::EndOfFrame || p == FramePhase::Cleanup)
-        eof_next_.push_back(w);
-    else
-        eof_current_.push_back(w);
+    // Step 8 takes the list as it stands when it begins, so a wait begun during
+    // or after step 8 (or between frames) lands in the next frame's list.
+    eof_waiting_.push_back(
+        Wait{0, next_order_++, engine_.frame_count(), slot, slots_[slot].generation});
 }
 
 void Scheduler::resume_waits() {
@@ -188,24 +185,22 @@ void Scheduler::resume_waits() {
     std::sort(ready_.begin(), ready_.end(), [](auto& a, auto& b) { return by_order(a, b); });
     for (const Wait& w : ready_) resume(w.slot, w.generation);
     ready_.clear();
+}
+
+void Scheduler::resume_end_of_frame() {
+    eof_running_.clear();
+    std::swap(eof_running_, eof_waiting_);
+    for (const Wait& w : eof_running_) resume(w.slot, w.generation);
+    eof_running_.clear();
+}
+
+void Scheduler::end_frame() {
     // Stale entries of stopped sequences leave the heap when their time comes;
     // drop them early if they pile up.
     if (timed_.size() > 64 && timed_.size() > 2 * live_) {
         std::erase_if(timed_, [this](const Wait& w) { return stale(w); });
         std::make_heap(timed_.begin(), timed_.end(), [](auto& a, auto& b) { return later(a, b); });
     }
-}
-
-void Scheduler::resume_end_of_frame() {
-    eof_running_.clear();
-    std::swap(eof_running_, eof_current_);
-    for (const Wait& w : eof_running_) resume(w.slot, w.generation);
-    eof_running_.clear();
-}
-
-void Scheduler::end_frame() {
-    for (const Wait& w : eof_next_) eof_current_.push_back(w);
-    eof_next_.clear();
 }
 
 }  // namespace hp

@@ -72,8 +72,7 @@ class Scheduler {
     std::vector<Wait> frame_waits_;
     std::vector<Wait> ready_;
     std::vector<Wait> held_;
-    std::vector<Wait> eof_current_;
-    std::vector<Wait> eof_next_;
+    std::vector<Wait> eof_waiting_;  // for the next step 8
     std::vector<Wait> eof_running_;
 };
 

@@ -21,15 +21,19 @@ Vec3 Transform::lossy_scale() const {
     return scale(parent_->lossy_scale(), local_scale_);
 }
 
+// Level by level (scale, then rotation, then position, then the parent's):
+// a rotated child under a parent with an uneven scale is sheared, which one
+// combined scale and rotation cannot express.
 Vec3 Transform::transform_point(Vec3 local) const {
-    return position() + rotation() * scale(lossy_scale(), local);
+    Vec3 in_parent = local_position_ + local_rotation_ * scale(local_scale_, local);
+    return parent_ ? parent_->transform_point(in_parent) : in_parent;
 }
 
 Vec3 Transform::inverse_transform_point(Vec3 world) const {
-    Vec3 s = lossy_scale();
-    Vec3 v = rotation().inverse() * (world - position());
+    Vec3 in_parent = parent_ ? parent_->inverse_transform_point(world) : world;
+    Vec3 v = local_rotation_.inverse() * (in_parent - local_position_);
     auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; };
-    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+    return {div(v.x, local_scale_.x), div(v.y, local_scale_.y), div(v.z, local_scale_.z)};
 }
 
 void Transform::set_position(Vec3 world) {
@@ -50,6 +54,8 @@ void Transform::look_at(Vec3 target, Vec3 up) {
 void Transform::set_parent(Transform* parent, bool keep_world) {
     if (parent == parent_ || parent == this) return;
     if (parent && parent->is_child_of(*this)) return;  // would make a cycle
+    // A destroyed parent is freed at step 9 and would leave this one dangling.
+    if (parent && parent->game_object().destroyed()) return;
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossy_scale();

@@ -45,6 +45,7 @@ class Transform final : public Component {
 
     Transform* parent() const { return parent_; }
     // Re-parents; with keep_world the world pose stays, else the local one does.
+    // Refused when it would make a cycle or the parent is destroyed.
     void set_parent(Transform* parent, bool keep_world = true);
     const std::vector<Transform*>& children() const { return children_; }
     int child_count() const { return static_cast<int>(children_.size()); }

@@ -1,0 +1,302 @@
+// Frame order and the awake / on_enable / start / update rules.
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.hpp"
+
+namespace hp::test {
+namespace {
+
+class LifecycleTest : public EngineTest {};
+
+// One frame with every step in use: start, two fixed steps with a trigger pair,
+// a behaviour enabled from a physics callback, updates, sequences, late updates.
+TEST_F(LifecycleTest, FrameRunsTheStepsInOrder) {
+    FakePhysics& physics = install_physics();
+    GameObject& zone = object("Zone");
+    auto& trigger = zone.add_component<BoxCollider>();
+    trigger.isTrigger = true;
+    Probe& z = probe(zone);
+    GameObject& truck = object("Truck");
+    truck.add_component<FakeBody>();
+    auto& hull = truck.add_component<BoxCollider>();
+    probe(truck);
+    GameObject& late = object("Late");
+    Probe& l = probe(late);
+    l.set_enabled(false);
+    physics.touch(trigger, hull);
+
+    z.on["start"] = [&] {
+        z.start_sequence(scripted(journal, "seq", {next(), eof()}));
+        z.start_sequence(scripted(journal, "eof", {eof()}));
+    };
+    z.on["trigger_enter"] = [&] { l.set_enabled(true); };
+    EXPECT_EQ(take(), (Lines{"Zone.awake", "Zone.on_enable", "Truck.awake", "Truck.on_enable",
+                             "Late.awake", "Late.on_enable", "Late.on_disable"}));
+
+    engine.frame(0.04);  // two fixed steps
+    EXPECT_EQ(take(),
+              (Lines{// step 2
+                     "Zone.start", "seq.begin", "eof.begin", "Truck.start",
+                     // step 3, first fixed step
+                     "Zone.fixed_update", "Truck.fixed_update", "physics.step",
+                     "Zone.trigger_enter:Truck", "Late.on_enable", "Truck.trigger_enter:Zone",
+                     // second fixed step: Late has not started, so no fixed_update
+                     "Zone.fixed_update", "Truck.fixed_update", "physics.step",
+                     "Zone.trigger_stay:Truck", "Truck.trigger_stay:Zone",
+                     // step 4
+                     "Late.start",
+                     // step 5
+                     "Zone.update", "Truck.update", "Late.update",
+                     // step 6: next_frame waits one frame, nothing resumes yet
+                     // step 7
+                     "Zone.late_update", "Truck.late_update", "Late.late_update",
+                     // step 8
+                     "eof.1", "eof.end"}));
+
+    engine.frame(0.02);
+    EXPECT_EQ(take(),
+              (Lines{"Zone.fixed_update", "Truck.fixed_update", "Late.fixed_update", "physics.step",
+                     "Zone.trigger_stay:Truck", "Truck.trigger_stay:Zone", "Zone.update",
+                     "Truck.update", "Late.update", "seq.1", "Zone.late_update",
+                     "Truck.late_update", "Late.late_update", "seq.2", "seq.end"}));
+}
+
+TEST_F(LifecycleTest, TimeAndDeltaTimeAsSeenFromTheHooks) {
+    install_physics();
+    GameObject& o = object("A");
+    Probe& a = probe(o);
+    std::vector<std::pair<double, double>> fixed, update;
+    a.on["fixed_update"] = [&] { fixed.emplace_back(a.time(), engine.delta_time()); };
+    a.on["update"] = [&] { update.emplace_back(a.time(), engine.delta_time()); };
+    engine.set_time_scale(0.5);
+    engine.frame(0.08);  // 0.04 of game time: two fixed steps
+    ASSERT_EQ(fixed.size(), 2u);
+    for (auto [t, dt] : fixed) {
+        EXPECT_DOUBLE_EQ(t, 0.04);  // the frame's time, set at step 2
+        EXPECT_DOUBLE_EQ(dt, 0.02);
+    }
+    ASSERT_EQ(update.size(), 1u);
+    EXPECT_DOUBLE_EQ(update[0].first, 0.04);
+    EXPECT_DOUBLE_EQ(update[0].second, 0.04);
+    EXPECT_DOUBLE_EQ(engine.unscaled_time(), 0.08);
+}
+
+// Physics steps per frame follow the accumulator, with a tolerance for frame
+// times that do not add up exactly.
+TEST_F(LifecycleTest, FixedStepsFollowTheAccumulator) {
+    struct Case {
+        std::vector<double> dts;
+        std::vector<int> steps;  // per frame
+    };
+    const Case cases[] = {
+        {{0.05, 0.05}, {2, 3}},
+        {{0.06}, {3}},
+        {{0.01, 0.01, 0.01}, {0, 1, 0}},
+        {{1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60}, {0, 1, 1, 1, 1, 1}},
+        {{0.5}, {25}},  // no cap on the steps of a long frame
+        {{0.0, 0.02}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        auto p = std::make_unique<FakePhysics>();
+        FakePhysics& physics = *p;
+        e.set_physics(std::move(p));
+        std::vector<int> got;
+        for (double dt : c.dts) {
+            int before = physics.steps;
+            e.frame(dt);
+            got.push_back(physics.steps - before);
+        }
+        EXPECT_EQ(got, c.steps) << "first dt " << c.dts.front();
+    }
+}
+
+TEST_F(LifecycleTest, UpdatesRunInCreationOrderOfTheBehaviours) {
+    GameObject& a = object("A");
+    GameObject& b = object("B");
+    GameObject& c = object("C", &a);
+    probe(b);
+    probe(c);
+    probe(a);
+    probe(b, "B2");
+    frames(1);
+    EXPECT_EQ(journal.with_prefix(""),
+              (Lines{"B.awake",        "B.on_enable",    "C.awake",        "C.on_enable",
+                     "A.awake",        "A.on_enable",    "B2.awake",       "B2.on_enable",
+                     "B.start",        "C.start",        "A.start",        "B2.start",
+                     "B.fixed_update", "C.fixed_update", "A.fixed_update", "B2.fixed_update",
+                     "B.update",       "C.update",       "A.update",       "B2.update",
+                     "B.late_update",  "C.late_update",  "A.late_update",  "B2.late_update"}));
+}
+
+// A copy of a template (or a scene) is built completely before any hook runs;
+// then each active object, in creation order, gets awake and on_enable per
+// behaviour in component order.
+TEST_F(LifecycleTest, BatchRunsHooksAfterEveryObjectExists) {
+    engine.begin_batch();
+    GameObject& root = object("Root");
+    Probe& r1 = probe(root, "R1");
+    probe(root, "R2");
+    GameObject& hidden = object("Hidden", &root);
+    probe(hidden);
+    hidden.set_active(false);
+    GameObject& child = object("Child", &root);
+    Probe& c = probe(child);
+    Probe& off = probe(child, "Off");
+    off.set_enabled(false);
+    GameObject& grandchild = object("Grandchild", &hidden);
+    probe(grandchild);
+    journal.add("fields set");
+    // Fields set in the batch are visible from every awake.
+    Ref<Probe> seen_from_awake;
+    r1.on["awake"] = [&] { seen_from_awake = child.get_component<Probe>(); };
+    EXPECT_EQ(take(), Lines{"fields set"});
+    engine.end_batch();
+    EXPECT_EQ(take(), (Lines{"R1.awake", "R1.on_enable", "R2.awake", "R2.on_enable", "Child.awake",
+                             "Child.on_enable", "Off.awake"}));
+    EXPECT_EQ(seen_from_awake, &c);
+
+    frames(1);
+    EXPECT_EQ(journal.with_prefix("Hidden"), Lines{});
+    EXPECT_EQ(journal.with_prefix("Off"), Lines{});
+    journal.clear();
+
+    // The inactive part wakes when it first becomes active, parent first.
+    hidden.set_active(true);
+    EXPECT_EQ(take(), (Lines{"Hidden.awake", "Hidden.on_enable", "Grandchild.awake",
+                             "Grandchild.on_enable"}));
+}
+
+// A nested batch (a template copied while a scene is built) can be abandoned
+// without touching the objects of the outer batch.
+TEST_F(LifecycleTest, AbortingAnInnerBatchKeepsTheOuterOne) {
+    engine.begin_batch();
+    GameObject& kept = object("Kept");
+    probe(kept);
+    engine.begin_batch();
+    GameObject& dropped = object("Dropped");
+    Probe& d = probe(dropped);
+    Ref<Probe> dropped_ref = d;
+    engine.abort_batch();
+    EXPECT_FALSE(dropped_ref);
+    EXPECT_FALSE(kept.destroyed());
+    EXPECT_EQ(take(), Lines{});
+    engine.end_batch();
+    EXPECT_EQ(take(), (Lines{"Kept.awake", "Kept.on_enable"}));
+    frames(1);
+    EXPECT_EQ(journal.count("Kept.start"), 1u);
+    EXPECT_EQ(journal.with_prefix("Dropped"), Lines{});
+}
+
+TEST_F(LifecycleTest, AwakeRunsOnceWhenTheObjectFirstBecomesActive) {
+    GameObject& parent = object("Parent");
+    parent.set_active(false);
+    GameObject& o = object("O", &parent);
+    probe(o);
+    frames(2);
+    EXPECT_EQ(take(), Lines{});
+
+    parent.set_active(true);
+    EXPECT_EQ(take(), (Lines{"O.awake", "O.on_enable"}));
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"O.start", "O.fixed_update", "O.update", "O.late_update"}));
+
+    o.set_active(false);
+    o.set_active(true);
+    parent.set_active(false);
+    parent.set_active(true);
+    frames(1);
+    // No second awake or start.
+    EXPECT_EQ(take(), (Lines{"O.on_disable", "O.on_enable", "O.on_disable", "O.on_enable",
+                             "O.fixed_update", "O.update", "O.late_update"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
+    engine.begin_batch();  // as a scene load builds it
+    GameObject& o = object("O");
+    Probe& p = probe(o);
+    p.set_enabled(false);
+    engine.end_batch();
+    frames(3);
+    EXPECT_EQ(take(), Lines{"O.awake"});  // awake even when disabled
+
+    p.set_enabled(true);
+    EXPECT_EQ(take(), Lines{"O.on_enable"});
+    p.set_enabled(false);
+    p.set_enabled(true);
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"O.on_disable", "O.on_enable", "O.start", "O.fixed_update", "O.update",
+                             "O.late_update"}));
+}
+
+// Enabled during step 5: no update in that frame even when it comes later in
+// the order, and start at step 2 of the next frame (before the fixed steps).
+TEST_F(LifecycleTest, EnabledDuringUpdateStartsAtStepTwoOfTheNextFrame) {
+    GameObject& a = object("A");
+    Probe& pa = probe(a);
+    GameObject& b = object("B");
+    Probe& pb = probe(b);
+    pb.set_enabled(false);
+    frames(1);
+    journal.clear();
+    pa.on["update"] = [&] { pb.set_enabled(true); };
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"A.fixed_update", "A.update", "B.on_enable", "A.late_update"}));
+    pa.on.clear();
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"B.start", "A.fixed_update", "B.fixed_update", "A.update", "B.update",
+                             "A.late_update", "B.late_update"}));
+}
+
+// Behaviours enabled from a start() start in the same step.
+TEST_F(LifecycleTest, EnabledFromStartStartsInTheSameStep) {
+    GameObject& a = object("A");
+    Probe& pa = probe(a);
+    GameObject& b = object("B");
+    b.set_active(false);
+    probe(b);
+    pa.on["start"] = [&] { b.set_active(true); };
+    frames(1);
+    EXPECT_EQ(take(), (Lines{"A.awake", "A.on_enable", "A.start", "B.awake", "B.on_enable",
+                             "B.start", "A.fixed_update", "B.fixed_update", "A.update", "B.update",
+                             "A.late_update", "B.late_update"}));
+}
+
+TEST_F(LifecycleTest, DeactivationReachesChildrenAndSkipsTheirHooks) {
+    GameObject& root = object("Root");
+    GameObject& child = object("Child", &root);
+    probe(root);
+    probe(child);
+    frames(1);
+    journal.clear();
+    root.set_active(false);
+    EXPECT_FALSE(child.active_in_hierarchy());
+    EXPECT_TRUE(child.active_self());
+    frames(2);
+    EXPECT_EQ(take(), (Lines{"Root.on_disable", "Child.on_disable"}));
+    // Re-parenting an object under an inactive parent deactivates it too.
+    GameObject& other = object("Other");
+    probe(other);
+    journal.clear();
+    other.transform().set_parent(&root.transform());
+    EXPECT_EQ(take(), Lines{"Other.on_disable"});
+}
+
+// A component added to a live object wakes at once; one added to an inactive
+// object waits for activation.
+TEST_F(LifecycleTest, ComponentsAddedAtRunTime) {
+    GameObject& live = object("Live");
+    GameObject& off = object("Off");
+    off.set_active(false);
+    frames(1);
+    probe(live);
+    probe(off);
+    EXPECT_EQ(take(), (Lines{"Live.awake", "Live.on_enable"}));
+    frames(1);
+    EXPECT_EQ(take(),
+              (Lines{"Live.start", "Live.fixed_update", "Live.update", "Live.late_update"}));
+}
+
+}  // namespace
+}  // namespace hp::test
