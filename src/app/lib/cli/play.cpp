@@ -1,0 +1,51 @@
+#include "app/lib/cli/play.hpp"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "content/engine_setup.hpp"
+#include "platform/store/store_service.hpp"
+
+namespace hp::cli {
+
+const char* const kPlayHelp =
+    "usage: haulpark play [--headless] [--frames N] [--scene NAME] [--save PATH] [--debug-keys]\n"
+    "Starts the game at its start scene (or NAME). Without a display (or with\n"
+    "--headless) it runs N frames (default 300) of 1/50 s and prints the engine log.\n";
+
+int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
+    bool headless = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+    long long frames = 300;
+    std::string scene;
+    for (std::size_t i = 0; i < o.args.size(); ++i) {
+        const std::string& a = o.args[i];
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--frames" && i + 1 < o.args.size()) {
+            frames = std::atoll(o.args[++i].c_str());
+        } else if (a == "--scene" && i + 1 < o.args.size()) {
+            scene = o.args[++i];
+        } else {
+            err << "play: unknown option \"" << a << "\"\n" << kPlayHelp;
+            return 2;
+        }
+    }
+    (void)headless;
+    EngineSetup setup;
+    setup.content_dir = o.content;
+    auto engine = make_engine(setup);
+    engine->log().set_sink([&](std::string_view l) { out << l << "\n"; });
+    engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
+    if (scene.empty()) scene = engine->has_scene("giris") ? "giris" : "";
+    if (scene.empty() || !engine->has_scene(scene)) {
+        err << "play: no scene to start ("
+            << (scene.empty() ? "no start scene in " + o.content.string() : scene) << ")\n";
+        return 1;
+    }
+    engine->load_scene(scene);
+    for (long long i = 0; i < frames; ++i) engine->frame(0.02);
+    out << "ran " << frames << " frames of scene " << engine->active_scene_name() << "\n";
+    return 0;
+}
+
+}  // namespace hp::cli
