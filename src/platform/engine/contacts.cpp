@@ -105,6 +105,20 @@ bool ContactDispatcher::holds_destroyed() const {
     return false;
 }
 
+void ContactDispatcher::collect_held(std::vector<const Collider*>& out) const {
+    auto add = [&out](const Collider* c) {
+        if (c->destroyed() && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    };
+    for (const Pair& p : pairs_) {
+        add(p.a);
+        add(p.b);
+    }
+    for (const OneShot& s : one_shots_) {
+        add(s.a);
+        add(s.b);
+    }
+}
+
 void ContactDispatcher::clear() {
     pairs_.clear();
     index_.clear();

@@ -34,6 +34,8 @@ class ContactDispatcher {
     void deliver_step();
     // True while some pair still holds a destroyed collider whose exit is due.
     bool holds_destroyed() const;
+    // Appends those destroyed colliders (once each) to `out`.
+    void collect_held(std::vector<const Collider*>& out) const;
     void clear();
 
   private:

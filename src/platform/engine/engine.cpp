@@ -403,25 +403,41 @@ void Engine::destroy(Component& c) {
 
 void Engine::free_destroyed(bool force) {
     if (!has_destroyed_) return;
-    // A destroyed collider stays readable until its exits have been delivered.
-    if (!force && contacts_.holds_destroyed()) return;
     has_destroyed_ = false;
+    // A destroyed collider whose exit is still due stays readable, with its
+    // object and that object's parents, until the exit has been delivered.
+    // Everything else destroyed goes now.
+    held_.clear();
+    if (!force) contacts_.collect_held(held_);
+    for (const Collider* c : held_)
+        for (GameObject* o = &c->game_object(); o; o = o->parent()) o->held_ = true;
+    auto held_component = [this](const std::unique_ptr<Component>& c) {
+        return std::find(held_.begin(), held_.end(), c.get()) != held_.end();
+    };
+    auto goes = [](const GameObject& o) { return o.destroyed() && !o.held_; };
 
-    // Unlink destroyed objects from live parents, then free them.
+    // Unlink the objects that go from parents that stay, then free them.
     for (auto& o : objects_) {
         if (!o->destroyed()) {
-            // Free components destroyed on their own.
+            // Components destroyed on their own.
             auto& comps = o->components_;
+            for (auto& c : comps)
+                if (c->removed() && held_component(c)) has_destroyed_ = true;
             if (std::any_of(comps.begin(), comps.end(), [](auto& c) { return c->removed(); }))
-                std::erase_if(comps, [](auto& c) { return c->removed(); });
+                std::erase_if(comps, [&](auto& c) { return c->removed() && !held_component(c); });
+            continue;
+        }
+        if (o->held_) {
+            has_destroyed_ = true;  // try again at the next step 9
             continue;
         }
         Transform* parent = o->transform_->parent_;
-        if (parent && !parent->game_object().destroyed())
-            std::erase(parent->children_, o->transform_);
+        if (parent && !goes(parent->game_object())) std::erase(parent->children_, o->transform_);
     }
-    std::erase_if(roots_, [](GameObject* r) { return r->destroyed(); });
-    std::erase_if(objects_, [](auto& o) { return o->destroyed(); });
+    std::erase_if(roots_, [&](GameObject* r) { return goes(*r); });
+    std::erase_if(objects_, [&](auto& o) { return goes(*o); });
+    for (auto& o : objects_) o->held_ = false;
+    held_.clear();
     std::size_t kept = 0;
     for (Behaviour* b : behaviours_) {
         if (!b) continue;

@@ -197,6 +197,7 @@ class Engine {
     std::vector<Ref<Behaviour>> pending_start_;
     std::vector<Ref<Behaviour>> starting_;
     bool has_destroyed_ = false;
+    std::vector<const Collider*> held_;      // scratch for free_destroyed
     std::vector<std::size_t> batch_starts_;  // where each open batch begins in batch_
     std::vector<GameObject*> batch_;
 

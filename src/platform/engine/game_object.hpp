@@ -120,6 +120,7 @@ class GameObject final : public Object {
     bool active_in_hierarchy_ = true;
     bool in_batch_ = false;  // created by a scene load or copy that has not finished
     bool dying_ = false;     // destroy() has begun: no hook may bring it back
+    bool held_ = false;      // destroyed, but kept readable until a trigger exit
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
 };

@@ -228,6 +228,43 @@ TEST_F(ContactsTest, ExitWhenASideStopsTakingPart) {
     }
 }
 
+// Only a destroyed collider with an exit due, its object and the object's
+// parents wait for that exit; everything else destroyed is freed at step 9.
+TEST_F(ContactsTest, OnlyWhatTheExitReadsOutlivesStepNine) {
+    int crate_freed = 0, mirror_freed = 0, cab_freed = 0, truck_freed = 0;
+    GameObject& zone = object("Zone");
+    auto& trigger = trigger_on(zone);
+    Probe& z = probe(zone);
+    GameObject& truck = object("Truck");
+    truck.add_component<FakeBody>();
+    Marker* marker = &truck.add_component<Marker>();
+    truck.add_component<FreeCounter>(truck_freed);
+    GameObject& cab = object("Cab", &truck);
+    auto& hull = cab.add_component<BoxCollider>();
+    cab.add_component<FreeCounter>(cab_freed);
+    object("Mirror", &truck).add_component<FreeCounter>(mirror_freed);
+    object("Crate").add_component<FreeCounter>(crate_freed);
+    physics.touch(trigger, hull);
+    frames(2);
+    Marker* found = nullptr;
+    z.on["trigger_exit"] = [&] {
+        found = z.last_other->game_object().get_component_in_parent<Marker>();
+    };
+    engine.destroy(truck);
+    engine.destroy(*engine.find("Crate"));
+    engine.set_time_scale(0);
+    frames(3);
+    EXPECT_EQ(crate_freed, 1);
+    EXPECT_EQ(mirror_freed, 1);
+    EXPECT_EQ(cab_freed + truck_freed, 0);
+    EXPECT_EQ(engine.find("Truck"), nullptr);
+    engine.set_time_scale(1);
+    frames(1);
+    EXPECT_EQ(found, marker);
+    EXPECT_EQ(cab_freed + truck_freed, 2);
+    EXPECT_EQ(engine.object_count(), 1u);
+}
+
 // A collider destroyed by a callback still gets its exit at the next step, not
 // in the middle of the step that destroyed it.
 TEST_F(ContactsTest, DestroyedByACallbackExitsAtTheNextStep) {
