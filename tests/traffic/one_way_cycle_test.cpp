@@ -1,0 +1,134 @@
+// The one-way controller's cycle: a car flow and a pedestrian flow, their
+// blink periods, degenerate blink settings, and pausing game time.
+
+#include <gtest/gtest.h>
+
+#include "traffic/one_way_semaphore_system.hpp"
+#include "traffic_fixture.hpp"
+
+namespace hp::test {
+namespace {
+
+class OneWayCycleTest : public TrafficTest {
+  protected:
+    OneWaySemaphoreSystem* light = nullptr;
+
+    // The controller is created before its heads, as a scene may order them.
+    void build_junction() {
+        build([&] {
+            light = &controller<OneWaySemaphoreSystem>("Junction");
+            light->firstWayCarLights = {&car_head("Wa"), &car_head("Wb")};
+            light->allPeopleLights = {&people_head("Pa"), &people_head("Pb")};
+        });
+    }
+    // Car flow, pedestrian flow, and the next car flow, up to the time
+    // `kEnd` the next pedestrian flow begins.
+    static Timeline expected_cycles() {
+        Timeline t;
+        double s = car_flow(t, kDt, {"Wa", "Wb"});
+        s = people_flow(t, s, {"Pa", "Pb"});
+        EXPECT_DOUBLE_EQ(car_flow(t, s, {"Wa", "Wb"}), kEnd);
+        return sorted(t);
+    }
+    static constexpr double kEnd = 27.5;
+    Timeline recorded() const { return between(sorted(timeline), 0, kEnd); }
+};
+
+TEST_F(OneWayCycleTest, CarFlowThenPedestrianFlowThenCarFlowAgain) {
+    build_junction();
+    run_until(kEnd);
+    EXPECT_EQ(events_only(recorded()), events_only(expected_cycles()));
+}
+
+TEST_F(OneWayCycleTest, FlowStateAlternatesAndEachBlinkPeriodEndsReadyForTheNext) {
+    build_junction();
+    struct Probe {
+        double at;
+        const char* flickType;
+        bool peopleSemaphoreState;
+        bool greenFlicking;
+        int currentFlickCount;
+        bool currentFlickerState;
+    };
+    const Probe probes[] = {
+        {1.0, "CarGreen", false, false, 0, false},  // red and yellow
+        {3.25, "CarGreen", false, true, 0, false},  // the blink period has just begun
+        {4.0, "CarGreen", false, true, 0, true},    // toggle 1: glow on
+        {4.75, "CarGreen", false, true, 1, false},  // toggle 2: off, counted
+        {7.75, "CarGreen", false, true, 3, false},  // the third off-step
+        {8.0, "CarGreen", false, false, 3, false},  // ended, yellow
+        {10.0, "PeopleGreen", true, false, 3, false},  {12.0, "PeopleGreen", true, true, 0, false},
+        {16.75, "PeopleGreen", true, false, 3, false}, {17.75, "CarGreen", false, false, 3, false},
+    };
+    for (const Probe& p : probes) {
+        run_until(p.at);
+        SCOPED_TRACE(testing::Message() << "at " << p.at);
+        EXPECT_EQ(field(*light, "flickType"), p.flickType);
+        EXPECT_EQ(field(*light, "peopleSemaphoreState"), p.peopleSemaphoreState);
+        EXPECT_EQ(field(*light, "greenFlicking"), p.greenFlicking);
+        EXPECT_EQ(field(*light, "currentFlickCount"), p.currentFlickCount);
+        EXPECT_EQ(field(*light, "currentFlickerState"), p.currentFlickerState);
+    }
+}
+
+// maxFlickCount <= 0 ends the period on the first frame after it began, with
+// no toggle; flickRate <= 0 toggles on every frame.
+TEST_F(OneWayCycleTest, DegenerateBlinkSettings) {
+    struct Case {
+        float flickRate;
+        int maxFlickCount;
+        double green_off;  // car green event false
+        std::vector<double> toggles;
+    };
+    const Case cases[] = {
+        {0.5f, 0, 3.5, {}},
+        {0.5f, -2, 3.5, {}},
+        {0.0f, 3, 5.0, {3.5, 3.75, 4.0, 4.25, 4.5, 4.75}},
+        {-1.0f, 3, 5.0, {3.5, 3.75, 4.0, 4.25, 4.5, 4.75}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "flickRate " << c.flickRate << " maxFlickCount " << c.maxFlickCount);
+        Engine e;
+        OneWaySemaphoreSystem* l = nullptr;
+        Timeline events;
+        e.begin_batch();
+        l = &e.create_object("Junction").add_component<OneWaySemaphoreSystem>();
+        apply_timing(*l);
+        l->flickRate = c.flickRate;
+        l->maxFlickCount = c.maxFlickCount;
+        auto& head = e.create_object("W").add_component<ViewCarSemaphore>();
+        head.OnCarGreenChanged.subscribe([&](bool v) {
+            events.push_back({e.time(), "W", "OnCarGreenChanged", v});
+        });
+        l->firstWayCarLights = {&head};
+        e.end_batch();
+        while (e.time() < 6 - 1e-9) e.frame(kDt);
+        Timeline expected{{1.25, "W", "OnCarGreenChanged", true},
+                          {c.green_off, "W", "OnCarGreenChanged", false}};
+        EXPECT_EQ(events, expected);
+    }
+}
+
+// Stopping game time freezes the lamps where they are, a blinking lamp in its
+// current half included, and the cycle resumes where it stopped.
+TEST_F(OneWayCycleTest, TimeScaleZeroFreezesTheCycle) {
+    build_junction();
+    for (double pause_at : {2.0, 5.0, 5.5, 13.75}) {  // green, dark half, lit half, people blink
+        run_until(pause_at);
+        const std::size_t marks = timeline.size();
+        const auto count = field(*light, "currentFlickCount");
+        const auto rate = field(*light, "currentFlickRate");
+        engine.set_time_scale(0);
+        frames(40);
+        EXPECT_EQ(timeline.size(), marks) << "paused at " << pause_at;
+        EXPECT_EQ(field(*light, "currentFlickCount"), count);
+        EXPECT_EQ(field(*light, "currentFlickRate"), rate);
+        engine.set_time_scale(1);
+    }
+    run_until(kEnd);
+    EXPECT_EQ(events_only(recorded()), events_only(expected_cycles()));
+}
+
+}  // namespace
+}  // namespace hp::test
