@@ -56,8 +56,8 @@ class Behaviour : public Component {
     friend class Scheduler;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // enabled, active in hierarchy, not destroyed
-    std::uint32_t list_index_ = 0;
+    bool live_ = false;                 // enabled, active in hierarchy, not destroyed
+    std::uint32_t list_index_[3] = {};  // in the engine's update, late and fixed lists
     std::vector<SequenceHandle> sequences_;
 };
 

@@ -51,8 +51,9 @@ void Engine::frame(double dt) {
     while (accumulator_ + kStepTolerance >= fixed_delta_time_ && fixed_delta_time_ > 0) {
         accumulator_ -= fixed_delta_time_;
         in_fixed_ = true;
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
+        auto& fixed = frame_lists_[2];
+        for (std::size_t i = 0; i < fixed.size(); ++i) {
+            Behaviour* b = fixed[i];
             if (b && b->started_ && b->live_) b->fixed_update();
         }
         if (physics_) physics_->step(fixed_delta_time_, contacts_);
@@ -66,9 +67,12 @@ void Engine::frame(double dt) {
     run_pending_starts();
 
     // 5. Update.
+    // The loops re-read the size: behaviours added by a hook join the list
+    // (and are skipped, not having started).
     phase_ = FramePhase::Update;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    auto& updaters = frame_lists_[0];
+    for (std::size_t i = 0; i < updaters.size(); ++i) {
+        Behaviour* b = updaters[i];
         if (b && b->started_ && b->live_) b->update();
     }
 
@@ -78,8 +82,9 @@ void Engine::frame(double dt) {
 
     // 7. Late update.
     phase_ = FramePhase::LateUpdate;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    auto& late = frame_lists_[1];
+    for (std::size_t i = 0; i < late.size(); ++i) {
+        Behaviour* b = late[i];
         if (b && b->started_ && b->live_) b->late_update();
     }
 
@@ -225,8 +230,11 @@ void Engine::flush_batch(std::vector<GameObject*> created) {
 void Engine::attach_component(GameObject& owner, Component& c) {
     if (c.is_behaviour()) {
         auto& b = static_cast<Behaviour&>(c);
-        b.list_index_ = static_cast<std::uint32_t>(behaviours_.size());
-        behaviours_.push_back(&b);
+        for (int k = 0; k < 3; ++k) {
+            if (!(c.Component::frame_hooks_ & (1u << k))) continue;
+            b.list_index_[k] = static_cast<std::uint32_t>(frame_lists_[k].size());
+            frame_lists_[k].push_back(&b);
+        }
     }
     c.on_attached();
     if (owner.in_batch_ || owner.being_destroyed() || !owner.active_in_hierarchy_) return;
@@ -244,6 +252,11 @@ void Engine::activate_behaviour(Behaviour& b) {
     }
     if (b.enabled_ && !b.destroyed() && b.game_object().active_in_hierarchy_ && !b.live_)
         become_live(b);
+}
+
+void Engine::unlist(Behaviour& b) {
+    for (int k = 0; k < 3; ++k)
+        if (b.Component::frame_hooks_ & (1u << k)) frame_lists_[k][b.list_index_[k]] = nullptr;
 }
 
 void Engine::become_live(Behaviour& b) {
@@ -368,7 +381,7 @@ void Engine::mark_destroyed(GameObject& o) {
             auto& b = static_cast<Behaviour&>(*c);
             b.live_ = false;
             b.stop_all_sequences();
-            behaviours_[b.list_index_] = nullptr;
+            unlist(b);
         }
         c->mark_destroyed();
         c->on_detached();
@@ -393,7 +406,7 @@ void Engine::destroy(Component& c) {
         b.live_ = false;
         if (b.awoken_) b.on_destroy();
         b.stop_all_sequences();
-        behaviours_[b.list_index_] = nullptr;
+        unlist(b);
     }
     c.removed_ = true;
     c.mark_destroyed();
@@ -438,13 +451,16 @@ void Engine::free_destroyed(bool force) {
     std::erase_if(objects_, [&](auto& o) { return goes(*o); });
     for (auto& o : objects_) o->held_ = false;
     held_.clear();
-    std::size_t kept = 0;
-    for (Behaviour* b : behaviours_) {
-        if (!b) continue;
-        b->list_index_ = static_cast<std::uint32_t>(kept);
-        behaviours_[kept++] = b;
+    for (int k = 0; k < 3; ++k) {
+        auto& list = frame_lists_[k];
+        std::size_t kept = 0;
+        for (Behaviour* b : list) {
+            if (!b) continue;
+            b->list_index_[k] = static_cast<std::uint32_t>(kept);
+            list[kept++] = b;
+        }
+        list.resize(kept);
     }
-    behaviours_.resize(kept);
 }
 
 // ---------------------------------------------------------------- finding

@@ -175,6 +175,7 @@ class Engine {
     void become_live(Behaviour& b);
     void become_unlive(Behaviour& b);
     void run_pending_starts();
+    void unlist(Behaviour& b);
     void destroy_tree_hooks(GameObject& o);
     void mark_destroyed(GameObject& o);
     void free_destroyed(bool force);
@@ -193,7 +194,9 @@ class Engine {
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+    // Behaviours whose class has update, late_update, fixed_update (in that
+    // order), each in creation order; null once destroyed.
+    std::vector<Behaviour*> frame_lists_[3];
     std::vector<Ref<Behaviour>> pending_start_;
     std::vector<Ref<Behaviour>> starting_;
     bool has_destroyed_ = false;

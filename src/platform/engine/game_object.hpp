@@ -87,7 +87,7 @@ class GameObject final : public Object {
 
     template <class T, class... Args>
     T& add_component(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = make_component<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         attach(std::move(owned));
         return ref;

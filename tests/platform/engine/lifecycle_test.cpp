@@ -298,5 +298,101 @@ TEST_F(LifecycleTest, ComponentsAddedAtRunTime) {
               (Lines{"Live.start", "Live.fixed_update", "Live.update", "Live.late_update"}));
 }
 
+// The frame loop calls only the per-frame hooks a class overrides. Whatever
+// the check can or cannot see, a hook that exists is always called.
+namespace hooks {
+
+struct Counts {
+    int update = 0, late = 0, fixed = 0;
+};
+
+class UpdateOnly : public Behaviour {
+  public:
+    explicit UpdateOnly(Counts& c) : counts(c) {}
+    void update() override { ++counts.update; }
+    Counts& counts;
+};
+class LateOnly : public Behaviour {
+  public:
+    explicit LateOnly(Counts& c) : counts(c) {}
+    void late_update() override { ++counts.late; }
+    Counts& counts;
+};
+class FromBase : public UpdateOnly {  // inherits an override
+  public:
+    using UpdateOnly::UpdateOnly;
+    void fixed_update() override { ++counts.fixed; }
+};
+class Hidden : public Behaviour {  // overrides the check cannot see
+  public:
+    explicit Hidden(Counts& c) : counts(c) {}
+    Counts& counts;
+
+  protected:
+    void update() override { ++counts.update; }
+
+  private:
+    void late_update() override { ++counts.late; }
+};
+class Overloaded : public Behaviour {
+  public:
+    explicit Overloaded(Counts& c) : counts(c) {}
+    void update() override { ++counts.update; }
+    void update(int times) { counts.update += times; }
+    Counts& counts;
+};
+
+static_assert(detail::frame_hooks_of<UpdateOnly>() == detail::kUpdateHook);
+static_assert(detail::frame_hooks_of<LateOnly>() == detail::kLateUpdateHook);
+static_assert(detail::frame_hooks_of<FromBase>() ==
+              (detail::kUpdateHook | detail::kFixedUpdateHook));
+static_assert(detail::frame_hooks_of<Hidden>() == (detail::kUpdateHook | detail::kLateUpdateHook));
+static_assert(detail::frame_hooks_of<Overloaded>() & detail::kUpdateHook);
+static_assert(detail::frame_hooks_of<Marker>() == 0);
+
+TEST_F(LifecycleTest, EveryOverriddenFrameHookIsCalled) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&, Counts&)> add;
+        Counts per_frame;
+    };
+    const Case cases[] = {
+        {"update only",
+         [](GameObject& o, Counts& c) { o.add_component<UpdateOnly>(c); },
+         {1, 0, 0}},
+        {"late only", [](GameObject& o, Counts& c) { o.add_component<LateOnly>(c); }, {0, 1, 0}},
+        {"inherited override",
+         [](GameObject& o, Counts& c) { o.add_component<FromBase>(c); },
+         {1, 0, 1}},
+        {"protected and private",
+         [](GameObject& o, Counts& c) { o.add_component<Hidden>(c); },
+         {1, 1, 0}},
+        {"overloaded", [](GameObject& o, Counts& c) { o.add_component<Overloaded>(c); }, {1, 0, 0}},
+        {"factory without the type",
+         [](GameObject& o, Counts& c) { o.add_component(std::make_unique<FromBase>(c)); },
+         {1, 0, 1}},
+        {"factory with make_component",
+         [](GameObject& o, Counts& c) { o.add_component(make_component<FromBase>(c)); },
+         {1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        Counts counts;
+        Engine e;
+        GameObject& o = e.create_object("O");
+        c.add(o, counts);
+        e.frame(0.02);  // one fixed step per frame
+        e.frame(0.02);
+        EXPECT_EQ(counts.update, 2 * c.per_frame.update) << c.what;
+        EXPECT_EQ(counts.late, 2 * c.per_frame.late) << c.what;
+        EXPECT_EQ(counts.fixed, 2 * c.per_frame.fixed) << c.what;
+        // Destroying takes it out of whichever lists it is in.
+        e.destroy(o);
+        e.frame(0.02);
+        EXPECT_EQ(counts.update, 2 * c.per_frame.update) << c.what;
+    }
+}
+
+}  // namespace hooks
+
 }  // namespace
 }  // namespace hp::test
