@@ -2,6 +2,7 @@
 
 #include "content/demo/demo_counter.hpp"
 #include "platform/population/register_population_types.hpp"
+#include "platform/reflect/component_types.hpp"
 #include "platform/reflect/engine_types.hpp"
 #include "platform/reflect/type_registry.hpp"
 #include "traffic/register_traffic_types.hpp"
@@ -13,6 +14,7 @@ void register_all_types() {
     if (r.find("Component")) return;
     // Bases first: a type's base must be registered before it.
     register_core_types(r);
+    register_engine_components(r);
     r.add<DemoCounter, Behaviour>("DemoCounter");
     // Each module adds its line here (engine components, physics, game folders).
     register_population_types(r);

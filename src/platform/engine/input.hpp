@@ -1,0 +1,148 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/input_keys.hpp"
+#include "platform/engine/math.hpp"
+#include "platform/engine/service.hpp"
+#include "platform/engine/ui_pointer.hpp"
+
+namespace hp {
+
+class Engine;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// One finger on the screen (or the mouse while its button is held, as id 0).
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{};
+    Vec2 deltaPosition{};  // movement since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Keyboard, pointer (touches and mouse) and the phone's acceleration, as the
+// game reads them during a frame. Everything a driver (the script runner, the
+// front end, a test) reports takes effect at the next frame: it is latched in
+// frame_begin, before step 1, so a whole frame sees one consistent state.
+// Keyboard axes move in before_start (step 2), with the frame's real duration.
+// Pointer events are then routed to the widget under the pointer (see
+// PointerRouter), also at step 2, before start.
+//
+// Screen coordinates are pixels with the origin at the bottom-left corner and
+// y pointing up.
+class Input final : public Service {
+  public:
+    // Units per second at which a keyboard axis moves towards its target.
+    static constexpr float kAxisSpeed = 3.0f;
+    // "Mouse X" / "Mouse Y" read the pointer movement in pixels times this.
+    static constexpr float kMouseAxisScale = 0.1f;
+
+    explicit Input(Engine& engine) : engine_(engine) {}
+
+    // --- keyboard, as the game reads it
+    // Went down in this frame.
+    bool get_key_down(Key key) const { return down_[index(key)]; }
+    // Held in this frame (also in the frame it went down).
+    bool get_key(Key key) const { return held_[index(key)]; }
+    // Went up in this frame.
+    bool get_key_up(Key key) const { return up_[index(key)]; }
+    bool any_key_down() const { return down_.any(); }
+
+    // "Horizontal" (A/D, Left/Right) and "Vertical" (S/W, Down/Up): smoothed
+    // towards -1, 0 or 1 at kAxisSpeed units per second of real time, snapping
+    // to 0 first when the opposite key is pressed. "Mouse X" / "Mouse Y": the
+    // pointer's movement this frame times kMouseAxisScale. 0 for other names.
+    float get_axis(std::string_view name) const;
+    // The target of a keyboard axis (-1, 0 or 1) without smoothing.
+    float get_axis_raw(std::string_view name) const;
+
+    // --- pointer, as the game reads it
+    int touch_count() const { return static_cast<int>(touches_.size()); }
+    // Touches in the order they began; one that ended this frame is still
+    // listed (phase Ended) until the next frame.
+    const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    std::span<const Touch> touches() const { return touches_; }
+    // The mouse is pointer 0: last reported position, movement this frame.
+    Vec2 mouse_position() const { return mouse_position_; }
+    Vec2 mouse_delta() const { return mouse_delta_; }
+    // Wheel movement this frame (y: up is positive).
+    Vec2 mouse_scroll_delta() const { return {0, wheel_}; }
+    // Button 0 (the left button, or the first finger); other buttons read false.
+    bool get_mouse_button_down(int button) const { return button == 0 && mouse_down_; }
+    bool get_mouse_button(int button) const { return button == 0 && mouse_held_; }
+    bool get_mouse_button_up(int button) const { return button == 0 && mouse_up_; }
+    // The pointer events latched for this frame, in the order reported.
+    std::span<const PointerEvent> pointer_events() const { return events_; }
+
+    // --- phone
+    Vec3 acceleration() const { return acceleration_; }
+
+    // --- driver API: each takes effect at the next frame
+    void press(Key key) { pending_keys_.push_back({KeyAction::Press, key}); }
+    void release(Key key) { pending_keys_.push_back({KeyAction::Release, key}); }
+    // Down (and held) for the next frame only, up at the one after.
+    void tap(Key key) { pending_keys_.push_back({KeyAction::Tap, key}); }
+    void pointer_down(Vec2 position, int id = 0) {
+        pending_pointer_.push_back({PointerEvent::Kind::Down, id, position});
+    }
+    void pointer_move(Vec2 position, int id = 0) {
+        pending_pointer_.push_back({PointerEvent::Kind::Move, id, position});
+    }
+    void pointer_up(Vec2 position, int id = 0) {
+        pending_pointer_.push_back({PointerEvent::Kind::Up, id, position});
+    }
+    void scroll(float amount) { pending_wheel_ += amount; }
+    // The acceleration from the next frame on.
+    void set_tilt(Vec3 acceleration) { pending_tilt_ = acceleration; }
+
+    // The widget routing (the object holding the press of each pointer).
+    PointerRouter& router() { return router_; }
+
+    void frame_begin() override;
+    void before_start() override;
+
+  private:
+    enum class KeyAction { Press, Release, Tap };
+    struct PendingKey {
+        KeyAction action;
+        Key key;
+    };
+    struct KeyAxis {
+        std::string_view name;
+        Key positive, negative, alt_positive, alt_negative;
+        float value = 0;
+    };
+
+    static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    void key_goes_down(Key key);
+    void key_goes_up(Key key);
+    void latch_pointer();
+    float raw(const KeyAxis& axis) const;
+    const KeyAxis* axis(std::string_view name) const;
+
+    Engine& engine_;
+    std::bitset<kKeyCount> held_, down_, up_;
+    std::vector<PendingKey> pending_keys_;
+    std::vector<Key> tap_releases_;  // taps of the last frame, released at this one
+
+    KeyAxis axes_[2] = {{"Horizontal", Key::D, Key::A, Key::Right, Key::Left},
+                        {"Vertical", Key::W, Key::S, Key::Up, Key::Down}};
+
+    std::vector<PointerEvent> pending_pointer_;
+    std::vector<PointerEvent> events_;
+    std::vector<Touch> touches_;
+    Vec2 mouse_position_{}, mouse_delta_{};
+    bool mouse_down_ = false, mouse_held_ = false, mouse_up_ = false;
+    float wheel_ = 0, pending_wheel_ = 0;
+    PointerRouter router_;
+
+    Vec3 acceleration_{};
+    std::optional<Vec3> pending_tilt_;
+};
+
+}  // namespace hp

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/assets.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/math.hpp"
+
+namespace hp {
+
+class Engine;
+
+// Draws a mesh with a list of materials. The list starts as the named assets,
+// shared by every renderer that names them; asking for the renderer's own
+// material makes a copy for this renderer, once per slot, and puts it in the
+// slot, so later changes touch this renderer only.
+class MeshRenderer final : public Component {
+  public:
+    // What the renderer holds now: shared assets, or its own copies.
+    const std::vector<std::shared_ptr<Material>>& materials() const { return materials_; }
+    // Puts shared assets in the slots (their copies, if any, are dropped).
+    void set_materials(std::vector<std::shared_ptr<Material>> materials);
+    // The asset or copy in slot i; null (with a log line) outside the list.
+    std::shared_ptr<Material> shared_material(std::size_t i = 0) const;
+
+    // The renderer's own material in slot i, copied from the shared one the
+    // first time; null (with a log line) outside the list or for an empty slot.
+    std::shared_ptr<Material> material(std::size_t i = 0);
+    // Every slot as the renderer's own copy.
+    const std::vector<std::shared_ptr<Material>>& instance_materials();
+    bool owns(std::size_t i) const { return i < own_.size() && own_[i]; }
+
+  private:
+    bool in_range(std::size_t i) const;
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<bool> own_;
+};
+
+class Light final : public Component {
+  public:
+    float intensity = 1;
+    Color color{};
+    float range = 10;
+};
+
+class Camera final : public Component {
+  public:
+    float aspect = 1280.0f / 720.0f;
+    float fieldOfView = 60;
+    float depth = 0;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+
+    // The first enabled camera on an active object tagged "MainCamera".
+    static Camera* main(const Engine& engine);
+};
+
+}  // namespace hp

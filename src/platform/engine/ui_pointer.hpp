@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/engine/math.hpp"
+#include "platform/engine/ref.hpp"
+
+namespace hp {
+
+class Engine;
+class GameObject;
+
+// A pointer change as a driver reported it (Input keeps them in order).
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    int id = 0;  // finger; the mouse is 0
+    Vec2 position{};
+};
+
+// The topmost widget at a screen point: the last object in creation order,
+// among active objects with an enabled RectTransform, whose rect contains the
+// point. Null when there is none.
+GameObject* widget_at(const Engine& engine, Vec2 point);
+
+// Routes pointer events to widgets. A press goes to the widget under it, or
+// to its nearest parent that handles pointer input (an EventTrigger or a
+// Button); that object then gets the drags and the release of the same
+// pointer, wherever they happen. A Button whose press is released over it
+// again is clicked. Objects destroyed or deactivated meanwhile get nothing.
+class PointerRouter {
+  public:
+    void deliver(Engine& engine, std::span<const PointerEvent> events);
+    // The object holding the press of that pointer (null when none).
+    GameObject* pressed(int id) const;
+
+  private:
+    struct Press {
+        int id = 0;
+        Ref<GameObject> target;
+        Vec2 last{};
+    };
+    Press* find(int id);
+    void down(Engine& engine, const PointerEvent& e);
+    void move(const PointerEvent& e);
+    void up(Engine& engine, const PointerEvent& e);
+
+    std::vector<Press> presses_;
+};
+
+}  // namespace hp

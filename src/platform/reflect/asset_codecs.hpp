@@ -1,0 +1,101 @@
+#pragma once
+
+// Field codecs for the engine components' own field types: asset handles
+// ({ "asset": "name" }, clips also with "length") and screen rectangles.
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "platform/engine/assets.hpp"
+#include "platform/engine/ui_rect.hpp"
+#include "platform/reflect/codec.hpp"
+
+namespace hp {
+
+template <class T>
+inline constexpr bool kIsAsset =
+    std::is_same_v<T, AudioClip> || std::is_same_v<T, AnimationClip> ||
+    std::is_same_v<T, Texture> || std::is_same_v<T, Sprite> || std::is_same_v<T, Material>;
+
+// Assets with a play length that a reference may state.
+template <class T>
+inline constexpr bool kHasLength = std::is_same_v<T, AudioClip> || std::is_same_v<T, AnimationClip>;
+
+// { "asset": "name" } names the engine's asset of that name, created on first
+// use; null names none. A clip reference may add "length" (seconds, not
+// negative), which sets the clip's length.
+template <class T>
+struct Codec<std::shared_ptr<T>, std::enable_if_t<kIsAsset<T>>> {
+    static constexpr const char* kind = "asset";
+
+    static void from_json(std::shared_ptr<T>& out, const json& j, FieldContext& ctx) {
+        if (j.is_null()) {
+            out = nullptr;
+            return;
+        }
+        const char* shape =
+            kHasLength<T> ? "{\"asset\": \"name\", \"length\": seconds}" : "{\"asset\": \"name\"}";
+        if (!j.is_object() || !j.contains("asset") || !j["asset"].is_string())
+            codec_detail::fail(shape, j);
+        for (auto& [key, value] : j.items())
+            if (key != "asset" && !(kHasLength<T> && key == "length"))
+                throw FieldError("unknown key \"" + key + "\" in an asset reference, expected " +
+                                 shape);
+        std::string name = j["asset"].get<std::string>();
+        if (name.empty()) throw FieldError("an asset reference needs a name, got " + j.dump());
+        std::shared_ptr<T> asset = ctx.engine().service<Assets>().template get<T>(name);
+        if constexpr (kHasLength<T>) {
+            if (j.contains("length")) {
+                const json& len = j["length"];
+                if (!len.is_number() || !std::isfinite(len.get<double>()) || len.get<double>() < 0)
+                    throw FieldError("\"length\" of clip \"" + name +
+                                     "\": expected seconds (a number, not negative), got " +
+                                     len.dump());
+                asset->length = len.get<double>();
+            }
+        }
+        out = std::move(asset);
+    }
+
+    static json to_json(const std::shared_ptr<T>& v, FieldContext&) {
+        if (!v) return nullptr;
+        json j{{"asset", v->name}};
+        if constexpr (kHasLength<T>) j["length"] = v->length;
+        return j;
+    }
+
+    // A bare name, null, or the JSON form.
+    static json from_text(std::string_view t) {
+        if (t.empty() || t == "null") return nullptr;
+        if (t.front() == '{') {
+            json j = json::parse(t, nullptr, false);
+            if (j.is_discarded())
+                throw FieldError("expected an asset name or {\"asset\": \"name\"}, got \"" +
+                                 std::string(t) + "\"");
+            return j;
+        }
+        return json{{"asset", std::string(t)}};
+    }
+};
+
+// [x, y, width, height] in screen pixels.
+template <>
+struct Codec<Rect> {
+    static constexpr const char* kind = "rectangle";
+    static void from_json(Rect& out, const json& j, FieldContext&) {
+        constexpr const char* shape = "[x, y, width, height]";
+        if (!j.is_array() || j.size() != 4) codec_detail::fail(shape, j);
+        out = {codec_detail::to_float(j[0], shape), codec_detail::to_float(j[1], shape),
+               codec_detail::to_float(j[2], shape), codec_detail::to_float(j[3], shape)};
+    }
+    static json to_json(const Rect& v, FieldContext&) {
+        return json::array({v.x, v.y, v.width, v.height});
+    }
+    static json from_text(std::string_view t) {
+        return codec_detail::floats_from_text(t, 4, "a rectangle");
+    }
+};
+
+}  // namespace hp

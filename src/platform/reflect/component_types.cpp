@@ -1,0 +1,164 @@
+#include "platform/reflect/component_types.hpp"
+
+#include <string>
+
+#include "platform/engine/animation.hpp"
+#include "platform/engine/audio.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/render.hpp"
+#include "platform/engine/ui_events.hpp"
+#include "platform/engine/ui_rect.hpp"
+#include "platform/engine/ui_widgets.hpp"
+#include "platform/reflect/asset_codecs.hpp"
+#include "platform/reflect/type_registry.hpp"
+
+namespace hp {
+
+namespace {
+
+using Args = std::span<const Value>;
+using reflect_detail::arg_from;
+
+template <class A>
+A arg(Args args, std::size_t i) {
+    return arg_from<A>(i < args.size() ? args[i] : Value{}, i);
+}
+
+void register_ui(TypeRegistry& r) {
+    r.add<RectTransform, Component>("RectTransform");
+    r.extend<RectTransform>().field("rect", &RectTransform::rect);
+
+    r.add<EventTrigger, Component>("EventTrigger");
+    r.extend<EventTrigger>()
+        .field("onPointerDown", &EventTrigger::onPointerDown)
+        .field("onPointerUp", &EventTrigger::onPointerUp);
+
+    r.add<Text, Component>("Text");
+    r.extend<Text>()
+        .field("text", &Text::text)
+        .field("color", &Text::color)
+        .field("fontSize", &Text::fontSize);
+
+    r.add<Button, Component>("Button");
+    r.extend<Button>()
+        .field("interactable", &Button::interactable)
+        .field("onClick", &Button::onClick);
+
+    r.add<Slider, Component>("Slider");
+    r.extend<Slider>()
+        .field("interactable", &Slider::interactable)
+        .field("wholeNumbers", &Slider::wholeNumbers)
+        .property<float>(
+            "minValue", [](const Slider& s) { return s.min_value(); },
+            [](Slider& s, float v) { s.set_min_value(v); })
+        .property<float>(
+            "maxValue", [](const Slider& s) { return s.max_value(); },
+            [](Slider& s, float v) { s.set_max_value(v); })
+        .property<float>(
+            "value", [](const Slider& s) { return s.value(); },
+            [](Slider& s, float v) { s.set_value(v); })
+        .field("onValueChanged", &Slider::onValueChanged);
+
+    r.add<InputField, Component>("InputField");
+    r.extend<InputField>().property<std::string>(
+        "text", [](const InputField& f) { return f.text(); },
+        [](InputField& f, std::string v) { f.set_text(std::move(v)); });
+
+    r.add<Image, Component>("Image");
+    r.extend<Image>()
+        .field("sprite", &Image::sprite)
+        .field("color", &Image::color)
+        .property<float>(
+            "fillAmount", [](const Image& i) { return i.fill_amount(); },
+            [](Image& i, float v) { i.set_fill_amount(v); });
+}
+
+void register_audio(TypeRegistry& r) {
+    r.add<AudioSource, Component>("AudioSource");
+    r.extend<AudioSource>()
+        .field("clip", &AudioSource::clip)
+        .field("loop", &AudioSource::loop)
+        .property<float>(
+            "volume", [](const AudioSource& s) { return s.volume(); },
+            [](AudioSource& s, float v) { s.set_volume(v); })
+        .field("pitch", &AudioSource::pitch)
+        .property<float>(
+            "spatialBlend", [](const AudioSource& s) { return s.spatial_blend(); },
+            [](AudioSource& s, float v) { s.set_spatial_blend(v); })
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .property<bool>(
+            "isPlaying", [](const AudioSource& s) { return s.is_playing(); }, nullptr)
+        .op("Play", &AudioSource::Play)
+        .op("Stop", &AudioSource::Stop)
+        .op("Pause", &AudioSource::Pause)
+        .op("UnPause", &AudioSource::UnPause)
+        // PlayOneShot(clip name [, volume scale]).
+        .op("PlayOneShot", 1,
+            [](AudioSource& s, Args a) {
+                s.PlayOneShot(s.engine().service<Assets>().get<AudioClip>(arg<std::string>(a, 0)));
+            })
+        .op("PlayOneShot", 2, [](AudioSource& s, Args a) {
+            s.PlayOneShot(s.engine().service<Assets>().get<AudioClip>(arg<std::string>(a, 0)),
+                          arg<float>(a, 1));
+        });
+}
+
+void register_rendering(TypeRegistry& r) {
+    using Materials = std::vector<std::shared_ptr<Material>>;
+    r.add<MeshRenderer, Component>("MeshRenderer");
+    r.extend<MeshRenderer>().property<Materials>(
+        "materials", [](const MeshRenderer& m) { return m.materials(); },
+        [](MeshRenderer& m, Materials v) { m.set_materials(std::move(v)); });
+
+    r.add<Light, Component>("Light");
+    r.extend<Light>()
+        .field("intensity", &Light::intensity)
+        .field("color", &Light::color)
+        .field("range", &Light::range);
+
+    r.add<Camera, Component>("Camera");
+    r.extend<Camera>()
+        .field("aspect", &Camera::aspect)
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("depth", &Camera::depth)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane);
+}
+
+void register_animation(TypeRegistry& r) {
+    r.add<Animator, Component>("Animator");
+    r.extend<Animator>()
+        .field("speed", &Animator::speed)
+        .op("SetTrigger", 1, [](Animator& a, Args x) { a.set_trigger(arg<std::string>(x, 0)); })
+        .op("ResetTrigger", 1, [](Animator& a, Args x) { a.reset_trigger(arg<std::string>(x, 0)); })
+        .op("SetBool", 2,
+            [](Animator& a, Args x) { a.set_bool(arg<std::string>(x, 0), arg<bool>(x, 1)); })
+        .op("SetFloat", 2,
+            [](Animator& a, Args x) { a.set_float(arg<std::string>(x, 0), arg<float>(x, 1)); })
+        .op("SetInteger", 2,
+            [](Animator& a, Args x) { a.set_integer(arg<std::string>(x, 0), arg<int>(x, 1)); })
+        .op("Play", 1, [](Animator& a, Args x) { a.play(arg<std::string>(x, 0)); });
+
+    r.add<Animation, Component>("Animation");
+    r.extend<Animation>()
+        .field("clip", &Animation::clip)
+        .field("clips", &Animation::clips)
+        .field("playAutomatically", &Animation::playAutomatically)
+        .property<bool>(
+            "isPlaying", [](const Animation& a) { return a.is_playing(); }, nullptr)
+        .op("Play", 0, [](Animation& a, Args) { a.Play(); })
+        .op("Play", 1, [](Animation& a, Args x) { a.Play(arg<std::string>(x, 0)); })
+        .op("Stop", 0, [](Animation& a, Args) { a.Stop(); });
+}
+
+}  // namespace
+
+void register_engine_components(TypeRegistry& r) {
+    if (r.find("AudioSource")) return;
+    register_ui(r);
+    register_audio(r);
+    register_rendering(r);
+    register_animation(r);
+}
+
+}  // namespace hp
