@@ -99,7 +99,8 @@ GameObject& DocBuilder::entry(const ObjectDoc& d, GameObject* parent, Scope& sco
         if (!c)
             throw SceneError(*scope.file, object_path(o), ov.field.key,
                              "the copy has no such object or component");
-        pending_.push_back({c, &ov.field, &scope, target});
+        // Messages name the entry that wrote the override; its key holds the path.
+        pending_.push_back({c, &ov.field, &scope, &o});
     }
     for (const ObjectDoc& child : d.children) entry(child, &o, scope, {});
     return o;

@@ -48,7 +48,7 @@ class DocBuilder {
         Component* component;
         const FieldDoc* field;
         const Scope* scope;
-        GameObject* object;
+        GameObject* object;  // named in messages
     };
     // The winning name and pose keys along a chain of including entries.
     struct Pose {
