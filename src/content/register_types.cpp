@@ -1,10 +1,13 @@
 #include "content/register_types.hpp"
 
 #include "content/demo/demo_counter.hpp"
+#include "driving/register_driving_types.hpp"
+#include "level/register_level_types.hpp"
 #include "platform/population/register_population_types.hpp"
 #include "platform/reflect/component_types.hpp"
 #include "platform/reflect/engine_types.hpp"
 #include "platform/reflect/type_registry.hpp"
+#include "state/register_state_types.hpp"
 #include "traffic/register_traffic_types.hpp"
 
 namespace hp {
@@ -19,6 +22,9 @@ void register_all_types() {
     // Each module adds its line here (engine components, physics, game folders).
     register_population_types(r);
     register_traffic_types(r);
+    register_state_types(r);
+    register_level_types(r);
+    register_driving_types(r);
 }
 
 }  // namespace hp
