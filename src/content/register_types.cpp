@@ -3,6 +3,7 @@
 #include "content/demo/demo_counter.hpp"
 #include "driving/register_driving_types.hpp"
 #include "level/register_level_types.hpp"
+#include "platform/physics/register_physics.hpp"
 #include "platform/population/register_population_types.hpp"
 #include "platform/reflect/component_types.hpp"
 #include "platform/reflect/engine_types.hpp"
@@ -17,6 +18,7 @@ void register_all_types() {
     if (r.find("Component")) return;
     // Bases first: a type's base must be registered before it.
     register_core_types(r);
+    register_physics_types(r);
     register_engine_components(r);
     r.add<DemoCounter, Behaviour>("DemoCounter");
     // Each module adds its line here (engine components, physics, game folders).

@@ -1,0 +1,64 @@
+// Turning Bullet's contact manifolds into the touching pairs of a step.
+
+#include <algorithm>
+
+#include "platform/engine/contacts.hpp"
+#include "platform/physics/bullet_math.hpp"
+#include "platform/physics/world_state.hpp"
+
+namespace hp::physics_detail {
+
+namespace {
+
+// Solid contacts count from this close on, so that a body resting on another
+// (which the solver keeps at about zero distance) does not flicker in and out.
+// Triggers need a real overlap: a negative distance.
+constexpr float kTouchTolerance = 0.01f;
+
+btVector3 point_velocity(const BodyRec* body, const btVector3& point) {
+    if (!body) return {0, 0, 0};
+    return body->v0 + body->w0.cross(point - body->com0);
+}
+
+}  // namespace
+
+void WorldState::report(ContactDispatcher& contacts) {
+    touches_.clear();
+    const int manifolds = dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        const ObjectTag* ta = tag_of(m->getBody0());
+        const ObjectTag* tb = tag_of(m->getBody1());
+        if (!ta || !tb || (!ta->body && !tb->body)) continue;
+        const float limit = ta->trigger || tb->trigger ? 0.0f : kTouchTolerance;
+        for (int j = 0; j < points; ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            if (p.getDistance() >= limit) continue;
+            ColliderRec* a = ta->shape_at(p.m_index0);
+            ColliderRec* b = tb->shape_at(p.m_index1);
+            if (!a || !b || !a->c || !b->c || a == b) continue;
+            btVector3 v = point_velocity(ta->body, p.getPositionWorldOnA()) -
+                          point_velocity(tb->body, p.getPositionWorldOnB());
+            Touch t{a->id, b->id, a, b, to_hp(v)};
+            if (t.id_a > t.id_b) {
+                std::swap(t.id_a, t.id_b);
+                std::swap(t.a, t.b);
+                t.velocity = -t.velocity;
+            }
+            touches_.push_back(t);
+        }
+    }
+    // Report order follows registration order, whatever Bullet's order was.
+    std::stable_sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+        return x.id_a != y.id_a ? x.id_a < y.id_a : x.id_b < y.id_b;
+    });
+    auto last = std::unique(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+        return x.id_a == y.id_a && x.id_b == y.id_b;
+    });
+    touches_.erase(last, touches_.end());
+    for (const Touch& t : touches_) contacts.report_world(*t.a->c, *t.b->c, t.velocity);
+}
+
+}  // namespace hp::physics_detail

@@ -1,0 +1,197 @@
+#include "platform/physics/world_state.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/physics/bullet_math.hpp"
+#include "platform/physics/hinge_joint.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/physics/wheel_collider.hpp"
+
+namespace hp::physics_detail {
+
+namespace {
+
+// Static things never pair with static things; a body's own triggers never
+// pair with the body itself.
+class PairFilter final : public btOverlapFilterCallback {
+  public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        const ObjectTag* a = tag_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const ObjectTag* b = tag_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        return !(a && b && a->body && a->body == b->body);
+    }
+};
+
+}  // namespace
+
+WheelCollider* ColliderRec::wheel() const {
+    return c && c->shape() == ColliderShape::Wheel ? static_cast<WheelCollider*>(c) : nullptr;
+}
+
+WorldState::WorldState(Engine& e)
+    : engine(e),
+      config(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher(std::make_unique<btCollisionDispatcher>(config.get())),
+      broadphase(std::make_unique<btDbvtBroadphase>()),
+      filter(std::make_unique<PairFilter>()),
+      solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                      solver.get(), config.get())) {
+    world->setGravity(btVector3(0, -9.81f, 0));
+    world->getPairCache()->setOverlapFilterCallback(filter.get());
+    // Static objects' bounds are updated by the sync when they move.
+    world->setForceUpdateAllAabbs(false);
+}
+
+WorldState::~WorldState() {
+    release_components();
+    for (auto& j : joints_) remove_joint(*j);
+    for (auto& b : bodies_) remove_body(*b);
+    for (auto& c : colliders_) remove_object(*c);
+    world.reset();
+}
+
+BodyRec& WorldState::add_body(RigidBody& rb) {
+    auto rec = std::make_unique<BodyRec>();
+    rec->rb = &rb;
+    rec->id = next_id_++;
+    structure_dirty = true;
+    bodies_.push_back(std::move(rec));
+    return *bodies_.back();
+}
+
+ColliderRec& WorldState::add_collider(PhysicsCollider& c) {
+    auto rec = std::make_unique<ColliderRec>();
+    rec->c = &c;
+    rec->id = next_id_++;
+    structure_dirty = true;
+    colliders_.push_back(std::move(rec));
+    return *colliders_.back();
+}
+
+JointRec& WorldState::add_joint(HingeJoint& j) {
+    auto rec = std::make_unique<JointRec>();
+    rec->j = &j;
+    rec->id = next_id_++;
+    structure_dirty = true;
+    joints_.push_back(std::move(rec));
+    return *joints_.back();
+}
+
+void WorldState::forget(BodyRec& rec) {
+    rec.rb = nullptr;
+    rec.dirty = true;
+    structure_dirty = true;
+}
+
+void WorldState::forget(ColliderRec& rec) {
+    rec.c = nullptr;
+    rec.dirty = true;
+    if (rec.owner) rec.owner->dirty = true;
+    structure_dirty = true;
+}
+
+void WorldState::forget(JointRec& rec) {
+    rec.j = nullptr;
+    structure_dirty = true;
+}
+
+void WorldState::release_components() {
+    for (auto& b : bodies_)
+        if (b->rb) {
+            b->rb->world_ = nullptr;
+            b->rb->rec_ = nullptr;
+            b->rb = nullptr;
+        }
+    for (auto& c : colliders_)
+        if (c->c) {
+            c->c->world_ = nullptr;
+            c->c->rec_ = nullptr;
+            c->c = nullptr;
+        }
+    for (auto& j : joints_)
+        if (j->j) {
+            j->j->world_ = nullptr;
+            j->j->rec_ = nullptr;
+            j->j = nullptr;
+        }
+}
+
+void WorldState::step(float dt, ContactDispatcher& contacts) {
+    sync(dt);
+    for (BodyRec* rec : order_) {
+        place_triggers(*rec);
+        rec->v0 = rec->body->getLinearVelocity();
+        rec->w0 = rec->body->getAngularVelocity();
+        rec->com0 = rec->body->getCenterOfMassPosition();
+    }
+    for (BodyRec* rec : order_)
+        if (rec->dynamic() && !rec->wheels.empty()) drive_wheels(*rec, dt);
+    world->stepSimulation(dt, 1, dt);
+    write_back();
+    report(contacts);
+    ++stats.steps;
+}
+
+void WorldState::write_back() {
+    // Parents first: a child's local pose is taken against its parent's new pose.
+    for (BodyRec* rec : order_) {
+        RigidBody& rb = *rec->rb;
+        const btRigidBody& b = *rec->body;
+        if (!rec->kinematic) {
+            const btTransform& pose = b.getWorldTransform();
+            Quat rotation = to_hp(pose.getRotation()).normalized();
+            Vec3 position = to_hp(pose.getOrigin()) - rotation * scale(rec->scale, rec->com);
+            Transform& t = rb.transform();
+            t.set_rotation(rotation);
+            t.set_position(position);
+            rec->written_position = t.local_position();
+            rec->written_rotation = t.local_rotation();
+        }
+        rb.velocity = rec->written_velocity = to_hp(b.getLinearVelocity());
+        rb.angularVelocity = rec->written_angular = to_hp(b.getAngularVelocity());
+    }
+}
+
+void WorldState::teleport(RigidBody& rb, Vec3 position, Quat rotation) {
+    Transform& t = rb.transform();
+    t.set_rotation(rotation);
+    t.set_position(position);
+    rb.velocity = rb.angularVelocity = {};
+    BodyRec* rec = rb.rec_;
+    if (!rec || !rec->body || rec->dirty) return;  // the next build starts from the Transform
+    rec->polled = chain_pose(t, nullptr);
+    rec->kinematic_pose = rec->polled;
+    btTransform pose = body_pose(*rec, rec->polled);
+    btRigidBody& b = *rec->body;
+    b.setWorldTransform(pose);
+    b.setInterpolationWorldTransform(pose);
+    b.setLinearVelocity(btVector3(0, 0, 0));
+    b.setAngularVelocity(btVector3(0, 0, 0));
+    b.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    b.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    b.clearForces();
+    b.activate(true);
+    rec->written_position = t.local_position();
+    rec->written_rotation = t.local_rotation();
+    rec->written_velocity = rec->written_angular = {};
+    place_triggers(*rec);
+    world->updateSingleAabb(&b);
+    for (ColliderRec* trig : rec->triggers) world->updateSingleAabb(trig->object.get());
+}
+
+void WorldState::gravity_changed() {
+    btVector3 g = world->getGravity();
+    for (BodyRec* rec : order_)
+        if (rec->dynamic() && rec->gravity) {
+            rec->body->setGravity(g);
+            rec->body->activate(true);
+        }
+}
+
+}  // namespace hp::physics_detail

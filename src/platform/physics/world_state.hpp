@@ -1,0 +1,237 @@
+#pragma once
+
+// The Bullet side of the physics world: the Bullet objects and one record
+// per physics component. Internal to the physics module.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/math.hpp"
+#include "platform/physics/colliders.hpp"
+#include "platform/physics/physics_types.hpp"
+#include "platform/physics/physics_world.hpp"
+
+namespace hp {
+class Engine;
+class Transform;
+class WheelCollider;
+}  // namespace hp
+
+namespace hp::physics_detail {
+
+struct BodyRec;
+struct ColliderRec;
+
+// Collision filter groups. Static things never pair with each other, so
+// pairs of which neither side has a body cost nothing; rays of the wheels
+// and of raycast() see solids only unless they ask for triggers.
+enum Group : int {
+    kStaticSolid = 1 << 0,
+    kStaticTrigger = 1 << 1,
+    kBodySolid = 1 << 2,
+    kBodyTrigger = 1 << 3,
+    kRaySolid = 1 << 4,
+    kRayTrigger = 1 << 5,
+};
+
+// A pose relative to some frame: position, rotation and the scale along it.
+struct Pose {
+    Vec3 position{};
+    Quat rotation{};
+    Vec3 scale{1, 1, 1};
+    bool operator==(const Pose&) const = default;
+};
+// The pose of `t` in the frame of `frame` (one of its ancestors), or in the
+// world when `frame` is null, composed from local values only so that an
+// unchanged hierarchy always gives the same bits.
+Pose chain_pose(const Transform& t, const Transform* frame);
+
+// What a collider contributes, compared at every step to find changes.
+struct ShapeSpec {
+    ColliderShape kind = ColliderShape::Box;
+    Vec3 dims{};  // box size; sphere (radius); capsule (radius, height, direction)
+    Vec3 center{};
+    bool trigger = false;
+    Pose pose;  // relative to the owning body's object, or the world when static
+    bool same_shape(const ShapeSpec& o) const {
+        return kind == o.kind && dims == o.dims && center == o.center && trigger == o.trigger &&
+               pose.scale == o.pose.scale;
+    }
+    bool operator==(const ShapeSpec&) const = default;
+};
+
+// The user pointer of every collision object: which colliders it stands for.
+struct ObjectTag {
+    BodyRec* body = nullptr;  // null: static
+    bool trigger = false;
+    std::vector<ColliderRec*> shapes;  // by compound child index (one for a plain shape)
+    ColliderRec* shape_at(int index) const {
+        if (shapes.size() == 1) return shapes.front();
+        if (index < 0 || static_cast<std::size_t>(index) >= shapes.size()) return nullptr;
+        return shapes[static_cast<std::size_t>(index)];
+    }
+};
+
+struct ColliderRec {
+    PhysicsCollider* c = nullptr;  // null once the component is gone
+    std::uint32_t id = 0;          // registration order: the order of reports
+    BodyRec* owner = nullptr;      // the body it belongs to; null when static
+    bool live = false;             // takes part in the simulation
+    bool dirty = true;             // a static collider to rebuild
+    ShapeSpec spec;
+    // Its own collision object: a static collider, or a trigger on a body.
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    ObjectTag tag;
+    btTransform local = btTransform::getIdentity();  // a body's trigger: in the body's frame
+    WheelCollider* wheel() const;
+};
+
+// One wheel of a body, as the vehicle step sees it.
+struct WheelState {
+    ColliderRec* rec = nullptr;
+    btVector3 origin{0, 0, 0};                            // wheel centre in the body's frame
+    btQuaternion rotation = btQuaternion::getIdentity();  // wheel axes in the body's frame
+    // Filled by the vehicle step.
+    bool grounded = false;
+    btVector3 point{0, 0, 0}, normal{0, 1, 0}, r{0, 0, 0}, forward{0, 0, 1}, side{1, 0, 0};
+    btRigidBody* other = nullptr;         // a dynamic body under the wheel
+    const btRigidBody* moving = nullptr;  // any body under the wheel (its velocity counts)
+    float radius = 0.5f, distance = 0, load = 0;
+    float mass_forward = 0, mass_side = 0, limit_forward = 0, limit_side = 0, resist = 0;
+    float forward_impulse = 0, side_impulse = 0;
+};
+
+struct BodyRec {
+    RigidBody* rb = nullptr;  // null once the component is gone
+    std::uint32_t id = 0;
+    bool dirty = true;         // rebuild at the next sync
+    bool wanted = false;       // should be in the world (active and enabled)
+    std::uint64_t serial = 0;  // counts rebuilds, so joints know when to follow
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<std::unique_ptr<btCollisionShape>> children;
+    std::unique_ptr<btRigidBody> body;
+    ObjectTag tag;
+    std::vector<ColliderRec*> triggers;
+    std::vector<WheelState> wheels;
+    int depth = 0;
+    const Transform* parent = nullptr;
+    // Values as applied to Bullet.
+    float mass = 0;
+    bool kinematic = false;
+    Vec3 com{};
+    Vec3 scale{1, 1, 1};
+    float drag = -1, angular_drag = -1, damping_dt = 0;
+    bool gravity = true;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    // What the world last wrote to the component and its Transform, so that
+    // changes made since are told apart from the world's own writes.
+    Vec3 written_position{}, written_velocity{}, written_angular{};
+    Quat written_rotation{};
+    Pose polled{};          // the Transform's world pose at this step's sync
+    Pose kinematic_pose{};  // the pose a kinematic body was last put at
+    // State before the step, for relative contact velocities.
+    btVector3 v0{0, 0, 0}, w0{0, 0, 0}, com0{0, 0, 0};
+    bool in_world() const { return body != nullptr; }
+    bool dynamic() const { return body && !kinematic; }
+};
+
+struct JointRec {
+    HingeJoint* j = nullptr;
+    std::uint32_t id = 0;
+    std::unique_ptr<btHingeConstraint> constraint;
+    BodyRec* a = nullptr;
+    BodyRec* b = nullptr;
+    std::uint64_t serial_a = 0, serial_b = 0;
+    Vec3 anchor{}, axis{};
+    bool collision = false;
+    bool wanted = false;
+};
+
+// One touching pair found after a step.
+struct Touch {
+    std::uint32_t id_a, id_b;
+    ColliderRec* a;
+    ColliderRec* b;
+    Vec3 velocity;
+};
+
+class WorldState {
+  public:
+    explicit WorldState(Engine& engine);
+    ~WorldState();
+    WorldState(const WorldState&) = delete;
+    WorldState& operator=(const WorldState&) = delete;
+
+    // One fixed step: sync, vehicles and forces, Bullet, write-back, reports.
+    void step(float dt, ContactDispatcher& contacts);
+
+    BodyRec& add_body(RigidBody& rb);
+    ColliderRec& add_collider(PhysicsCollider& c);
+    JointRec& add_joint(HingeJoint& j);
+    void forget(BodyRec& rec);
+    void forget(ColliderRec& rec);
+    void forget(JointRec& rec);
+    // Every component record lets go of its component (the world is closing).
+    void release_components();
+
+    std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float max_distance,
+                                      bool hit_triggers) const;
+    void teleport(RigidBody& rb, Vec3 position, Quat rotation);
+    void gravity_changed();
+
+    Engine& engine;
+    bool structure_dirty = true;
+    PhysicsStats stats;
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+  private:
+    // sync.cpp
+    void sync(float dt);
+    void poll_bodies();
+    void poll_colliders();
+    void poll_joints();
+    void rebuild(float dt);
+    void rebuild_body(BodyRec& rec);
+    void rebuild_static(ColliderRec& rec);
+    void remove_body(BodyRec& rec);
+    void remove_object(ColliderRec& rec);
+    void build_joint(JointRec& rec);
+    void remove_joint(JointRec& rec);
+    void erase_dead();
+    void apply_inputs(float dt);
+    void place_triggers(BodyRec& rec);
+    void wake_near(const btVector3& min, const btVector3& max);
+    BodyRec* owner_of(const PhysicsCollider& c) const;
+    ShapeSpec spec_of(const PhysicsCollider& c, const BodyRec* owner) const;
+    btTransform body_pose(const BodyRec& rec, const Pose& object_pose) const;
+    void apply_forces(BodyRec& rec, float dt);
+    void write_back();
+    // vehicle.cpp
+    void drive_wheels(BodyRec& rec, float dt);
+    // contacts.cpp
+    void report(ContactDispatcher& contacts);
+
+    std::uint32_t next_id_ = 1;
+    std::vector<std::unique_ptr<BodyRec>> bodies_;
+    std::vector<std::unique_ptr<ColliderRec>> colliders_;
+    std::vector<std::unique_ptr<JointRec>> joints_;
+    std::vector<BodyRec*> order_;  // live bodies, parents before children
+    bool order_dirty_ = true;
+    std::vector<Touch> touches_;
+};
+
+inline const ObjectTag* tag_of(const btCollisionObject* o) {
+    return o ? static_cast<const ObjectTag*>(o->getUserPointer()) : nullptr;
+}
+
+}  // namespace hp::physics_detail
