@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/engine/assets.hpp"
 #include "platform/engine/behaviour.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/render.hpp"
 
 namespace hp {
 
@@ -12,17 +17,29 @@ class TypeBuilder;
 // head kinds announce changes of their green lamp.
 class TLGraphicsControl : public Behaviour {
   public:
+    // Settings: the glow images and the renderers of the lamps.
+    std::shared_ptr<Texture> greenG;
+    std::shared_ptr<Texture> redG;
+    Ref<MeshRenderer> mshG;
+    Ref<MeshRenderer> mshR;
+
     // Creation step: takes the per-renderer glowing material of each lamp.
     void awake() override;
 
     // Green lamp on (with its glow image) or off. Head kinds add their event.
     virtual void ChangeGreen(bool greenState);
-    // Red lamp on or off; turning it on works before the creation step too.
+    // Red lamp on or off. Turning it on works before the creation step too:
+    // controllers switch red on in their own creation step.
     void ChangeRed(bool redState);
     // The green lamp's glow alone, for blinking; announces nothing.
     void ChangeGreenEmission(bool enable);
 
     static void reflect(TypeBuilder<TLGraphicsControl>& t);
+
+  protected:
+    // Run-time: the lamps' glowing materials, cached by the creation step.
+    std::shared_ptr<Material> greenMat;
+    std::shared_ptr<Material> redMat;
 };
 
 }  // namespace hp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/event.hpp"
 #include "traffic/tl_graphics_control.hpp"
 
@@ -9,6 +11,12 @@ namespace hp {
 // every switch of its green lamp and of its arrow.
 class ViewCarSemaphore : public TLGraphicsControl {
   public:
+    // Settings: glow images and renderers of the yellow lamp and the arrow.
+    std::shared_ptr<Texture> yellowG;
+    std::shared_ptr<Texture> arrowG;
+    Ref<MeshRenderer> mshY;
+    Ref<MeshRenderer> mshA;
+
     Event<bool> OnCarGreenChanged;
     Event<bool> OnArrowChanged;
 
@@ -22,6 +30,10 @@ class ViewCarSemaphore : public TLGraphicsControl {
     void ChangeArrowEmission(bool state);
 
     static void reflect(TypeBuilder<ViewCarSemaphore>& t);
+
+  protected:
+    std::shared_ptr<Material> yellowMat;
+    std::shared_ptr<Material> arrowMat;
 };
 
 }  // namespace hp

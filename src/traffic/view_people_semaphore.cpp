@@ -10,6 +10,7 @@ void ViewPeopleSemaphore::ChangeGreen(bool greenState) {
 }
 
 void ViewPeopleSemaphore::reflect(TypeBuilder<ViewPeopleSemaphore>& t) {
+    // Events are not data: scripts read their number of listeners.
     t.property<int>(
         "OnPeopleGreenChanged",
         [](const ViewPeopleSemaphore& h) {

@@ -25,6 +25,7 @@ class OneWayCycleTest : public TrafficTest {
     // `kEnd` the next pedestrian flow begins.
     static Timeline expected_cycles() {
         Timeline t;
+        created_red(t, {"Wa", "Wb", "Pa", "Pb"});
         double s = car_flow(t, kDt, {"Wa", "Wb"});
         s = people_flow(t, s, {"Pa", "Pb"});
         EXPECT_DOUBLE_EQ(car_flow(t, s, {"Wa", "Wb"}), kEnd);
@@ -37,7 +38,7 @@ class OneWayCycleTest : public TrafficTest {
 TEST_F(OneWayCycleTest, CarFlowThenPedestrianFlowThenCarFlowAgain) {
     build_junction();
     run_until(kEnd);
-    EXPECT_EQ(events_only(recorded()), events_only(expected_cycles()));
+    EXPECT_EQ(recorded(), expected_cycles());
 }
 
 TEST_F(OneWayCycleTest, FlowStateAlternatesAndEachBlinkPeriodEndsReadyForTheNext) {
@@ -72,43 +73,56 @@ TEST_F(OneWayCycleTest, FlowStateAlternatesAndEachBlinkPeriodEndsReadyForTheNext
 }
 
 // maxFlickCount <= 0 ends the period on the first frame after it began, with
-// no toggle; flickRate <= 0 toggles on every frame.
-TEST_F(OneWayCycleTest, DegenerateBlinkSettings) {
-    struct Case {
-        float flickRate;
-        int maxFlickCount;
-        double green_off;  // car green event false
-        std::vector<double> toggles;
-    };
-    const Case cases[] = {
-        {0.5f, 0, 3.5, {}},
-        {0.5f, -2, 3.5, {}},
-        {0.0f, 3, 5.0, {3.5, 3.75, 4.0, 4.25, 4.5, 4.75}},
-        {-1.0f, 3, 5.0, {3.5, 3.75, 4.0, 4.25, 4.5, 4.75}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "flickRate " << c.flickRate << " maxFlickCount " << c.maxFlickCount);
-        Engine e;
-        OneWaySemaphoreSystem* l = nullptr;
-        Timeline events;
-        e.begin_batch();
-        l = &e.create_object("Junction").add_component<OneWaySemaphoreSystem>();
-        apply_timing(*l);
-        l->flickRate = c.flickRate;
-        l->maxFlickCount = c.maxFlickCount;
-        auto& head = e.create_object("W").add_component<ViewCarSemaphore>();
-        head.OnCarGreenChanged.subscribe([&](bool v) {
-            events.push_back({e.time(), "W", "OnCarGreenChanged", v});
-        });
-        l->firstWayCarLights = {&head};
-        e.end_batch();
-        while (e.time() < 6 - 1e-9) e.frame(kDt);
-        Timeline expected{{1.25, "W", "OnCarGreenChanged", true},
-                          {c.green_off, "W", "OnCarGreenChanged", false}};
-        EXPECT_EQ(events, expected);
-    }
+// no toggle; flickRate <= 0 toggles on every frame. The blink period begins
+// at 3.25.
+struct DegenerateCase {
+    float flickRate;
+    int maxFlickCount;
+    Timeline expected;  // the car head's marks from 3.25 until the yellow goes
+};
+
+void PrintTo(const DegenerateCase& c, std::ostream* os) {
+    *os << "flickRate " << c.flickRate << ", maxFlickCount " << c.maxFlickCount;
 }
+
+class DegenerateBlinkTest : public OneWayCycleTest,
+                            public testing::WithParamInterface<DegenerateCase> {};
+
+TEST_P(DegenerateBlinkTest, BlinkPeriod) {
+    timing.flickRate = GetParam().flickRate;
+    timing.maxFlickCount = GetParam().maxFlickCount;
+    build_junction();
+    run_until(7);
+    EXPECT_EQ(of_head(between(sorted(timeline), 3.25, 7), "Wa"), GetParam().expected);
+}
+
+Timeline no_blink() {
+    return {{3.5, "Wa", "OnCarGreenChanged", false},
+            {3.5, "Wa", "green", false},
+            {3.5, "Wa", "yellow", true},
+            {4.5, "Wa", "red", true},
+            {4.5, "Wa", "yellow", false}};
+}
+Timeline blink_every_frame() {
+    return {{3.75, "Wa", "green", false}, {4.0, "Wa", "green", true},
+            {4.25, "Wa", "green", false}, {4.5, "Wa", "green", true},
+            {4.75, "Wa", "green", false}, {5.0, "Wa", "OnCarGreenChanged", false},
+            {5.0, "Wa", "yellow", true},  {6.0, "Wa", "red", true},
+            {6.0, "Wa", "yellow", false}};
+}
+
+std::string degenerate_name(const testing::TestParamInfo<DegenerateCase>& info) {
+    static const char* const kNames[] = {"NoOffSteps", "NegativeOffSteps", "ZeroRate",
+                                         "NegativeRate"};
+    return kNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DegenerateBlinkTest,
+                         testing::Values(DegenerateCase{0.5f, 0, no_blink()},
+                                         DegenerateCase{0.5f, -2, no_blink()},
+                                         DegenerateCase{0.0f, 3, blink_every_frame()},
+                                         DegenerateCase{-1.0f, 3, blink_every_frame()}),
+                         degenerate_name);
 
 // Stopping game time freezes the lamps where they are, a blinking lamp in its
 // current half included, and the cycle resumes where it stopped.
@@ -127,7 +141,7 @@ TEST_F(OneWayCycleTest, TimeScaleZeroFreezesTheCycle) {
         engine.set_time_scale(1);
     }
     run_until(kEnd);
-    EXPECT_EQ(events_only(recorded()), events_only(expected_cycles()));
+    EXPECT_EQ(recorded(), expected_cycles());
 }
 
 }  // namespace

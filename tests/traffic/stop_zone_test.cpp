@@ -119,6 +119,10 @@ struct ZoneCase {
     Intervals forward, arrow, people;
 };
 
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ZoneFollowsControllerTest : public StopZoneTest,
                                   public testing::WithParamInterface<ZoneCase> {};
 

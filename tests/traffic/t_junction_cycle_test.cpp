@@ -72,6 +72,7 @@ class TJunctionCycleTest : public TrafficTest {
 TEST_F(TJunctionCycleTest, FourFlowsThenFlowZeroAgain) {
     build_junction();
     Timeline expected;
+    created_red(expected, {"T1", "T2", "S1", "G1", "G2a", "G2b"});
     std::vector<double> starts{kDt};
     starts.push_back(straight_flow(expected, starts.back()));
     starts.push_back(arrow_flow(expected, starts.back(), kThrough));
@@ -86,7 +87,7 @@ TEST_F(TJunctionCycleTest, FourFlowsThenFlowZeroAgain) {
     }
     run_until(end);
     const Timeline recorded = between(sorted(timeline), 0, end);
-    EXPECT_EQ(events_only(recorded), events_only(sorted(expected)));
+    EXPECT_EQ(recorded, sorted(expected));
 }
 
 // The side road only ever shows red and its arrow; the first pedestrian

@@ -1,6 +1,7 @@
 #include "traffic_fixture.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "content/register_types.hpp"
 #include "platform/reflect/field_context.hpp"
@@ -66,6 +67,10 @@ double blink_people_events(Timeline& t, double s, const std::vector<std::string>
 }
 
 namespace {
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
 void marks(Timeline& t, double at, const std::vector<std::string>& heads, const std::string& what,
            bool value) {
     for (const auto& h : heads) t.push_back({at, h, what, value});
@@ -77,6 +82,10 @@ std::vector<std::pair<std::string, std::string>> lamps(const std::vector<std::st
     return out;
 }
 }  // namespace
+
+void created_red(Timeline& t, const std::vector<std::string>& heads) {
+    marks(t, 0, heads, "red", true);
+}
 
 double car_flow(Timeline& t, double s, const std::vector<std::string>& heads, bool with_arrow) {
     const Timing g;
@@ -131,18 +140,62 @@ void TrafficTest::build(const std::function<void()>& scene) {
     engine.begin_batch();
     scene();
     engine.end_batch();
+    sample_lamps();
+}
+
+MeshRenderer& TrafficTest::add_lamp(GameObject& head, const std::string& lamp) {
+    GameObject& o = object(lamp, &head);
+    auto& r = o.add_component<MeshRenderer>();
+    Assets& assets = engine.service<Assets>();
+    r.set_materials({assets.get<Material>(kLampBody), assets.get<Material>(kLampGlass)});
+    lamps_.push_back({head.name(), lamp, &r, false});
+    return r;
 }
 
 ViewCarSemaphore& TrafficTest::car_head(const std::string& name) {
-    ViewCarSemaphore& h = object(name).add_component<ViewCarSemaphore>();
+    GameObject& o = object(name);
+    ViewCarSemaphore& h = o.add_component<ViewCarSemaphore>();
+    Assets& assets = engine.service<Assets>();
+    h.mshR = &add_lamp(o, "Red");
+    h.mshY = &add_lamp(o, "Yellow");
+    h.mshG = &add_lamp(o, "Green");
+    h.mshA = &add_lamp(o, "Arrow");
+    h.redG = assets.get<Texture>("RedGlow");
+    h.yellowG = assets.get<Texture>("YellowGlow");
+    h.greenG = assets.get<Texture>("GreenGlow");
+    h.arrowG = assets.get<Texture>("ArrowGlow");
     record(h);
     return h;
 }
 
 ViewPeopleSemaphore& TrafficTest::people_head(const std::string& name) {
-    ViewPeopleSemaphore& h = object(name).add_component<ViewPeopleSemaphore>();
+    GameObject& o = object(name);
+    ViewPeopleSemaphore& h = o.add_component<ViewPeopleSemaphore>();
+    Assets& assets = engine.service<Assets>();
+    h.mshR = &add_lamp(o, "Red");
+    h.mshG = &add_lamp(o, "Green");
+    h.redG = assets.get<Texture>("WalkerRedGlow");
+    h.greenG = assets.get<Texture>("WalkerGreenGlow");
     record(h);
     return h;
+}
+
+MeshRenderer& TrafficTest::lamp_renderer(const Component& head, const std::string& lamp) {
+    GameObject* o = head.game_object().find(lamp);
+    EXPECT_TRUE(o) << "no lamp " << lamp;
+    return *o->get_component<MeshRenderer>();
+}
+
+bool TrafficTest::lit(const Component& head, const std::string& lamp) {
+    return lamp_renderer(head, lamp).materials().at(1)->IsKeywordEnabled("_EMISSION");
+}
+
+void TrafficTest::sample_lamps() {
+    for (WatchedLamp& l : lamps_) {
+        const bool now = l.renderer->materials().at(1)->IsKeywordEnabled("_EMISSION");
+        if (now != l.lit) timeline.push_back({engine.time(), l.head, lower(l.lamp), now});
+        l.lit = now;
+    }
 }
 
 void TrafficTest::record(ViewCarSemaphore& h) {
@@ -163,11 +216,17 @@ void TrafficTest::record(ViewPeopleSemaphore& h) {
 }
 
 void TrafficTest::run_until(double t, double dt) {
-    while (engine.time() < t - 1e-9) engine.frame(dt);
+    while (engine.time() < t - 1e-9) {
+        engine.frame(dt);
+        sample_lamps();
+    }
 }
 
 void TrafficTest::frames(int n, double dt) {
-    for (int i = 0; i < n; ++i) engine.frame(dt);
+    for (int i = 0; i < n; ++i) {
+        engine.frame(dt);
+        sample_lamps();
+    }
 }
 
 nlohmann::json TrafficTest::field(const Component& c, const std::string& name) {

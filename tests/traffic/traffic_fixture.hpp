@@ -15,10 +15,15 @@
 
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/render.hpp"
 #include "traffic/view_car_semaphore.hpp"
 #include "traffic/view_people_semaphore.hpp"
 
 namespace hp::test {
+
+// Every head's lamps share these assets, as heads built from one lamp model do.
+inline constexpr const char* kLampBody = "SignalBody";
+inline constexpr const char* kLampGlass = "SignalLamp";
 
 // One entry of a timeline: at game time `time`, head `head` raised event
 // `what` (OnCarGreenChanged, OnArrowChanged, OnPeopleGreenChanged) or its
@@ -61,6 +66,8 @@ constexpr double kBlink = 6 * kToggle + kDt;
 // each appends the lamp marks it shows and returns the time of EndFlick.
 double blink_lamps(Timeline& t, double s,
                    const std::vector<std::pair<std::string, std::string>>& lamps);
+// Creation: every head's red lamp lit before the first frame.
+void created_red(Timeline& t, const std::vector<std::string>& heads);
 // Flows of the one-way and two-way controllers from their SetFlow at `s`;
 // each returns the time of the next SetFlow. `with_arrow`: the
 // arrow-together controller's car flow, green and arrow together.
@@ -82,6 +89,10 @@ class TrafficTest : public ::testing::Test {
 
     // Objects are created inside one batch; awake and on_enable run at its end.
     void build(const std::function<void()>& scene);
+    // A head is an object with one child per lamp ("Red", "Yellow", "Green",
+    // "Arrow"), each drawn with the materials [kLampBody, kLampGlass]. Its
+    // events and its lamps (lit: "_EMISSION" on the renderer's material 1)
+    // are recorded into the timeline.
     GameObject& object(std::string name, GameObject* parent = nullptr) {
         return engine.create_object(std::move(name), parent);
     }
@@ -110,8 +121,22 @@ class TrafficTest : public ::testing::Test {
 
     // A registered field of a component, read as the scripts read it.
     nlohmann::json field(const Component& c, const std::string& name);
+    // The renderer of a head's lamp, and whether that lamp is lit now.
+    static MeshRenderer& lamp_renderer(const Component& head, const std::string& lamp);
+    static bool lit(const Component& head, const std::string& lamp);
 
   private:
+    struct WatchedLamp {
+        std::string head;
+        std::string lamp;
+        MeshRenderer* renderer;
+        bool lit;
+    };
+    std::vector<WatchedLamp> lamps_;
+
+    MeshRenderer& add_lamp(GameObject& head, const std::string& lamp);
+    // Writes a mark for every lamp that changed since the last sample.
+    void sample_lamps();
     void record(ViewCarSemaphore& h);
     void record(ViewPeopleSemaphore& h);
 };

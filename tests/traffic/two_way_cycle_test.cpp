@@ -55,6 +55,7 @@ class TwoWayCycleTest : public TrafficTest, public testing::WithParamInterface<b
 TEST_P(TwoWayCycleTest, StandardOrderOfFlows) {
     auto& light = build_junction<StandardSemaphoreSystem>();
     Timeline expected;
+    created_red(expected, {"F1", "F2", "S1", "P1"});
     std::vector<double> starts{kDt};
     starts.push_back(car_flow(expected, starts.back(), w0()));
     starts.push_back(car_flow(expected, starts.back(), w1()));
@@ -66,13 +67,14 @@ TEST_P(TwoWayCycleTest, StandardOrderOfFlows) {
 
     check_flow_states(light, starts, {1, 2, 3, 4, 5, 1});
     run_until(end);
-    EXPECT_EQ(events_only(recorded(end)), events_only(sorted(expected)));
+    EXPECT_EQ(recorded(end), sorted(expected));
 }
 
 // W0 with its arrow, W1 with its arrow, pedestrians, then W0 again.
 TEST_P(TwoWayCycleTest, ArrowTogetherOrderOfFlows) {
     auto& light = build_junction<TogetherArrowSemaphoreSystem>();
     Timeline expected;
+    created_red(expected, {"F1", "F2", "S1", "P1"});
     std::vector<double> starts{kDt};
     starts.push_back(car_flow(expected, starts.back(), w0(), true));
     starts.push_back(car_flow(expected, starts.back(), w1(), true));
@@ -82,7 +84,7 @@ TEST_P(TwoWayCycleTest, ArrowTogetherOrderOfFlows) {
 
     check_flow_states(light, starts, {1, 2, 3, 1});
     run_until(end);
-    EXPECT_EQ(events_only(recorded(end)), events_only(sorted(expected)));
+    EXPECT_EQ(recorded(end), sorted(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockFirstWay, TwoWayCycleTest, testing::Bool(),

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/assets.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/render.hpp"
+
+namespace hp {
+
+// Switching one lamp of a signal head. A lamp glows through the second
+// material of its renderer; a head takes the renderer's own copy of it once,
+// so that heads sharing a lamp asset switch independently. A lamp whose
+// renderer or material is missing switches nothing.
+namespace lamp {
+
+inline constexpr const char* kEmission = "_EMISSION";
+inline constexpr const char* kEmissionMap = "_EmissionMap";
+
+// The renderer's own copy of its glowing material (slot 1).
+inline std::shared_ptr<Material> glowing_material(const Ref<MeshRenderer>& renderer) {
+    MeshRenderer* r = renderer.get();
+    return r ? r->material(1) : nullptr;
+}
+
+// Full switch: on lights the glow and shows the lamp's glow image; off only
+// darkens it, leaving the image in place.
+inline void set(Material* material, const std::shared_ptr<Texture>& glow, bool on) {
+    if (!material) return;
+    if (on) {
+        material->EnableKeyword(kEmission);
+        material->set_texture(kEmissionMap, glow);
+    } else {
+        material->DisableKeyword(kEmission);
+    }
+}
+
+// The glow alone, for blinking.
+inline void set_glow(Material* material, bool on) {
+    if (!material) return;
+    if (on)
+        material->EnableKeyword(kEmission);
+    else
+        material->DisableKeyword(kEmission);
+}
+
+}  // namespace lamp
+}  // namespace hp
