@@ -7,6 +7,22 @@ namespace hp {
 namespace {
 constexpr double kStepTolerance = 1e-9;
 
+// Calls `hook` on every running behaviour of a frame list, in order. The size
+// is re-read at each step: behaviours made by a hook join the list (as null,
+// not having started) and ones stopped or destroyed read null at once.
+// Behaviours lie scattered in memory and the loop is bound by fetching them,
+// so the one a few places ahead is prefetched.
+template <class Hook>
+void run_frame_list(const std::vector<Behaviour*>& list, Hook hook) {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
+#endif
+        if (Behaviour* b = list[i]) hook(*b);
+    }
+}
+
 template <class Fn>
 void for_each_behaviour(GameObject& o, Fn&& fn) {
     for (std::size_t i = 0; i < o.components().size(); ++i) {
@@ -51,11 +67,7 @@ void Engine::frame(double dt) {
     while (accumulator_ + kStepTolerance >= fixed_delta_time_ && fixed_delta_time_ > 0) {
         accumulator_ -= fixed_delta_time_;
         in_fixed_ = true;
-        auto& fixed = frame_lists_[2];
-        for (std::size_t i = 0; i < fixed.size(); ++i) {
-            Behaviour* b = fixed[i];
-            if (b && b->started_ && b->live_) b->fixed_update();
-        }
+        run_frame_list(frame_lists_[2].running, [](Behaviour& b) { b.fixed_update(); });
         if (physics_) physics_->step(fixed_delta_time_, contacts_);
         contacts_.deliver_step();
         in_fixed_ = false;
@@ -67,14 +79,8 @@ void Engine::frame(double dt) {
     run_pending_starts();
 
     // 5. Update.
-    // The loops re-read the size: behaviours added by a hook join the list
-    // (and are skipped, not having started).
     phase_ = FramePhase::Update;
-    auto& updaters = frame_lists_[0];
-    for (std::size_t i = 0; i < updaters.size(); ++i) {
-        Behaviour* b = updaters[i];
-        if (b && b->started_ && b->live_) b->update();
-    }
+    run_frame_list(frame_lists_[0].running, [](Behaviour& b) { b.update(); });
 
     // 6. Sequences whose wait ended.
     phase_ = FramePhase::Waits;
@@ -82,11 +88,7 @@ void Engine::frame(double dt) {
 
     // 7. Late update.
     phase_ = FramePhase::LateUpdate;
-    auto& late = frame_lists_[1];
-    for (std::size_t i = 0; i < late.size(); ++i) {
-        Behaviour* b = late[i];
-        if (b && b->started_ && b->live_) b->late_update();
-    }
+    run_frame_list(frame_lists_[1].running, [](Behaviour& b) { b.late_update(); });
 
     // 8. End of frame.
     phase_ = FramePhase::EndOfFrame;
@@ -109,6 +111,7 @@ void Engine::run_pending_starts() {
             Behaviour* b = ref.get();
             if (!b || b->started_ || !b->live_) continue;
             b->started_ = true;
+            sync_running(*b);
             b->start();
         }
     }
@@ -232,8 +235,10 @@ void Engine::attach_component(GameObject& owner, Component& c) {
         auto& b = static_cast<Behaviour&>(c);
         for (int k = 0; k < 3; ++k) {
             if (!(c.Component::frame_hooks_ & (1u << k))) continue;
-            b.list_index_[k] = static_cast<std::uint32_t>(frame_lists_[k].size());
-            frame_lists_[k].push_back(&b);
+            FrameList& list = frame_lists_[k];
+            b.list_index_[k] = static_cast<std::uint32_t>(list.members.size());
+            list.members.push_back(&b);
+            list.running.push_back(nullptr);  // not started yet
         }
     }
     c.on_attached();
@@ -255,18 +260,30 @@ void Engine::activate_behaviour(Behaviour& b) {
 }
 
 void Engine::unlist(Behaviour& b) {
+    for (int k = 0; k < 3; ++k) {
+        if (!(b.Component::frame_hooks_ & (1u << k))) continue;
+        frame_lists_[k].members[b.list_index_[k]] = nullptr;
+        frame_lists_[k].running[b.list_index_[k]] = nullptr;
+    }
+}
+
+void Engine::sync_running(Behaviour& b) {
+    Behaviour* value = b.started_ && b.live_ && !b.destroyed() ? &b : nullptr;
     for (int k = 0; k < 3; ++k)
-        if (b.Component::frame_hooks_ & (1u << k)) frame_lists_[k][b.list_index_[k]] = nullptr;
+        if (b.Component::frame_hooks_ & (1u << k))
+            frame_lists_[k].running[b.list_index_[k]] = value;
 }
 
 void Engine::become_live(Behaviour& b) {
     b.live_ = true;
+    sync_running(b);
     if (!b.started_) pending_start_.emplace_back(&b);
     b.on_enable();
 }
 
 void Engine::become_unlive(Behaviour& b) {
     b.live_ = false;
+    sync_running(b);
     b.on_disable();
 }
 
@@ -365,6 +382,7 @@ void Engine::destroy_tree_hooks(GameObject& o) {
     for_each_behaviour(o, [&](Behaviour& b) {
         if (b.destroyed()) return;
         b.live_ = false;
+        sync_running(b);
         if (b.awoken_) b.on_destroy();
     });
     auto children = o.transform_->children_;
@@ -452,14 +470,18 @@ void Engine::free_destroyed(bool force) {
     for (auto& o : objects_) o->held_ = false;
     held_.clear();
     for (int k = 0; k < 3; ++k) {
-        auto& list = frame_lists_[k];
+        FrameList& list = frame_lists_[k];
         std::size_t kept = 0;
-        for (Behaviour* b : list) {
+        for (std::size_t i = 0; i < list.members.size(); ++i) {
+            Behaviour* b = list.members[i];
             if (!b) continue;
             b->list_index_[k] = static_cast<std::uint32_t>(kept);
-            list[kept++] = b;
+            list.members[kept] = b;
+            list.running[kept] = list.running[i];
+            ++kept;
         }
-        list.resize(kept);
+        list.members.resize(kept);
+        list.running.resize(kept);
     }
 }
 

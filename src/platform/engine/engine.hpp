@@ -176,6 +176,7 @@ class Engine {
     void become_unlive(Behaviour& b);
     void run_pending_starts();
     void unlist(Behaviour& b);
+    void sync_running(Behaviour& b);  // after started_ or live_ changed
     void destroy_tree_hooks(GameObject& o);
     void mark_destroyed(GameObject& o);
     void free_destroyed(bool force);
@@ -195,8 +196,13 @@ class Engine {
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<GameObject*> roots_;
     // Behaviours whose class has update, late_update, fixed_update (in that
-    // order), each in creation order; null once destroyed.
-    std::vector<Behaviour*> frame_lists_[3];
+    // order), each in creation order. The loops read only `running`, so a
+    // behaviour's memory is touched only to call it.
+    struct FrameList {
+        std::vector<Behaviour*> members;  // null once destroyed
+        std::vector<Behaviour*> running;  // the member while started and live, else null
+    };
+    FrameList frame_lists_[3];
     std::vector<Ref<Behaviour>> pending_start_;
     std::vector<Ref<Behaviour>> starting_;
     bool has_destroyed_ = false;

@@ -9,11 +9,10 @@ namespace hp {
 
 namespace {
 constexpr double kTimeTolerance = 1e-9;
+// Min-heap by due time. Ties need no order here: everything due is taken out
+// and sorted by when its wait began.
 bool later(const auto& a, const auto& b) {
-    return a.due != b.due ? a.due > b.due : a.order > b.order;
-}
-bool by_order(const auto& a, const auto& b) {
-    return a.order < b.order;
+    return a.due > b.due;
 }
 }  // namespace
 
@@ -61,7 +60,7 @@ SequenceHandle Scheduler::start(Behaviour& owner, Sequence sequence) {
     h.promise().scheduler = this;
     h.promise().slot = slot;
     std::uint32_t gen = s.generation;
-    resume(slot, gen);
+    resume(Waiter{slot, gen});
     return SequenceHandle{this, slot, gen};
 }
 
@@ -112,10 +111,11 @@ void Scheduler::clear() {
     eof_waiting_.clear();
 }
 
-void Scheduler::resume(std::uint32_t slot, std::uint32_t generation) {
+void Scheduler::resume(Waiter w) {
+    const std::uint32_t slot = w.slot;
     if (slot >= slots_.size()) return;
     Slot& s = slots_[slot];
-    if (!s.live || s.generation != generation || s.stop_requested) return;
+    if (!s.live || s.generation != w.generation || s.stop_requested) return;
     s.running = true;
     Sequence::Handle h = s.handle;
     try {
@@ -130,8 +130,8 @@ void Scheduler::resume(std::uint32_t slot, std::uint32_t generation) {
     if (after.stop_requested || h.done()) release(slot);
 }
 
-void Scheduler::push_timed(const Wait& w) {
-    timed_.push_back(w);
+void Scheduler::push_timed(const Timed& t) {
+    timed_.push_back(t);
     std::push_heap(timed_.begin(), timed_.end(), [](auto& a, auto& b) { return later(a, b); });
 }
 
@@ -140,22 +140,25 @@ void Scheduler::pop_timed() {
     timed_.pop_back();
 }
 
+Scheduler::Waiter Scheduler::begin_wait(std::uint32_t slot) {
+    Slot& s = slots_[slot];
+    s.wait_order = next_order_++;
+    s.wait_frame = engine_.frame_count();
+    return Waiter{slot, s.generation};
+}
+
 void Scheduler::wait_seconds(std::uint32_t slot, double seconds) {
-    const Slot& s = slots_[slot];
-    push_timed(
-        Wait{engine_.time() + seconds, next_order_++, engine_.frame_count(), slot, s.generation});
+    push_timed(Timed{engine_.time() + seconds, begin_wait(slot)});
 }
 
 void Scheduler::wait_next_frame(std::uint32_t slot) {
-    frame_waits_.push_back(
-        Wait{0, next_order_++, engine_.frame_count(), slot, slots_[slot].generation});
+    frame_waits_.push_back(begin_wait(slot));
 }
 
 void Scheduler::wait_end_of_frame(std::uint32_t slot) {
     // Step 8 takes the list as it stands when it begins, so a wait begun during
     // or after step 8 (or between frames) lands in the next frame's list.
-    eof_waiting_.push_back(
-        Wait{0, next_order_++, engine_.frame_count(), slot, slots_[slot].generation});
+    eof_waiting_.push_back(begin_wait(slot));
 }
 
 void Scheduler::resume_waits() {
@@ -164,33 +167,36 @@ void Scheduler::resume_waits() {
     ready_.clear();
     held_.clear();
     while (!timed_.empty() && timed_.front().due <= now + kTimeTolerance) {
-        Wait w = timed_.front();
+        Timed t = timed_.front();
         pop_timed();
-        if (stale(w)) continue;
-        if (w.frame >= frame)
-            held_.push_back(w);  // began this frame: never resumes in it
+        if (stale(t.who)) continue;
+        const Slot& s = slots_[t.who.slot];
+        if (s.wait_frame >= frame)
+            held_.push_back(t);  // began this frame: never resumes in it
         else
-            ready_.push_back(w);
+            ready_.push_back(Ready{s.wait_order, t.who});
     }
-    for (const Wait& w : held_) push_timed(w);
+    for (const Timed& t : held_) push_timed(t);
     std::size_t kept = 0;
-    for (const Wait& w : frame_waits_) {
+    for (const Waiter& w : frame_waits_) {
         if (stale(w)) continue;
-        if (w.frame < frame)
-            ready_.push_back(w);
+        const Slot& s = slots_[w.slot];
+        if (s.wait_frame < frame)
+            ready_.push_back(Ready{s.wait_order, w});
         else
             frame_waits_[kept++] = w;
     }
     frame_waits_.resize(kept);
-    std::sort(ready_.begin(), ready_.end(), [](auto& a, auto& b) { return by_order(a, b); });
-    for (const Wait& w : ready_) resume(w.slot, w.generation);
+    std::sort(ready_.begin(), ready_.end(),
+              [](const Ready& a, const Ready& b) { return a.order < b.order; });
+    for (const Ready& r : ready_) resume(r.who);
     ready_.clear();
 }
 
 void Scheduler::resume_end_of_frame() {
     eof_running_.clear();
     std::swap(eof_running_, eof_waiting_);
-    for (const Wait& w : eof_running_) resume(w.slot, w.generation);
+    for (const Waiter& w : eof_running_) resume(w);
     eof_running_.clear();
 }
 
@@ -198,7 +204,7 @@ void Scheduler::end_frame() {
     // Stale entries of stopped sequences leave the heap when their time comes;
     // drop them early if they pile up.
     if (timed_.size() > 64 && timed_.size() > 2 * live_) {
-        std::erase_if(timed_, [this](const Wait& w) { return stale(w); });
+        std::erase_if(timed_, [this](const Timed& t) { return stale(t.who); });
         std::make_heap(timed_.begin(), timed_.end(), [](auto& a, auto& b) { return later(a, b); });
     }
 }

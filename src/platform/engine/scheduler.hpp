@@ -45,22 +45,33 @@ class Scheduler {
         bool live = false;
         bool running = false;
         bool stop_requested = false;
+        // A sequence waits for one thing at a time; its wait began here.
+        std::uint64_t wait_order = 0;  // for the resumption order
+        std::uint64_t wait_frame = 0;  // never resumes in this frame
     };
-    struct Wait {
-        double due;           // game time at which the wait ends
-        std::uint64_t order;  // when the wait began, for resumption order
-        std::uint64_t frame;  // frame in which the wait began
+    // A waiting sequence, stale once its slot's generation moves on.
+    struct Waiter {
         std::uint32_t slot;
         std::uint32_t generation;
     };
+    // Kept small (16 bytes) because resuming many sequences is mostly heap work.
+    struct Timed {
+        double due;  // game time at which the wait ends
+        Waiter who;
+    };
+    struct Ready {
+        std::uint64_t order;
+        Waiter who;
+    };
 
-    void resume(std::uint32_t slot, std::uint32_t generation);
+    void resume(Waiter w);
     void release(std::uint32_t slot);
-    bool stale(const Wait& w) const {
+    bool stale(Waiter w) const {
         const Slot& s = slots_[w.slot];
         return !s.live || s.generation != w.generation;
     }
-    void push_timed(const Wait& w);
+    Waiter begin_wait(std::uint32_t slot);
+    void push_timed(const Timed& t);
     void pop_timed();
 
     Engine& engine_;
@@ -68,12 +79,12 @@ class Scheduler {
     std::vector<std::uint32_t> free_;
     std::size_t live_ = 0;
     std::uint64_t next_order_ = 0;
-    std::vector<Wait> timed_;  // min-heap by due time
-    std::vector<Wait> frame_waits_;
-    std::vector<Wait> ready_;
-    std::vector<Wait> held_;
-    std::vector<Wait> eof_waiting_;  // for the next step 8
-    std::vector<Wait> eof_running_;
+    std::vector<Timed> timed_;  // min-heap by due time
+    std::vector<Timed> held_;
+    std::vector<Waiter> frame_waits_;
+    std::vector<Ready> ready_;
+    std::vector<Waiter> eof_waiting_;  // for the next step 8
+    std::vector<Waiter> eof_running_;
 };
 
 }  // namespace hp

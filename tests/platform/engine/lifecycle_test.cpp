@@ -249,6 +249,40 @@ TEST_F(LifecycleTest, EnabledDuringUpdateStartsAtStepTwoOfTheNextFrame) {
                              "A.late_update", "B.late_update"}));
 }
 
+// What an earlier update does to later behaviours shows in the same loop: a
+// started behaviour enabled again runs, one disabled, deactivated or destroyed
+// does not.
+TEST_F(LifecycleTest, ChangesDuringUpdateShowInTheSameLoop) {
+    Probe& a = probe(object("A"));
+    Probe& back = probe(object("Back"));
+    Probe& off = probe(object("Off"));
+    GameObject& hidden = object("Hidden");
+    probe(hidden);
+    GameObject& gone = object("Gone");
+    probe(gone);
+    frames(1);
+    back.set_enabled(false);
+    journal.clear();
+    a.on["update"] = [&] {
+        back.set_enabled(true);
+        off.set_enabled(false);
+        hidden.set_active(false);
+        engine.destroy(gone);
+        probe(object("New"));
+    };
+    frames(1);
+    Lines updates;
+    for (const auto& l : journal.lines())
+        if (l.ends_with(".update") || l.ends_with(".late_update")) updates.push_back(l);
+    EXPECT_EQ(updates, (Lines{"A.update", "Back.update", "A.late_update", "Back.late_update"}));
+    a.on.clear();
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal.count("New.start"), 1u);
+    EXPECT_EQ(journal.count("New.update"), 1u);
+    EXPECT_EQ(journal.count("Off.update"), 0u);
+}
+
 // Behaviours enabled from a start() start in the same step.
 TEST_F(LifecycleTest, EnabledFromStartStartsInTheSameStep) {
     GameObject& a = object("A");
