@@ -1,7 +1,10 @@
 #include "content/demo/demo_counter.hpp"
 
+#include "platform/engine/app.hpp"
+#include "platform/engine/audio.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/render.hpp"
 #include "platform/store/store_service.hpp"
 
 namespace hp {
@@ -50,6 +53,35 @@ void DemoCounter::on_collision_enter(const Collision& c) {
     log().write("contact " + c.gameObject->name());
 }
 
+void DemoCounter::update() {
+    if (label) label->text = "Count: " + std::to_string(count);
+}
+
+void DemoCounter::Glow(bool on) {
+    auto* r = game_object().get_component<MeshRenderer>();
+    if (!r) return;
+    if (auto m = r->material(0)) {
+        if (on)
+            m->EnableKeyword("_EMISSION");
+        else
+            m->DisableKeyword("_EMISSION");
+    }
+}
+
+void DemoCounter::Paint(float r, float g, float b) {
+    auto* mr = game_object().get_component<MeshRenderer>();
+    if (!mr) return;
+    if (auto m = mr->shared_material(0)) m->color = {r, g, b, 1};
+}
+
+void DemoCounter::Beep() {
+    if (auto* a = game_object().get_component<AudioSource>()) a->Play();
+}
+
+void DemoCounter::OpenSite() {
+    engine().service<App>().open_url("https://example.org/haulpark?count=" + std::to_string(count));
+}
+
 void DemoCounter::reflect(TypeBuilder<DemoCounter>& t) {
     t.field("count", &DemoCounter::count)
         .field("step", &DemoCounter::step)
@@ -59,6 +91,11 @@ void DemoCounter::reflect(TypeBuilder<DemoCounter>& t) {
         .field("contacts", &DemoCounter::contacts)
         .field("saveKey", &DemoCounter::saveKey)
         .field("target", &DemoCounter::target)
+        .field("label", &DemoCounter::label)
+        .op("Glow", &DemoCounter::Glow)
+        .op("Paint", &DemoCounter::Paint)
+        .op("Beep", &DemoCounter::Beep)
+        .op("OpenSite", &DemoCounter::OpenSite)
         .op("Add", &DemoCounter::Add)
         .op("StartCountdown", &DemoCounter::StartCountdown)
         .op("SaveCount", &DemoCounter::SaveCount)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/behaviour.hpp"
+#include "platform/engine/ui_widgets.hpp"
 #include "platform/reflect/type_registry.hpp"
 
 namespace hp {
@@ -19,6 +20,16 @@ class DemoCounter : public Behaviour {
     int contacts = 0;
     std::string saveKey = "DemoCount";
     Ref<GameObject> target;
+    Ref<Text> label;
+
+    void update() override;
+    // Lights its renderer's own first material ("_EMISSION").
+    void Glow(bool on);
+    // Colours the shared first material of its renderer.
+    void Paint(float r, float g, float b);
+    // Plays its AudioSource's clip.
+    void Beep();
+    void OpenSite();
 
     void Add(int amount);
     void StartCountdown();

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/lib/frontend/desktop.hpp"
 #include "content/engine_setup.hpp"
+#include "platform/engine/app.hpp"
 #include "platform/store/store_service.hpp"
 
 namespace hp::cli {
@@ -30,19 +32,24 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    (void)headless;
     EngineSetup setup;
     setup.content_dir = o.content;
     auto engine = make_engine(setup);
     engine->log().set_sink([&](std::string_view l) { out << l << "\n"; });
+    if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
     engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
-    if (scene.empty()) scene = engine->has_scene("giris") ? "giris" : "";
+    // The main menu when the content has one, else the engine demo.
+    if (scene.empty()) scene = engine->has_scene("giris") ? "giris" : "Demo";
     if (scene.empty() || !engine->has_scene(scene)) {
         err << "play: no scene to start ("
             << (scene.empty() ? "no start scene in " + o.content.string() : scene) << ")\n";
         return 1;
     }
     engine->load_scene(scene);
+    if (!headless && frontend::available()) {
+        if (frontend::run_window(*engine, err)) return 0;
+        err << "play: running headless instead\n";
+    }
     for (long long i = 0; i < frames; ++i) engine->frame(0.02);
     out << "ran " << frames << " frames of scene " << engine->active_scene_name() << "\n";
     return 0;

@@ -2,6 +2,7 @@
 // button clicks. Input takes effect at the next frame.
 #include "app/lib/script/commands.hpp"
 #include "app/lib/script/words.hpp"
+#include "platform/engine/app.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/ui_widgets.hpp"
 
@@ -57,6 +58,13 @@ void cmd_click(Session& s, const Line& l) {
     b->click();
 }
 
+void cmd_config(Session& s, const Line& l) {
+    need(l, 3, 3, "config NAME VALUE");
+    const std::string& name = l.words[1];
+    if (name == "debugKeys") boolean(l.words[2], "config debugKeys");
+    s.e().service<App>().set_config(name, l.words[2]);
+}
+
 }  // namespace
 
 void add_input_commands(CommandTable& t) {
@@ -64,6 +72,7 @@ void add_input_commands(CommandTable& t) {
     t["pointer"] = cmd_pointer;
     t["tilt"] = cmd_tilt;
     t["click"] = cmd_click;
+    t["config"] = cmd_config;
 }
 
 }  // namespace hp::script

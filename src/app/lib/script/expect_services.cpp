@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/lib/script/words.hpp"
+#include "platform/engine/app.hpp"
 #include "platform/engine/assets.hpp"
 #include "platform/engine/audio.hpp"
 #include "platform/engine/render.hpp"
@@ -91,6 +92,14 @@ void expect_played(Session& s, const Line& l) {
                  seen.empty() ? "no clip started" : seen);
 }
 
+void expect_opened(Session& s, const Line& l) {
+    need(l, 3, 3, "expect opened \"URL\"");
+    const App& app = s.e().service<App>();
+    std::string got = app.opened_urls().empty() ? "" : app.last_opened_url();
+    record_check(s, got == l.words[2], "opened", in_quotes(l.words[2]),
+                 app.opened_urls().empty() ? "no address opened" : in_quotes(got));
+}
+
 }  // namespace
 
 void add_service_expects(std::map<std::string, Command, std::less<>>& forms) {
@@ -99,6 +108,7 @@ void add_service_expects(std::map<std::string, Command, std::less<>>& forms) {
     forms["color"] = expect_color;
     forms["playing"] = expect_playing;
     forms["played"] = expect_played;
+    forms["opened"] = expect_opened;
 }
 
 }  // namespace hp::script
