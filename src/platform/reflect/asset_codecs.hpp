@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -45,7 +46,7 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<kIsAsset<T>>> {
                                  shape);
         std::string name = j["asset"].get<std::string>();
         if (name.empty()) throw FieldError("an asset reference needs a name, got " + j.dump());
-        std::shared_ptr<T> asset = ctx.engine().service<Assets>().template get<T>(name);
+        std::optional<double> length;
         if constexpr (kHasLength<T>) {
             if (j.contains("length")) {
                 const json& len = j["length"];
@@ -53,9 +54,12 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<kIsAsset<T>>> {
                     throw FieldError("\"length\" of clip \"" + name +
                                      "\": expected seconds (a number, not negative), got " +
                                      len.dump());
-                asset->length = len.get<double>();
+                length = len.get<double>();
             }
         }
+        std::shared_ptr<T> asset = ctx.engine().service<Assets>().template get<T>(name);
+        if constexpr (kHasLength<T>)
+            if (length) asset->length = *length;
         out = std::move(asset);
     }
 
