@@ -64,12 +64,14 @@ std::optional<Key> key_of(SDL_Scancode sc) {
     }
 }
 
-// Column-major 4x4 of a pose; the engine's +z forward becomes OpenGL's -z.
+// The camera's view matrix (column-major); the engine's +z forward becomes
+// OpenGL's -z.
 void load_view(const Transform& cam) {
-    Quat inv = cam.rotation().inverse();
-    Vec3 x = inv * Vec3::right(), y = inv * Vec3::up(), z = inv * Vec3::forward();
-    Vec3 p = inv * (-cam.position());
-    GLfloat m[16] = {x.x, y.x, -z.x, 0, x.y, y.y, -z.y, 0, x.z, y.z, -z.z, 0, p.x, p.y, -p.z, 1};
+    Quat q = cam.rotation();
+    Vec3 x = q * Vec3::right(), y = q * Vec3::up(), z = q * Vec3::forward();
+    Vec3 p = cam.position();
+    GLfloat m[16] = {x.x, y.x, -z.x, 0, x.y,        y.y,        -z.y,      0,
+                     x.z, y.z, -z.z, 0, -dot(x, p), -dot(y, p), dot(z, p), 1};
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(m);
 }
