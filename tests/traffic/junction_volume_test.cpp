@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/physics/colliders.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "platform/population/ai_car.hpp"
 #include "platform/population/ai_cyclist.hpp"
 #include "traffic/one_way_semaphore_system.hpp"
@@ -100,6 +103,43 @@ INSTANTIATE_TEST_SUITE_P(Volumes, JunctionVolumeTest,
                              }
                              return "";
                          });
+
+// Through the physics world: a car with a kinematic body driven into a
+// junction's static trigger volume and out again, at the fixed step.
+TEST_F(TrafficTest, PhysicsMarksACarDrivenThroughTheJunction) {
+    install_physics(engine);
+    AICar* car = nullptr;
+    build([&] {
+        GameObject& junction = object("Junction");
+        auto& volume = junction.add_component<BoxCollider>();
+        volume.isTrigger = true;
+        volume.size = {12, 4, 12};
+        junction.add_component<OneWaySemaphoreSystem>();
+        GameObject& o = object("Car");
+        o.set_tag("Car");
+        o.transform().set_position({0, 0, -20});
+        auto& body = o.add_component<RigidBody>();
+        body.isKinematic = true;
+        body.useGravity = false;
+        o.add_component<BoxCollider>().size = {2, 1.5f, 4};
+        car = &o.add_component<AICar>();
+    });
+    std::vector<std::pair<double, bool>> changes;
+    bool last = false;
+    for (int i = 1; i <= 200; ++i) {  // 10 m/s along z for 4 s: from z -20 to 20
+        car->transform().set_position({0, 0, -20 + 0.2f * static_cast<float>(i)});
+        engine.frame(0.02);
+        if (car->insideJunction != last)
+            changes.emplace_back(car->transform().position().z, last = car->insideJunction);
+    }
+    ASSERT_EQ(changes.size(), 2u);
+    // Overlapping while the centres are less than 8 m apart (6 + 2): marked
+    // from the stay after entry, cleared at the exit.
+    EXPECT_TRUE(changes[0].second);
+    EXPECT_NEAR(changes[0].first, -7.6, 0.5);
+    EXPECT_FALSE(changes[1].second);
+    EXPECT_NEAR(changes[1].first, 8.0, 0.5);
+}
 
 }  // namespace
 }  // namespace hp::test
