@@ -161,6 +161,10 @@ TEST_F(SequenceTest, TimeScaleZeroFreezesWaitsAndPhysics) {
     // Updates still run while paused.
     EXPECT_EQ(journal.count("Owner.update"), 101u);
     EXPECT_EQ(journal.count("Owner.fixed_update"), 1u);
+    // A zero wait still ends at the next frame while paused.
+    p.start_sequence(scripted(journal, "zero", {secs(0)}));
+    frames(1, 0.1);
+    EXPECT_EQ(journal.count("zero.1"), 1u);
 
     engine.set_time_scale(1);
     frames(4, 0.1);
