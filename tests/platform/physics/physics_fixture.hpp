@@ -28,12 +28,16 @@ class CallbackLog : public Behaviour {
     std::vector<std::string> lines;
     std::vector<std::string> tags;      // the other collider's object's tag, per line
     std::vector<std::uint64_t> frames;  // the frame of each line (one physics step per frame)
-    Collision last{};
+    Collision last{};                   // of the last contact callback
+    Collision entered{};                // of the last contact enter
 
     void on_trigger_enter(Collider& c) override { add("enter", c); }
     void on_trigger_stay(Collider& c) override { add("stay", c); }
     void on_trigger_exit(Collider& c) override { add("exit", c); }
-    void on_collision_enter(const Collision& c) override { contact("collision_enter", c); }
+    void on_collision_enter(const Collision& c) override {
+        entered = c;
+        contact("collision_enter", c);
+    }
     void on_collision_stay(const Collision& c) override { contact("collision_stay", c); }
     void on_collision_exit(const Collision& c) override { contact("collision_exit", c); }
 
@@ -76,8 +80,9 @@ struct Truck {
     float forward_speed() const { return dot(body->velocity, root->transform().forward()); }
 };
 
-class PhysicsTest : public ::testing::Test {
-  protected:
+// An engine with a physics world and builders for test scenes.
+class PhysicsScene {
+  public:
     Engine engine;
     PhysicsWorld& world = install_physics(engine);
 
@@ -137,7 +142,22 @@ class PhysicsTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine.frame(0.02);
     }
     void seconds(double s) { steps(static_cast<int>(s / 0.02 + 0.5)); }
+
+    // A 4 t trailer on two rear wheels, its front end at `hitch`, coupled to the truck.
+    RigidBody& trailer(const Truck& t, Vec3 hitch) {
+        GameObject& root = object("Trailer", hitch + Vec3{0, -1.0f, -4.0f});
+        root.set_tag("Trailer");
+        RigidBody& rb = body(root, 4000);
+        box(root, {2.4f, 2, 7}).center = {0, 2, 0};
+        for (float x : {-1.1f, 1.1f})
+            object("TrailerWheel", root.transform().position() + Vec3{x, 0.7f, -2.5f}, &root)
+                .add_component<WheelCollider>();
+        couple_with_hinge(*t.body, rb, hitch);
+        return rb;
+    }
 };
+
+class PhysicsTest : public ::testing::Test, public PhysicsScene {};
 
 inline float yaw_of(const Transform& t) {
     Vec3 f = t.forward();
