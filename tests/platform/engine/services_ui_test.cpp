@@ -195,6 +195,33 @@ TEST_F(UiTest, ClickRunsTheBoundCallsWithTheirArgumentsThenTheListeners) {
     EXPECT_EQ(probe.calls.size(), 4u);
 }
 
+// A click delivered at step 2 may be the first to ask for a service (a
+// store, the app); the frame goes on with the new service in place.
+struct LateService : Service {
+    int frames_begun = 0;
+    void frame_begin() override { ++frames_begun; }
+};
+struct LateService2 : Service {};
+struct LateService3 : Service {};
+struct LateService4 : Service {};
+
+TEST_F(UiTest, AClickMayCreateTheFirstInstanceOfAService) {
+    input();
+    engine.service<Assets>();  // a service after Input in the frame's order
+    GameObject& b = widget("Open", {0, 0, 100, 50});
+    Button& button = b.add_component<Button>();
+    button.onClick.add("services", [this] {
+        engine.service<LateService>();
+        engine.service<LateService2>();
+        engine.service<LateService3>();
+        engine.service<LateService4>();
+    });
+    press_release({10, 10}, {10, 10});
+    frames(1);
+    ASSERT_NE(engine.find_service<LateService>(), nullptr);
+    EXPECT_EQ(engine.find_service<LateService>()->frames_begun, 1);
+}
+
 struct SliderCase {
     float min, max, set, expected;
 };
