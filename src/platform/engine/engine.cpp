@@ -133,6 +133,11 @@ void Engine::load_scene(std::string_view name) {
 }
 
 void Engine::load_scene_now(std::string_view name) {
+    if (phase_ != FramePhase::Between && phase_ != FramePhase::SceneLoad) {
+        log_.write("scene load during a frame deferred to the next frame: " + std::string(name));
+        load_scene(name);
+        return;
+    }
     auto it = scenes_.find(name);
     if (it == scenes_.end()) {
         log_.write("scene not found: " + std::string(name));

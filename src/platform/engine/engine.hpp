@@ -72,7 +72,9 @@ class Engine {
     void load_scene(std::string_view name);
     const std::string& active_scene_name() const { return active_scene_; }
     bool scene_load_pending() const { return requested_scene_.has_value(); }
-    // Loads at once, outside the frame (tools and tests).
+    // Loads at once, between frames (tools and tests). Called from a hook during
+    // a frame it would free objects the frame loop still holds, so there it is
+    // logged and deferred like load_scene.
     void load_scene_now(std::string_view name);
 
     // --- objects

@@ -96,6 +96,20 @@ TEST_F(SceneTest, LoadRequestedDuringALoadWaitsAFrame) {
     EXPECT_EQ(engine.active_scene_name(), "menu");
 }
 
+// Loading at once from inside a frame would free what the frame loop holds.
+TEST_F(SceneTest, ImmediateLoadFromAHookIsDeferred) {
+    engine.load_scene_now("menu");
+    Probe& menu = *engine.find("menuRoot")->get_component<Probe>();
+    menu.on["update"] = [&] { engine.load_scene_now("garage"); };
+    frames(1);
+    EXPECT_EQ(engine.active_scene_name(), "menu");
+    EXPECT_EQ(journal.count("menuChild.update"), 1u);
+    EXPECT_TRUE(
+        engine.log().contains("scene load during a frame deferred to the next frame: garage"));
+    frames(1);
+    EXPECT_EQ(engine.active_scene_name(), "garage");
+}
+
 TEST_F(SceneTest, UnknownSceneIsLoggedAndChangesNothing) {
     engine.load_scene("menu");
     frames(1);
