@@ -65,6 +65,8 @@ const std::vector<ErrorCase>& error_cases() {
          "Canvas/FinishMenu", "Gadget.onClick", "unresolved reference \"Gone\""},
         {"field template missing", gadget_with(R"("spawn": {"prefab": "trucks/van"})"),
          "Canvas/FinishMenu", "Gadget.spawn", "cannot find template \"trucks/van\""},
+        {"asset of wrong shape", gadget_with(R"("jingle": {"asset": "j", "volume": 2})"),
+         "Canvas/FinishMenu", "Gadget.jingle", "unknown key \"volume\""},
         {"malformed JSON", gadget_with(R"("count": 1 "label": "x")"), "Canvas/FinishMenu",
          "Gadget.count", "parse error at line 2"},
         {"truncated file", R"({"scene": "Bad", "objects": [{"name": "A", "tag": "T")", "A", "tag",

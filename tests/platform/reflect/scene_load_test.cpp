@@ -84,6 +84,10 @@ TEST_F(SceneLoadTest, FieldsOfEveryKind) {
     EXPECT_EQ(g.stops[1].get(), &at("World/Goal"));
     ASSERT_TRUE(g.spawn);
     EXPECT_EQ(g.spawn.name, "trucks/truck");
+    // Asset references reach the field's codec as written.
+    ASSERT_TRUE(g.jingle);
+    EXPECT_EQ(g.jingle, engine.service<Assets>().get<AudioClip>("jingle"));
+    EXPECT_DOUBLE_EQ(g.jingle->length, 2.5);
 
     ASSERT_EQ(g.onClick.calls.size(), 2u);
     g.onClick.invoke();

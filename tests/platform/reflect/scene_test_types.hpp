@@ -11,6 +11,7 @@
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/calls.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/reflect/asset_codecs.hpp"
 #include "platform/reflect/engine_types.hpp"
 #include "platform/reflect/enum_info.hpp"
 #include "platform/reflect/prefab.hpp"
@@ -72,6 +73,7 @@ class Gadget : public Behaviour {
     std::vector<Ref<GameObject>> stops;
     PrefabRef spawn;
     CallList<> onClick;
+    std::shared_ptr<AudioClip> jingle;
 
     float pressed = 0;
     Ref<GameObject> picked;
@@ -101,6 +103,7 @@ class Gadget : public Behaviour {
             .field("stops", &Gadget::stops)
             .field("spawn", &Gadget::spawn)
             .field("onClick", &Gadget::onClick)
+            .field("jingle", &Gadget::jingle)
             .op("Press", &Gadget::Press)
             .op("Pick", &Gadget::Pick);
     }
