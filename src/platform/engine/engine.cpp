@@ -46,7 +46,7 @@ Engine::~Engine() {
 void Engine::frame(double dt) {
     if (dt < 0) dt = 0;
     ++frame_count_;
-    for (Service* s : service_order_) s->frame_begin();
+    each_service([](Service& s) { s.frame_begin(); });
 
     // 1. Pending scene load.
     phase_ = FramePhase::SceneLoad;
@@ -58,7 +58,7 @@ void Engine::frame(double dt) {
     unscaled_time_ += dt;
     delta_time_ = dt * time_scale_;
     time_ += delta_time_;
-    for (Service* s : service_order_) s->before_start();
+    each_service([](Service& s) { s.before_start(); });
     run_pending_starts();
 
     // 3. Fixed steps: fixed_update, physics, callbacks.
@@ -98,7 +98,7 @@ void Engine::frame(double dt) {
     phase_ = FramePhase::Cleanup;
     free_destroyed(false);
     scheduler_.end_frame();
-    for (Service* s : service_order_) s->frame_end();
+    each_service([](Service& s) { s.frame_end(); });
     phase_ = FramePhase::Between;
 }
 
@@ -170,7 +170,7 @@ void Engine::unload_scene() {
     contacts_.clear();
     free_destroyed(true);
     if (physics_) physics_->scene_unloaded();
-    for (Service* s : service_order_) s->scene_unloaded();
+    each_service([](Service& s) { s.scene_unloaded(); });
     accumulator_ = 0;
     phase_ = saved;
 }

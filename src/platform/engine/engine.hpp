@@ -183,6 +183,11 @@ class Engine {
     void mark_destroyed(GameObject& o);
     void free_destroyed(bool force);
     void unload_scene();
+    // By index: a hook may create the first instance of another service.
+    template <class Fn>
+    void each_service(Fn&& fn) {
+        for (std::size_t i = 0; i < service_order_.size(); ++i) fn(*service_order_[i]);
+    }
     void flush_batch(std::vector<GameObject*> created);
 
     double time_ = 0, unscaled_time_ = 0, delta_time_ = 0, unscaled_delta_time_ = 0;
