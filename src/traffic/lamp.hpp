@@ -23,25 +23,21 @@ inline std::shared_ptr<Material> glowing_material(const Ref<MeshRenderer>& rende
     return r ? r->material(1) : nullptr;
 }
 
-// Full switch: on lights the glow and shows the lamp's glow image; off only
-// darkens it, leaving the image in place.
-inline void set(Material* material, const std::shared_ptr<Texture>& glow, bool on) {
-    if (!material) return;
-    if (on) {
-        material->EnableKeyword(kEmission);
-        material->set_texture(kEmissionMap, glow);
-    } else {
-        material->DisableKeyword(kEmission);
-    }
-}
-
-// The glow alone, for blinking.
+// The glow alone, for blinking. A lamp already so is left as it is.
 inline void set_glow(Material* material, bool on) {
-    if (!material) return;
+    if (!material || material->IsKeywordEnabled(kEmission) == on) return;
     if (on)
         material->EnableKeyword(kEmission);
     else
         material->DisableKeyword(kEmission);
+}
+
+// Full switch: on lights the glow and shows the lamp's glow image; off only
+// darkens it, leaving the image in place.
+inline void set(Material* material, const std::shared_ptr<Texture>& glow, bool on) {
+    if (!material) return;
+    set_glow(material, on);
+    if (on) material->set_texture(kEmissionMap, glow);
 }
 
 }  // namespace lamp

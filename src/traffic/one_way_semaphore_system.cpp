@@ -17,6 +17,7 @@ void OneWaySemaphoreSystem::start() {
 }
 
 void OneWaySemaphoreSystem::update() {
+    if (!greenFlicking) return;  // most frames: nothing to count down
     switch (advance_blink(greenFlicking, currentFlickCount, maxFlickCount, currentFlickRate,
                           delta_time())) {
         case BlinkStep::Idle:

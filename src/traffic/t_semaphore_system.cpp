@@ -35,6 +35,7 @@ void TSemaphoreSystem::start() {
 }
 
 void TSemaphoreSystem::update() {
+    if (!greenFlicking) return;  // most frames: nothing to count down
     switch (advance_blink(greenFlicking, currentFlickCount, maxFlickCount, currentFlickRate,
                           delta_time())) {
         case BlinkStep::Idle:
