@@ -20,7 +20,8 @@ fs::path PrefabLibrary::locate(std::string_view name, const fs::path& from_dir) 
     names.emplace_back(std::string(name));
     std::vector<fs::path> dirs;
     if (!from_dir.empty()) dirs.push_back(from_dir);
-    dirs.insert(dirs.end(), search_dirs.begin(), search_dirs.end());
+    for (const fs::path& dir : search_dirs)
+        if (std::find(dirs.begin(), dirs.end(), dir) == dirs.end()) dirs.push_back(dir);
     if (dirs.empty()) dirs.emplace_back();
     std::string looked;
     for (const fs::path& dir : dirs) {

@@ -31,29 +31,33 @@ GameObject* instantiate(Engine& engine, const PrefabRef& prefab, Vec3 position, 
 
 // Where template files are looked up and the ones already parsed.
 class PrefabLibrary : public Service {
-public:
+  public:
     std::vector<std::filesystem::path> search_dirs;  // after the referring file's folder
     // Loads (or returns the cached) template by name, looking beside `from_dir`
     // first; throws FieldError naming the file on failure. A template is read
     // and checked (built once into a throwaway engine) the first time.
-    std::shared_ptr<const PrefabDoc> load(std::string_view name, const std::filesystem::path& from_dir);
+    std::shared_ptr<const PrefabDoc> load(std::string_view name,
+                                          const std::filesystem::path& from_dir);
     // The same for a template that another file copies into itself: a
     // template still being read is a cycle. Throws SceneError (a fault in the
     // template's file) or FieldError (not found, a cycle).
-    std::shared_ptr<const PrefabDoc> include(std::string_view name, const std::filesystem::path& from_dir);
+    std::shared_ptr<const PrefabDoc> include(std::string_view name,
+                                             const std::filesystem::path& from_dir);
     // The file a name stands for: beside `from_dir`, then in each search dir,
     // as given and with ".json" added. Throws FieldError when there is none.
-    std::filesystem::path locate(std::string_view name, const std::filesystem::path& from_dir) const;
+    std::filesystem::path locate(std::string_view name,
+                                 const std::filesystem::path& from_dir) const;
     void clear() { cache_.clear(); }
 
-private:
+  private:
     enum class State { Reading, Checking, Ready };
     struct Entry {
         std::filesystem::path key;  // the file's canonical path
         std::shared_ptr<PrefabDoc> doc;
         State state = State::Reading;
     };
-    std::shared_ptr<const PrefabDoc> get(std::string_view name, const std::filesystem::path& from_dir, bool included);
+    std::shared_ptr<const PrefabDoc> get(std::string_view name,
+                                         const std::filesystem::path& from_dir, bool included);
     Entry* find(const std::filesystem::path& key);
     std::vector<Entry> cache_;
     std::vector<std::filesystem::path> reading_;  // files being read, outermost first
