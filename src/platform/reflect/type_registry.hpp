@@ -256,7 +256,7 @@ public:
             info->ops = b->ops;
         }
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+            info->create = [] { return std::unique_ptr<Component>(make_component<T>()); };
         info->is_instance = [](const Component& c) {
             if constexpr (std::is_same_v<T, Component>)
                 return true;
