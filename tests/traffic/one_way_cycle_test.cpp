@@ -144,5 +144,29 @@ TEST_F(OneWayCycleTest, TimeScaleZeroFreezesTheCycle) {
     EXPECT_EQ(recorded(), expected_cycles());
 }
 
+// Gaps in a scene: an array entry naming no head, a head destroyed during
+// the cycle, a head whose lamps have no renderers. The other heads cycle on.
+TEST_F(OneWayCycleTest, GapsInTheHeadArraysDoNotStopTheCycle) {
+    ViewCarSemaphore* doomed = nullptr;
+    ViewCarSemaphore* bare = nullptr;
+    build([&] {
+        light = &controller<OneWaySemaphoreSystem>("Junction");
+        doomed = &car_head("Doomed");
+        bare = &object("Bare").add_component<ViewCarSemaphore>();
+        light->firstWayCarLights = {nullptr, &car_head("Wa"), doomed, bare};
+        light->allPeopleLights = {&people_head("Pa"), nullptr};
+    });
+    run_until(2);
+    engine.destroy(doomed->game_object());
+    run_until(kEnd);
+    Timeline expected;
+    created_red(expected, {"Wa", "Pa"});
+    double s = car_flow(expected, kDt, {"Wa"});
+    s = people_flow(expected, s, {"Pa"});
+    car_flow(expected, s, {"Wa"});
+    EXPECT_EQ(between(of_head(recorded(), "Wa"), 0, kEnd), of_head(sorted(expected), "Wa"));
+    EXPECT_EQ(between(of_head(recorded(), "Pa"), 0, kEnd), of_head(sorted(expected), "Pa"));
+}
+
 }  // namespace
 }  // namespace hp::test

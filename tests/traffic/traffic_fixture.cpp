@@ -148,7 +148,7 @@ MeshRenderer& TrafficTest::add_lamp(GameObject& head, const std::string& lamp) {
     auto& r = o.add_component<MeshRenderer>();
     Assets& assets = engine.service<Assets>();
     r.set_materials({assets.get<Material>(kLampBody), assets.get<Material>(kLampGlass)});
-    lamps_.push_back({head.name(), lamp, &r, false});
+    lamps_.push_back({head.name(), lamp, Ref<MeshRenderer>(r), false});
     return r;
 }
 
@@ -192,6 +192,7 @@ bool TrafficTest::lit(const Component& head, const std::string& lamp) {
 
 void TrafficTest::sample_lamps() {
     for (WatchedLamp& l : lamps_) {
+        if (!l.renderer) continue;
         const bool now = l.renderer->materials().at(1)->IsKeywordEnabled("_EMISSION");
         if (now != l.lit) timeline.push_back({engine.time(), l.head, lower(l.lamp), now});
         l.lit = now;

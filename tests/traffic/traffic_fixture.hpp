@@ -129,7 +129,7 @@ class TrafficTest : public ::testing::Test {
     struct WatchedLamp {
         std::string head;
         std::string lamp;
-        MeshRenderer* renderer;
+        Ref<MeshRenderer> renderer;  // reads null once its head is destroyed
         bool lit;
     };
     std::vector<WatchedLamp> lamps_;
