@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "driving/input_type.hpp"
 #include "platform/engine/behaviour.hpp"
@@ -11,28 +12,33 @@ namespace hp {
 
 template <class T>
 class TypeBuilder;
-struct AudioClip;
 struct Sprite;
 class Image;
+class CameraManager;
+class SteeringWheel;
+class VehicleController2017;
 
-// The truck's driving input: keyboard, on-screen controls or tilt, handed to
-// the drive controller every frame. The pause menu reads `controllType`.
-//
-// Only its fields are here so far; the reading of the sources comes with the
-// drive controller. The component references to the drive controller,
-// steering wheel, horn and camera switcher are typed as plain behaviours
-// until those classes exist.
+// The truck's driving input: keyboard, on-screen pedals and buttons, the
+// on-screen steering wheel or tilting the phone, handed to the scene's drive
+// controller every frame. It also sounds the horn and switches cameras. The
+// pause menu reads `controllType`.
 class InputSystem : public Behaviour {
   public:
+    // The horn is found by its registered type name, so that the input needs
+    // nothing of the garage's code; it takes the operations below.
+    static constexpr std::string_view kHornType = "VehicleHorn";
+    static constexpr std::string_view kHornOn = "HornOn";
+    static constexpr std::string_view kHornOff = "HornOff";
+
     InputType controllType = InputType::Keyboard;
-    Ref<Behaviour> controller;
+    Ref<VehicleController2017> controller;
     float motorInput = 0;
     float steerInput = 0;
     bool handBrake = false;
     bool reversing = false;
     Ref<Image> reverseImage;
     std::shared_ptr<Sprite> reverseOffSprite, reverseOnSprite;
-    Ref<Behaviour> steeringWheel;
+    Ref<SteeringWheel> steeringWheel;
     bool sWheelControl = false;
     Ref<GameObject> sWheel, arrowKeys;
     float accelSensibility = 0;
@@ -41,9 +47,24 @@ class InputSystem : public Behaviour {
     float GetAxisH = 0;
     bool accelInput = false;
     Ref<Behaviour> hornComponent;
-    Ref<Behaviour> camManager;
+    Ref<CameraManager> camManager;
+
+    void start() override;
+    void update() override;
+
+    void Throttle();
+    void ThrottleRelease();
+    void Steer(bool right);
+    void SteerRelease();
+    void Brake(bool on);
+    void ToggleReversing();
 
     static void reflect(TypeBuilder<InputSystem>& t);
+
+  private:
+    Sequence Begin();
+    void ReadKeyboard();
+    void Horn(std::string_view operation);
 };
 
 }  // namespace hp
