@@ -78,8 +78,6 @@ class ParkingManager : public Behaviour {
     std::string ReadBestTime();
     std::string ReadCurrentTIme();
 
-    bool won() const { return FinisheD; }
-
     // A time grant through `instance`: nothing but a log line when the judge
     // is gone (removed by a collision failure, or its scene unloaded).
     static void grant_time(Engine& engine);
