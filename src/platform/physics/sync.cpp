@@ -66,8 +66,21 @@ Pose chain_pose(const Transform& t, const Transform* frame) {
     return p;
 }
 
-BodyRec* WorldState::owner_of(const PhysicsCollider& c) const {
-    auto* rb = dynamic_cast<RigidBody*>(c.attached_body());
+BodyRec* WorldState::owner_of(ColliderRec& rec, bool structure_changed) const {
+    const Transform& t = rec.c->transform();
+    if (!structure_changed) {
+        // Adding or removing a body is notified; only a re-parenting is not.
+        std::size_t i = 0;
+        const Transform* p = t.parent();
+        while (p && i < rec.chain.size() && rec.chain[i] == p) {
+            p = p->parent();
+            ++i;
+        }
+        if (!p && i == rec.chain.size()) return rec.owner;
+    }
+    rec.chain.clear();
+    for (const Transform* p = t.parent(); p; p = p->parent()) rec.chain.push_back(p);
+    auto* rb = dynamic_cast<RigidBody*>(rec.c->attached_body());
     return rb ? rb->rec_ : nullptr;
 }
 
@@ -136,6 +149,7 @@ void WorldState::poll_bodies() {
 }
 
 void WorldState::poll_colliders() {
+    const bool structure_changed = structure_dirty;
     for (auto& r : colliders_) {
         ColliderRec& rec = *r;
         if (!rec.c) {
@@ -143,7 +157,7 @@ void WorldState::poll_colliders() {
             rec.dirty = true;
             continue;
         }
-        BodyRec* owner = owner_of(*rec.c);
+        BodyRec* owner = owner_of(rec, structure_changed);
         bool live = rec.c->participating() && (owner ? owner->wanted : true);
         ShapeSpec spec = live ? spec_of(*rec.c, owner) : ShapeSpec{};
         bool changed = owner != rec.owner || live != rec.live;

@@ -70,19 +70,18 @@ void WorldState::drive_wheels(BodyRec& rec, float dt) {
         const btQuaternion rotation = body_rotation * w.rotation;
         const btVector3 down = quatRotate(rotation, btVector3(0, -1, 0));
         const btVector3 end = origin + down * reach;
-        ClosestColliderRay ray(origin, end, &body, false);
-        world->rayTest(origin, end, ray);
+        const RayHit ray = cast_ray(*world, origin, end, &body, false);
         if (!ray.collider) {
             wc->travel_ = travel;
             wc->hit_collider_ = nullptr;
             continue;
         }
         w.grounded = true;
-        w.distance = ray.m_closestHitFraction * reach;
+        w.distance = ray.fraction * reach;
         w.point = ray.point;
-        w.normal = ray.normal.safeNormalize();
+        w.normal = ray.normal;
         if (w.normal.dot(down) > 0) w.normal = -w.normal;
-        w.moving = btRigidBody::upcast(ray.m_collisionObject);
+        w.moving = btRigidBody::upcast(ray.object);
         w.other = w.moving && !w.moving->isStaticOrKinematicObject()
                       ? const_cast<btRigidBody*>(w.moving)
                       : nullptr;

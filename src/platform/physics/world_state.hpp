@@ -80,8 +80,11 @@ struct ColliderRec {
     PhysicsCollider* c = nullptr;  // null once the component is gone
     std::uint32_t id = 0;          // registration order: the order of reports
     BodyRec* owner = nullptr;      // the body it belongs to; null when static
-    bool live = false;             // takes part in the simulation
-    bool dirty = true;             // a static collider to rebuild
+    // The object's parents when the owner was found: the owner is looked for
+    // again when the structure changed or this chain did.
+    std::vector<const Transform*> chain;
+    bool live = false;  // takes part in the simulation
+    bool dirty = true;  // a static collider to rebuild
     ShapeSpec spec;
     // Its own collision object: a static collider, or a trigger on a body.
     std::unique_ptr<btCollisionShape> shape;
@@ -211,7 +214,7 @@ class WorldState {
     void apply_inputs(float dt);
     void place_triggers(BodyRec& rec);
     void wake_near(const btVector3& min, const btVector3& max);
-    BodyRec* owner_of(const PhysicsCollider& c) const;
+    BodyRec* owner_of(ColliderRec& rec, bool structure_changed) const;
     ShapeSpec spec_of(const PhysicsCollider& c, const BodyRec* owner) const;
     btTransform body_pose(const BodyRec& rec, const Pose& object_pose) const;
     void apply_forces(BodyRec& rec, float dt);
