@@ -7,6 +7,8 @@
 
 #include "content/register_types.hpp"
 #include "platform/engine/statics.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "platform/reflect/prefab.hpp"
 #include "platform/reflect/scene_file.hpp"
 
@@ -50,12 +52,18 @@ std::unique_ptr<Engine> make_engine(const EngineSetup& setup) {
     if (setup.scripted) reset_statics();
     auto engine = std::make_unique<Engine>();
     if (setup.scripted) engine->clock().set_manual(DeviceClock::kUnixEpochTicks);
+    install_physics(*engine);
     engine->service<PrefabLibrary>().search_dirs.push_back(setup.content_dir);
     register_content_scenes(*engine, setup.content_dir);
     return engine;
 }
 
 void place_object(Engine&, GameObject& object, Vec3 position, std::optional<Quat> rotation) {
+    // A body is moved with its object, at rest, so the physics world does not pull it back.
+    if (auto* body = object.get_component<RigidBody>()) {
+        teleport(*body, position, rotation.value_or(object.transform().rotation()));
+        return;
+    }
     object.transform().set_position(position);
     if (rotation) object.transform().set_rotation(*rotation);
 }

@@ -84,7 +84,7 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* kind = std::is_integral_v<T> ? "integer" : "number";
     static void from_json(T& out, const json& j, FieldContext&) {
-        if (!j.is_number()) codec_detail::fail(kind, j);
+        if (!j.is_number()) codec_detail::fail(std::is_integral_v<T> ? "an integer" : "a number", j);
         if constexpr (std::is_integral_v<T>) {
             double d = j.get<double>();
             if (d != std::floor(d)) codec_detail::fail("an integer", j);
