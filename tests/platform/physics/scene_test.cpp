@@ -117,5 +117,30 @@ TEST(SceneFile, TruckFromASceneFileStandsAndDrives) {
     EXPECT_EQ(log.lines.front(), "enter:Gate");
 }
 
+TEST(SceneFile, ReloadingASceneStartsAFreshWorld) {
+    register_all_types();
+    Engine engine;
+    PhysicsWorld& world = install_physics(engine);
+    const char* text = R"({
+      "scene": "Drop",
+      "objects": [
+        { "name": "Ground", "position": [0, -0.5, 0],
+          "components": [ { "type": "BoxCollider", "size": [20, 1, 20] } ] },
+        { "name": "Crate", "position": [0, 4, 0],
+          "components": [ { "type": "RigidBody" }, { "type": "BoxCollider" } ] }
+      ]
+    })";
+    register_scene_text(engine, text, "drop.json");
+    for (int round = 0; round < 2; ++round) {
+        engine.load_scene("Drop");
+        engine.frame(0.02);
+        EXPECT_GT(engine.find("Crate")->transform().position().y, 3.9f) << round;
+        for (int i = 0; i < 150; ++i) engine.frame(0.02);
+        EXPECT_NEAR(engine.find("Crate")->transform().position().y, 0.5f, 0.03f) << round;
+        EXPECT_EQ(world.stats().bodies, 1u);
+        EXPECT_EQ(world.stats().statics, 1u);
+    }
+}
+
 }  // namespace
 }  // namespace hp::test

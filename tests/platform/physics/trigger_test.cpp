@@ -202,5 +202,51 @@ TEST_F(TriggerTest, RestingContactStaysWithoutFlicker) {
     EXPECT_EQ(log.last.body, nullptr);
 }
 
+TEST_F(TriggerTest, BodyAsleepInsideATriggerKeepsStaying) {
+    ground();
+    CallbackLog& zlog = log_on(zone({0, 1, 0}, {4, 2, 4}));
+    RigidBody& rb = crate("Crate", {0, 1.5f, 0});
+    seconds(6);
+    ASSERT_TRUE(rb.is_sleeping());
+    zlog.take();
+    steps(10);
+    EXPECT_EQ(zlog.count("stay:Crate"), 10u);
+    // The zone moving away wakes what it held: exit.
+    zlog.take();
+    engine.find("Zone")->transform().set_position({20, 1, 0});
+    steps(2);
+    EXPECT_EQ(zlog.take(), std::vector<std::string>{"exit:Crate"});
+}
+
+// Callbacks that tear down what they are told about, mid-step: later steps
+// carry on with what is left.
+TEST_F(TriggerTest, CallbacksMayDestroyAndChangeBodies) {
+    ground();
+    struct Wrecker : Behaviour {
+        int entered = 0;
+        void on_trigger_enter(Collider& other) override {
+            ++entered;
+            GameObject& o = other.game_object();
+            if (o.name() == "A") engine().destroy(o);
+            if (o.name() == "B") engine().destroy(*o.get_component<RigidBody>());
+            if (o.name() == "C") o.get_component<RigidBody>()->isKinematic = true;
+            if (o.name() == "D") o.set_active(false);
+        }
+    };
+    GameObject& z = zone({0, 1, 0}, {10, 2, 2});
+    Wrecker& w = z.add_component<Wrecker>();
+    std::vector<RigidBody*> bodies;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        float x = static_cast<float>(bodies.size()) * 2 - 3;
+        bodies.push_back(&crate(name, {x, 4, 0}));
+    }
+    seconds(3);
+    EXPECT_EQ(w.entered, 4);
+    EXPECT_EQ(engine.find("A"), nullptr);
+    EXPECT_NEAR(engine.find("B")->transform().position().y, 2.5f, 0.3f);  // static where it was
+    EXPECT_GT(engine.find("C")->transform().position().y, 1.5f);          // held kinematic
+    EXPECT_EQ(world.stats().bodies, 1u);  // only C is left with a body in the world
+}
+
 }  // namespace
 }  // namespace hp::test
