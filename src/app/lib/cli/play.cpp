@@ -38,8 +38,13 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     engine->log().set_sink([&](std::string_view l) { out << l << "\n"; });
     if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
     engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
-    // The main menu when the content has one, else the engine demo.
-    if (scene.empty()) scene = engine->has_scene("giris") ? "giris" : "Demo";
+    // The main menu when the content has one, else the driving yard, else the engine demo.
+    if (scene.empty())
+        for (const char* candidate : {"giris", "yard", "Yard", "Demo"})
+            if (engine->has_scene(candidate)) {
+                scene = candidate;
+                break;
+            }
     if (scene.empty() || !engine->has_scene(scene)) {
         err << "play: no scene to start ("
             << (scene.empty() ? "no start scene in " + o.content.string() : scene) << ")\n";
