@@ -19,11 +19,11 @@ float axis(Vec3 v, int i) {
 
 }  // namespace
 
-std::unique_ptr<btCollisionShape> make_shape(const ShapeSpec& spec, Vec3 scale) {
+std::unique_ptr<btCollisionShape> make_shape(const ColliderDesc& desc, Vec3 scale) {
     const Vec3 s = abs3(scale);
-    switch (spec.kind) {
+    switch (desc.kind) {
         case ColliderShape::Box: {
-            Vec3 half = abs3(hp::scale(spec.dims, s)) * 0.5f;
+            Vec3 half = abs3(hp::scale(desc.dims, s)) * 0.5f;
             half = {std::max(half.x, kMinExtent), std::max(half.y, kMinExtent),
                     std::max(half.z, kMinExtent)};
             auto box = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
@@ -33,14 +33,14 @@ std::unique_ptr<btCollisionShape> make_shape(const ShapeSpec& spec, Vec3 scale) 
             return box;
         }
         case ColliderShape::Sphere: {
-            float r = std::fabs(spec.dims.x) * std::max({s.x, s.y, s.z});
+            float r = std::fabs(desc.dims.x) * std::max({s.x, s.y, s.z});
             return std::make_unique<btSphereShape>(std::max(r, kMinExtent));
         }
         case ColliderShape::Capsule: {
-            int dir = std::clamp(static_cast<int>(spec.dims.z), 0, 2);
+            int dir = std::clamp(static_cast<int>(desc.dims.z), 0, 2);
             float across = std::max(axis(s, (dir + 1) % 3), axis(s, (dir + 2) % 3));
-            float r = std::max(std::fabs(spec.dims.x) * across, kMinExtent);
-            float length = std::fabs(spec.dims.y) * axis(s, dir);
+            float r = std::max(std::fabs(desc.dims.x) * across, kMinExtent);
+            float length = std::fabs(desc.dims.y) * axis(s, dir);
             float cylinder = std::max(length - 2 * r, 0.0f);
             if (dir == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
             if (dir == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);

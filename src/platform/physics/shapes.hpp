@@ -11,7 +11,7 @@ class btCollisionShape;
 namespace hp::physics_detail {
 
 // The shape of a box, sphere or capsule collider at the given overall scale.
-std::unique_ptr<btCollisionShape> make_shape(const ShapeSpec& spec, Vec3 scale);
+std::unique_ptr<btCollisionShape> make_shape(const ColliderDesc& desc, Vec3 scale);
 
 // Inertia of a body of `mass` whose solid shapes are in `compound`; a body
 // without solid shapes turns like a ball of half a metre.

@@ -23,6 +23,8 @@ class WheelCollider;
 
 namespace hp::physics_detail {
 
+inline constexpr float kMinMass = 1e-3f;  // kilograms
+
 struct BodyRec;
 struct ColliderRec;
 
@@ -51,17 +53,17 @@ struct Pose {
 Pose chain_pose(const Transform& t, const Transform* frame);
 
 // What a collider contributes, compared at every step to find changes.
-struct ShapeSpec {
+struct ColliderDesc {
     ColliderShape kind = ColliderShape::Box;
     Vec3 dims{};  // box size; sphere (radius); capsule (radius, height, direction)
     Vec3 center{};
     bool trigger = false;
     Pose pose;  // relative to the owning body's object, or the world when static
-    bool same_shape(const ShapeSpec& o) const {
+    bool same_shape(const ColliderDesc& o) const {
         return kind == o.kind && dims == o.dims && center == o.center && trigger == o.trigger &&
                pose.scale == o.pose.scale;
     }
-    bool operator==(const ShapeSpec&) const = default;
+    bool operator==(const ColliderDesc&) const = default;
 };
 
 // The user pointer of every collision object: which colliders it stands for.
@@ -85,7 +87,7 @@ struct ColliderRec {
     std::vector<const Transform*> chain;
     bool live = false;  // takes part in the simulation
     bool dirty = true;  // a static collider to rebuild
-    ShapeSpec spec;
+    ColliderDesc desc;
     // Its own collision object: a static collider, or a trigger on a body.
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
@@ -198,26 +200,30 @@ class WorldState {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
   private:
-    // sync.cpp
+    // poll.cpp
     void sync(float dt);
     void poll_bodies();
     void poll_colliders();
-    void poll_joints();
-    void rebuild(float dt);
+    BodyRec* owner_of(ColliderRec& rec, bool structure_changed) const;
+    ColliderDesc describe(const PhysicsCollider& c, const BodyRec* owner) const;
+    btTransform body_pose(const BodyRec& rec, const Pose& object_pose) const;
+    // rebuild.cpp
+    void rebuild();
     void rebuild_body(BodyRec& rec);
     void rebuild_static(ColliderRec& rec);
     void remove_body(BodyRec& rec);
     void remove_object(ColliderRec& rec);
-    void build_joint(JointRec& rec);
-    void remove_joint(JointRec& rec);
     void erase_dead();
-    void apply_inputs(float dt);
     void place_triggers(BodyRec& rec);
     void wake_near(const btVector3& min, const btVector3& max);
-    BodyRec* owner_of(ColliderRec& rec, bool structure_changed) const;
-    ShapeSpec spec_of(const PhysicsCollider& c, const BodyRec* owner) const;
-    btTransform body_pose(const BodyRec& rec, const Pose& object_pose) const;
+    // joints.cpp
+    void poll_joints();
+    void build_joint(JointRec& rec);
+    void remove_joint(JointRec& rec);
+    // inputs.cpp
+    void apply_inputs(float dt);
     void apply_forces(BodyRec& rec, float dt);
+    // world_state.cpp
     void write_back();
     // vehicle.cpp
     void drive_wheels(BodyRec& rec, float dt);

@@ -1,0 +1,155 @@
+// Finding what changed since the last step: every record is compared with
+// what it last applied; the differences mark bodies and colliders dirty.
+
+#include <algorithm>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/physics/bullet_math.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/physics/wheel_collider.hpp"
+#include "platform/physics/world_state.hpp"
+
+namespace hp::physics_detail {
+
+Pose chain_pose(const Transform& t, const Transform* frame) {
+    if (&t == frame) return {};
+    Pose p{t.local_position(), t.local_rotation(), t.local_scale()};
+    for (const Transform* a = t.parent(); a && a != frame; a = a->parent()) {
+        p.position =
+            a->local_position() + a->local_rotation() * scale(a->local_scale(), p.position);
+        p.rotation = (a->local_rotation() * p.rotation).normalized();
+        p.scale = scale(a->local_scale(), p.scale);
+    }
+    return p;
+}
+
+BodyRec* WorldState::owner_of(ColliderRec& rec, bool structure_changed) const {
+    const Transform& t = rec.c->transform();
+    if (!structure_changed) {
+        // Adding or removing a body is notified; only a re-parenting is not.
+        std::size_t i = 0;
+        const Transform* p = t.parent();
+        while (p && i < rec.chain.size() && rec.chain[i] == p) {
+            p = p->parent();
+            ++i;
+        }
+        if (!p && i == rec.chain.size()) return rec.owner;
+    }
+    rec.chain.clear();
+    for (const Transform* p = t.parent(); p; p = p->parent()) rec.chain.push_back(p);
+    auto* rb = dynamic_cast<RigidBody*>(rec.c->attached_body());
+    return rb ? rb->rec_ : nullptr;
+}
+
+ColliderDesc WorldState::describe(const PhysicsCollider& c, const BodyRec* owner) const {
+    ColliderDesc s;
+    s.kind = c.shape();
+    s.center = c.center;
+    s.trigger = c.isTrigger;
+    switch (s.kind) {
+        case ColliderShape::Box:
+            s.dims = static_cast<const BoxCollider&>(c).size;
+            break;
+        case ColliderShape::Sphere:
+            s.dims = {static_cast<const SphereCollider&>(c).radius, 0, 0};
+            break;
+        case ColliderShape::Capsule: {
+            const auto& cap = static_cast<const CapsuleCollider&>(c);
+            s.dims = {cap.radius, cap.height, static_cast<float>(cap.direction)};
+            break;
+        }
+        case ColliderShape::Wheel:
+            s.trigger = false;
+            break;
+    }
+    s.pose = chain_pose(c.transform(), owner && owner->rb ? &owner->rb->transform() : nullptr);
+    return s;
+}
+
+btTransform WorldState::body_pose(const BodyRec& rec, const Pose& p) const {
+    return to_bt(p.rotation, p.position + p.rotation * scale(p.scale, rec.com));
+}
+
+void WorldState::sync(float dt) {
+    poll_bodies();
+    poll_colliders();
+    rebuild();
+    apply_inputs(dt);
+}
+
+void WorldState::poll_bodies() {
+    for (auto& r : bodies_) {
+        BodyRec& rec = *r;
+        if (!rec.rb) {
+            rec.dirty = true;
+            rec.wanted = false;
+            continue;
+        }
+        RigidBody& rb = *rec.rb;
+        bool wanted = rb.is_active_and_enabled();
+        if (wanted != rec.wanted) {
+            rec.wanted = wanted;
+            rec.dirty = true;
+        }
+        if (!wanted) continue;
+        const Transform& t = rb.transform();
+        Pose world_pose = chain_pose(t, nullptr);
+        if (std::max(rb.mass, kMinMass) != rec.mass || rb.isKinematic != rec.kinematic ||
+            rb.centerOfMass != rec.com || world_pose.scale != rec.scale)
+            rec.dirty = true;
+        if (t.parent() != rec.parent) {
+            rec.parent = t.parent();
+            order_dirty_ = true;
+        }
+        rec.polled = world_pose;
+    }
+}
+
+void WorldState::poll_colliders() {
+    const bool structure_changed = structure_dirty;
+    for (auto& r : colliders_) {
+        ColliderRec& rec = *r;
+        if (!rec.c) {
+            if (rec.owner) rec.owner->dirty = true;
+            rec.dirty = true;
+            continue;
+        }
+        BodyRec* owner = owner_of(rec, structure_changed);
+        bool live = rec.c->participating() && (owner ? owner->wanted : true);
+        ColliderDesc desc = live ? describe(*rec.c, owner) : ColliderDesc{};
+        bool changed = owner != rec.owner || live != rec.live;
+        if (!changed && live) {
+            if (owner) {
+                changed = !(desc == rec.desc);
+            } else if (!desc.same_shape(rec.desc)) {
+                changed = true;
+            } else if (!(desc.pose == rec.desc.pose) && rec.object) {
+                // A static collider that moved: no rebuild, just a new pose.
+                btVector3 old_min, old_max, new_min, new_max;
+                rec.object->getCollisionShape()->getAabb(rec.object->getWorldTransform(), old_min,
+                                                         old_max);
+                rec.desc.pose = desc.pose;
+                const Pose& p = desc.pose;
+                rec.object->setWorldTransform(
+                    to_bt(p.rotation, p.position + p.rotation * scale(p.scale, desc.center)));
+                world->updateSingleAabb(rec.object.get());
+                rec.object->getCollisionShape()->getAabb(rec.object->getWorldTransform(), new_min,
+                                                         new_max);
+                old_min.setMin(new_min);
+                old_max.setMax(new_max);
+                wake_near(old_min, old_max);
+            }
+        }
+        if (changed) {
+            if (rec.owner) rec.owner->dirty = true;
+            if (owner) owner->dirty = true;
+            rec.dirty = true;
+            rec.owner = owner;
+            rec.live = live;
+            rec.desc = desc;
+        }
+    }
+}
+
+}  // namespace hp::physics_detail
