@@ -83,8 +83,8 @@ template <class A>
 Bare<A> arg_from(const Value& v, std::size_t index) {
     using T = Bare<A>;
     auto bad = [&](std::string_view expected) -> FieldError {
-        return FieldError("argument " + std::to_string(index + 1) + ": expected " + std::string(expected) +
-                          ", got " + describe(v));
+        return FieldError("argument " + std::to_string(index + 1) + ": expected " +
+                          std::string(expected) + ", got " + describe(v));
     };
     if constexpr (std::is_same_v<T, bool>) {
         if (auto* b = std::get_if<bool>(&v)) return *b;
@@ -109,7 +109,8 @@ Bare<A> arg_from(const Value& v, std::size_t index) {
         throw bad("a number");
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (auto* s = std::get_if<std::string>(&v)) return *s;
-        if (std::holds_alternative<double>(v) || std::holds_alternative<bool>(v)) return describe(v);
+        if (std::holds_alternative<double>(v) || std::holds_alternative<bool>(v))
+            return describe(v);
         throw bad("a string");
     } else if constexpr (std::is_same_v<T, std::string_view>) {
         // Views only of text the argument list itself holds.
@@ -122,13 +123,16 @@ Bare<A> arg_from(const Value& v, std::size_t index) {
         if (auto* r = std::get_if<Ref<GameObject>>(&v)) return *r;
         if (std::holds_alternative<std::monostate>(v)) return {};
         throw bad("an object");
-    } else if constexpr (std::is_pointer_v<T> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, GameObject>) {
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, GameObject>) {
         if (auto* r = std::get_if<Ref<GameObject>>(&v)) return r->get();
         if (std::holds_alternative<std::monostate>(v)) return nullptr;
         throw bad("an object");
-    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<T>>>) {
         using C = std::remove_cv_t<std::remove_pointer_t<T>>;
-        if (auto* r = std::get_if<Ref<GameObject>>(&v)) return *r ? (*r)->template get_component<C>() : nullptr;
+        if (auto* r = std::get_if<Ref<GameObject>>(&v))
+            return *r ? (*r)->template get_component<C>() : nullptr;
         if (std::holds_alternative<std::monostate>(v)) return nullptr;
         throw bad("an object");
     } else {
@@ -147,19 +151,17 @@ class TypeRegistry;
 
 // Collects the fields and operations of one type:
 //   void ParkingManager::reflect(TypeBuilder<ParkingManager>& t) {
-//       t.field("timeLimit", &ParkingManager::timeLimit).op("levelbasarili", &ParkingManager::levelbasarili);
+//       t.field("timeLimit", &ParkingManager::timeLimit).op("levelbasarili",
+//       &ParkingManager::levelbasarili);
 //   }
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class M>
     TypeBuilder& field(std::string name, M T::*member) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.kind = Codec<M>::kind;
-        std::string fname = f.name;
+        FieldInfo f = text_forms<M>(std::move(name));
         f.set = [member](Component& c, const json& j, FieldContext& ctx) {
             M tmp = static_cast<T&>(c).*member;
             Codec<M>::from_json(tmp, j, ctx);
@@ -168,22 +170,15 @@ public:
         f.get = [member](const Component& c, FieldContext& ctx) {
             return Codec<M>::to_json(static_cast<const T&>(c).*member, ctx);
         };
-        f.from_text = [](std::string_view t) { return Codec<M>::from_text(t); };
-        f.normalize = [](const json& j, FieldContext& ctx) {
-            M tmp{};
-            Codec<M>::from_json(tmp, j, ctx);
-            return Codec<M>::to_json(tmp, ctx);
-        };
         add_field(std::move(f));
         return *this;
     }
 
     // A field backed by accessors (computed state such as a world position).
     template <class M>
-    TypeBuilder& property(std::string name, std::function<M(const T&)> getter, std::function<void(T&, M)> setter) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.kind = Codec<M>::kind;
+    TypeBuilder& property(std::string name, std::function<M(const T&)> getter,
+                          std::function<void(T&, M)> setter) {
+        FieldInfo f = text_forms<M>(std::move(name));
         f.set = [getter, setter](Component& c, const json& j, FieldContext& ctx) {
             if (!setter) throw FieldError("read-only field");
             M tmp = getter ? getter(static_cast<const T&>(c)) : M{};
@@ -192,12 +187,6 @@ public:
         };
         f.get = [getter](const Component& c, FieldContext& ctx) {
             return getter ? Codec<M>::to_json(getter(static_cast<const T&>(c)), ctx) : json();
-        };
-        f.from_text = [](std::string_view t) { return Codec<M>::from_text(t); };
-        f.normalize = [](const json& j, FieldContext& ctx) {
-            M tmp{};
-            Codec<M>::from_json(tmp, j, ctx);
-            return Codec<M>::to_json(tmp, ctx);
         };
         add_field(std::move(f));
         return *this;
@@ -209,24 +198,43 @@ public:
         o.name = std::move(name);
         o.arity = sizeof...(A);
         o.invoke = [fn](Component& c, std::span<const Value> args) {
-            reflect_detail::call_with(static_cast<T&>(c), fn, args, std::index_sequence_for<A...>{});
+            reflect_detail::call_with(static_cast<T&>(c), fn, args,
+                                      std::index_sequence_for<A...>{});
         };
         info_.ops.push_back(std::move(o));
         return *this;
     }
     // An operation written as a lambda or free function taking the object first.
-    TypeBuilder& op(std::string name, std::size_t arity, std::function<void(T&, std::span<const Value>)> fn) {
+    TypeBuilder& op(std::string name, std::size_t arity,
+                    std::function<void(T&, std::span<const Value>)> fn) {
         OpInfo o;
         o.name = std::move(name);
         o.arity = arity;
-        o.invoke = [fn = std::move(fn)](Component& c, std::span<const Value> args) { fn(static_cast<T&>(c), args); };
+        o.invoke = [fn = std::move(fn)](Component& c, std::span<const Value> args) {
+            fn(static_cast<T&>(c), args);
+        };
         info_.ops.push_back(std::move(o));
         return *this;
     }
 
     TypeInfo& info() { return info_; }
 
-private:
+  private:
+    // The parts of a field that depend on its type only: its kind, how a
+    // script's text reads, and its canonical JSON.
+    template <class M>
+    static FieldInfo text_forms(std::string name) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = Codec<M>::kind;
+        f.from_text = [](std::string_view t) { return Codec<M>::from_text(t); };
+        f.normalize = [](const json& j, FieldContext& ctx) {
+            M tmp{};
+            Codec<M>::from_json(tmp, j, ctx);
+            return Codec<M>::to_json(tmp, ctx);
+        };
+        return f;
+    }
     void add_field(FieldInfo f) {
         for (auto& existing : info_.fields)
             if (existing.name == f.name) {
@@ -240,7 +248,7 @@ private:
 
 // Every component type that scenes, scripts and bound calls can name.
 class TypeRegistry {
-public:
+  public:
     // Registers T under `name`, deriving from the already registered Base.
     // T::reflect(TypeBuilder<T>&) adds its fields and operations, when T has one.
     template <class T, class Base = void>
@@ -264,7 +272,7 @@ public:
                 return dynamic_cast<const T*>(&c) != nullptr;
         };
         TypeBuilder<T> builder(*info);
-        if constexpr (requires(TypeBuilder<T>& b) { T::reflect(b); }) T::reflect(builder);
+        if constexpr (requires(TypeBuilder<T> & b) { T::reflect(b); }) T::reflect(builder);
         TypeInfo& ref = *info;
         by_type_[typeid(T)] = &ref;
         by_name_[name] = &ref;
@@ -294,7 +302,7 @@ public:
     Component* component_of(const GameObject& o, const TypeInfo& type) const;
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::type_index, const TypeInfo*> by_type_;
     std::map<std::string, const TypeInfo*> by_name_;
