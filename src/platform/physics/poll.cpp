@@ -120,7 +120,13 @@ void WorldState::poll_colliders() {
         ColliderDesc desc = live ? describe(*rec.c, owner) : ColliderDesc{};
         bool changed = owner != rec.owner || live != rec.live;
         if (!changed && live) {
-            if (owner) {
+            if (owner && desc.kind == ColliderShape::Wheel) {
+                // A wheel's mount moved on its body: no rebuild, just the new mount.
+                if (!(desc == rec.desc)) {
+                    rec.desc = desc;
+                    move_wheel(*owner, rec);
+                }
+            } else if (owner) {
                 changed = !(desc == rec.desc);
             } else if (!desc.same_shape(rec.desc)) {
                 changed = true;

@@ -126,15 +126,12 @@ void WorldState::rebuild_body(BodyRec& rec) {
         ColliderRec& col = *cp;
         if (col.owner != &rec || !col.live || !col.c) continue;
         remove_object(col);  // it may have been static or another body's trigger
-        btTransform local = local_in_body(col.desc, rec);
         if (col.desc.kind == ColliderShape::Wheel) {
-            WheelState ws;
-            ws.rec = &col;
-            ws.origin = local.getOrigin();
-            ws.rotation = local.getRotation();
-            rec.wheels.push_back(ws);
+            rec.wheels.push_back(WheelState{.rec = &col});
+            move_wheel(rec, col);
             continue;
         }
+        btTransform local = local_in_body(col.desc, rec);
         auto shape = make_shape(col.desc, scale(rec.scale, col.desc.pose.scale));
         if (col.desc.trigger) {
             col.shape = std::move(shape);
@@ -194,6 +191,15 @@ void WorldState::rebuild_body(BodyRec& rec) {
         rec.written_velocity = rec.written_angular = {};
     }
     ++stats.body_builds;
+}
+
+void WorldState::move_wheel(BodyRec& rec, const ColliderRec& wheel) {
+    for (WheelState& w : rec.wheels)
+        if (w.rec == &wheel) {
+            btTransform local = local_in_body(wheel.desc, rec);
+            w.origin = local.getOrigin();
+            w.rotation = local.getRotation();
+        }
 }
 
 void WorldState::rebuild_static(ColliderRec& rec) {

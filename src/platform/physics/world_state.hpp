@@ -103,7 +103,7 @@ struct WheelState {
     btQuaternion rotation = btQuaternion::getIdentity();  // wheel axes in the body's frame
     // Filled by the vehicle step.
     bool grounded = false;
-    btVector3 point{0, 0, 0}, normal{0, 1, 0}, r{0, 0, 0}, forward{0, 0, 1}, side{1, 0, 0};
+    btVector3 point{0, 0, 0}, normal{0, 1, 0}, forward{0, 0, 1}, side{1, 0, 0};
     btRigidBody* other = nullptr;         // a dynamic body under the wheel
     const btRigidBody* moving = nullptr;  // any body under the wheel (its velocity counts)
     float radius = 0.5f, distance = 0, load = 0;
@@ -211,6 +211,7 @@ class WorldState {
     void rebuild();
     void rebuild_body(BodyRec& rec);
     void rebuild_static(ColliderRec& rec);
+    void move_wheel(BodyRec& rec, const ColliderRec& wheel);
     void remove_body(BodyRec& rec);
     void remove_object(ColliderRec& rec);
     void erase_dead();

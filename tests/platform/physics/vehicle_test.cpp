@@ -173,6 +173,17 @@ TEST_F(VehicleTest, RpmAndWorldPosesFollowTheWheels) {
     EXPECT_NEAR(angle_between(before, after), expected, 0.5f);
 }
 
+TEST_F(VehicleTest, MovingAWheelMountMovesItsSuspensionWithoutARebuild) {
+    Truck t = truck({0, 0.1f, 0});
+    settle();
+    const float rest = t.position().y;
+    const auto builds = world.stats().body_builds;
+    for (WheelCollider* w : t.wheels) w->transform().translate({0, 0.1f, 0});
+    seconds(2);
+    EXPECT_NEAR(t.position().y, rest - 0.1f, 2e-3f);
+    EXPECT_EQ(world.stats().body_builds, builds);
+}
+
 TEST_F(VehicleTest, WheelRaysPassThroughTriggers) {
     GameObject& zone = object("Zone", {0, 0.3f, 0});
     box(zone, {20, 0.6f, 20}, true);
