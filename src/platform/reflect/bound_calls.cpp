@@ -38,9 +38,12 @@ std::vector<Parsed> parse(const json& j, FieldContext& ctx) {
         std::string where = "[" + std::to_string(i) + "]";
         if (!e.is_object()) throw FieldError(where + ": expected {\"target\", \"call\", \"args\"}");
         for (auto& [k, v] : e.items())
-            if (k != "target" && k != "call" && k != "args") throw FieldError(where + ": unknown key \"" + k + "\"");
-        if (!e.contains("target") || !e["target"].is_string()) throw FieldError(where + ".target: expected an object path");
-        if (!e.contains("call") || !e["call"].is_string()) throw FieldError(where + ".call: expected \"Type.Operation\"");
+            if (k != "target" && k != "call" && k != "args")
+                throw FieldError(where + ": unknown key \"" + k + "\"");
+        if (!e.contains("target") || !e["target"].is_string())
+            throw FieldError(where + ".target: expected an object path");
+        if (!e.contains("call") || !e["call"].is_string())
+            throw FieldError(where + ".call: expected \"Type.Operation\"");
         Parsed p;
         std::string target = e["target"].get<std::string>();
         GameObject* o = ctx.resolve(target);
@@ -48,7 +51,8 @@ std::vector<Parsed> parse(const json& j, FieldContext& ctx) {
         p.target = o;
         std::string call = e["call"].get<std::string>();
         auto dot = call.rfind('.');
-        if (dot == std::string::npos) throw FieldError(where + ".call: expected \"Type.Operation\", got \"" + call + "\"");
+        if (dot == std::string::npos)
+            throw FieldError(where + ".call: expected \"Type.Operation\", got \"" + call + "\"");
         std::string type_name = call.substr(0, dot);
         p.op_name = call.substr(dot + 1);
         p.type = type_registry().find(type_name);
@@ -57,7 +61,9 @@ std::vector<Parsed> parse(const json& j, FieldContext& ctx) {
             if (!e["args"].is_array()) throw FieldError(where + ".args: expected a list");
             for (auto& a : e["args"]) p.args.push_back(value_from_json(a, ctx));
         }
-        if (!p.type->op(p.op_name)) throw FieldError(where + ".call: " + type_name + " has no operation \"" + p.op_name + "\"");
+        if (!p.type->op(p.op_name))
+            throw FieldError(where + ".call: " + type_name + " has no operation \"" + p.op_name +
+                             "\"");
         std::ostringstream d;
         d << target << ": " << call << "(";
         for (std::size_t k = 0; k < p.args.size(); ++k) d << (k ? ", " : "") << describe(p.args[k]);

@@ -53,7 +53,9 @@ inline std::vector<std::string_view> split(std::string_view text, char sep) {
 inline json floats_from_text(std::string_view text, std::size_t n, std::string_view what) {
     if (!text.empty() && text.front() == '[') return json::parse(text, nullptr, false);
     auto parts = split(text, ',');
-    if (parts.size() != n) throw FieldError("expected " + std::string(what) + " as " + std::to_string(n) + " comma-separated numbers, got \"" + std::string(text) + "\"");
+    if (parts.size() != n)
+        throw FieldError("expected " + std::string(what) + " as " + std::to_string(n) +
+                         " comma-separated numbers, got \"" + std::string(text) + "\"");
     json arr = json::array();
     for (auto p : parts) arr.push_back(number_from_text(p));
     return arr;
@@ -68,9 +70,12 @@ template <>
 struct Codec<bool> {
     static constexpr const char* kind = "bool";
     static void from_json(bool& out, const json& j, FieldContext&) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) out = j.get<int>() == 1;
-        else codec_detail::fail("true or false", j);
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1))
+            out = j.get<int>() == 1;
+        else
+            codec_detail::fail("true or false", j);
     }
     static json to_json(const bool& v, FieldContext&) { return v; }
     static json from_text(std::string_view t) {
@@ -84,11 +89,13 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* kind = std::is_integral_v<T> ? "integer" : "number";
     static void from_json(T& out, const json& j, FieldContext&) {
-        if (!j.is_number()) codec_detail::fail(std::is_integral_v<T> ? "an integer" : "a number", j);
+        if (!j.is_number())
+            codec_detail::fail(std::is_integral_v<T> ? "an integer" : "a number", j);
         if constexpr (std::is_integral_v<T>) {
             double d = j.get<double>();
             if (d != std::floor(d)) codec_detail::fail("an integer", j);
-            if (d < static_cast<double>(std::numeric_limits<T>::min()) || d > static_cast<double>(std::numeric_limits<T>::max()))
+            if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
+                d > static_cast<double>(std::numeric_limits<T>::max()))
                 codec_detail::fail("an integer in range", j);
             out = static_cast<T>(d);
         } else {
@@ -119,7 +126,9 @@ struct Codec<Vec3> {
                codec_detail::to_float(j[2], "[x, y, z]")};
     }
     static json to_json(const Vec3& v, FieldContext&) { return json::array({v.x, v.y, v.z}); }
-    static json from_text(std::string_view t) { return codec_detail::floats_from_text(t, 3, "a vector"); }
+    static json from_text(std::string_view t) {
+        return codec_detail::floats_from_text(t, 3, "a vector");
+    }
 };
 
 template <>
@@ -130,16 +139,21 @@ struct Codec<Vec2> {
         out = {codec_detail::to_float(j[0], "[x, y]"), codec_detail::to_float(j[1], "[x, y]")};
     }
     static json to_json(const Vec2& v, FieldContext&) { return json::array({v.x, v.y}); }
-    static json from_text(std::string_view t) { return codec_detail::floats_from_text(t, 2, "a 2-vector"); }
+    static json from_text(std::string_view t) {
+        return codec_detail::floats_from_text(t, 2, "a 2-vector");
+    }
 };
 
 template <>
 struct Codec<Color> {
     static constexpr const char* kind = "colour";
     static void from_json(Color& out, const json& j, FieldContext&) {
-        if (!j.is_array() || (j.size() != 4 && j.size() != 3)) codec_detail::fail("[r, g, b, a]", j);
-        out = {codec_detail::to_float(j[0], "[r, g, b, a]"), codec_detail::to_float(j[1], "[r, g, b, a]"),
-               codec_detail::to_float(j[2], "[r, g, b, a]"), j.size() == 4 ? codec_detail::to_float(j[3], "[r, g, b, a]") : 1.0f};
+        if (!j.is_array() || (j.size() != 4 && j.size() != 3))
+            codec_detail::fail("[r, g, b, a]", j);
+        out = {codec_detail::to_float(j[0], "[r, g, b, a]"),
+               codec_detail::to_float(j[1], "[r, g, b, a]"),
+               codec_detail::to_float(j[2], "[r, g, b, a]"),
+               j.size() == 4 ? codec_detail::to_float(j[3], "[r, g, b, a]") : 1.0f};
     }
     static json to_json(const Color& v, FieldContext&) { return json::array({v.r, v.g, v.b, v.a}); }
     static json from_text(std::string_view t) {
@@ -155,11 +169,15 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
         const EnumInfo& info = enum_info<E>();
         if (j.is_string()) {
             auto v = info.value_of(j.get<std::string>());
-            if (!v) throw FieldError("no member \"" + j.get<std::string>() + "\" in " + info.name + " (" + info.member_list() + ")");
+            if (!v)
+                throw FieldError("no member \"" + j.get<std::string>() + "\" in " + info.name +
+                                 " (" + info.member_list() + ")");
             out = static_cast<E>(*v);
         } else if (j.is_number_integer()) {
             auto v = j.get<long long>();
-            if (!info.name_of(v)) throw FieldError("no member " + std::to_string(v) + " in " + info.name + " (" + info.member_list() + ")");
+            if (!info.name_of(v))
+                throw FieldError("no member " + std::to_string(v) + " in " + info.name + " (" +
+                                 info.member_list() + ")");
             out = static_cast<E>(v);
         } else {
             codec_detail::fail("a member of " + info.name, j);
@@ -220,7 +238,9 @@ struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
             return;
         }
         T* c = o->get_component<T>();
-        if (!c) throw FieldError("\"" + j["ref"].get<std::string>() + "\" has no component of the field's type");
+        if (!c)
+            throw FieldError("\"" + j["ref"].get<std::string>() +
+                             "\" has no component of the field's type");
         out = c;
     }
     static json to_json(const Ref<T>& v, FieldContext& ctx) {
@@ -286,7 +306,8 @@ struct Codec<std::vector<T>> {
     }
     static json from_text(std::string_view t) {
         json j = json::parse(t, nullptr, false);
-        if (j.is_discarded() || !j.is_array()) throw FieldError("expected a JSON list, got \"" + std::string(t) + "\"");
+        if (j.is_discarded() || !j.is_array())
+            throw FieldError("expected a JSON list, got \"" + std::string(t) + "\"");
         return j;
     }
 };
@@ -300,7 +321,9 @@ json calls_to_json(const std::vector<std::string>& descriptions);
 template <class... A>
 struct Codec<CallList<A...>> {
     static constexpr const char* kind = "bound calls";
-    static void from_json(CallList<A...>& out, const json& j, FieldContext& ctx) { load_calls(out, j, ctx); }
+    static void from_json(CallList<A...>& out, const json& j, FieldContext& ctx) {
+        load_calls(out, j, ctx);
+    }
     static json to_json(const CallList<A...>& v, FieldContext&) {
         std::vector<std::string> d;
         for (auto& c : v.calls) d.push_back(c.description);

@@ -14,7 +14,7 @@ struct PrefabDoc;
 // object path (from the scene root, or from a prefab copy's root), finding a
 // template file, and the engine (for assets).
 class FieldContext {
-public:
+  public:
     virtual ~FieldContext() = default;
     virtual Engine& engine() = 0;
     // Null when the path names nothing.
@@ -27,13 +27,13 @@ public:
 
 // Paths from the scene root of the engine's active scene.
 class SceneContext : public FieldContext {
-public:
+  public:
     explicit SceneContext(Engine& engine) : engine_(engine) {}
     Engine& engine() override { return engine_; }
     GameObject* resolve(std::string_view path) override;
     std::shared_ptr<const PrefabDoc> prefab(std::string_view name) override;
 
-private:
+  private:
     Engine& engine_;
 };
 

@@ -19,7 +19,9 @@ std::string describe(const Value& v) {
             s << p.x << "," << p.y << "," << p.z;
             return s.str();
         }
-        std::string operator()(const Ref<GameObject>& r) const { return r ? "@" + r->path() : "null"; }
+        std::string operator()(const Ref<GameObject>& r) const {
+            return r ? "@" + r->path() : "null";
+        }
     };
     std::string out = std::visit(Visit{}, v);
     // A string argument passed on as text keeps its plain form.

@@ -19,7 +19,7 @@ std::string describe(const Value& v);
 // A field or argument that cannot take the value it was given. Loaders add
 // the file, object path and key.
 class FieldError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -11,7 +11,7 @@ namespace hp {
 // The engine's SaveStore: an empty memory store until the runner or the game
 // installs a file-backed one.
 class StoreService : public Service {
-public:
+  public:
     SaveStore& store() { return store_; }
     // Flushes the old store, then uses the new one.
     void replace(SaveStore store) {
@@ -19,10 +19,12 @@ public:
         store_ = std::move(store);
     }
 
-private:
+  private:
     SaveStore store_ = SaveStore::memory();
 };
 
-inline SaveStore& save_store(Engine& engine) { return engine.service<StoreService>().store(); }
+inline SaveStore& save_store(Engine& engine) {
+    return engine.service<StoreService>().store();
+}
 
 }  // namespace hp
