@@ -71,7 +71,7 @@ void SmoothFollow::ApplyResolution() {
 void SmoothFollow::late_update() {
     if (!target || !CarRigidBody) return;
     const float target_yaw = target->euler_angles().y;
-    const Vec3 look = target->position() + Quat::euler(0, target_yaw, 0) * offset;
+    const Vec3 look = target->position() + Quat::axis_angle(Vec3::up(), target_yaw) * offset;
 
     const float speed = CarRigidBody->velocity.length();
     rotationDamping = lerpf(0, kMaxRotationDamping, speed * kDampingSpeedScale);
@@ -82,7 +82,7 @@ void SmoothFollow::late_update() {
         drive_math::lerp_angle(self.euler_angles().y, target_yaw, rotationDamping * dt);
     const float camera_height = lerpf(self.position().y, height + look.y, heightDamping * dt);
 
-    Vec3 position = look - Quat::euler(0, yaw, 0) * Vec3::forward() * distance;
+    Vec3 position = look - Quat::axis_angle(Vec3::up(), yaw) * Vec3::forward() * distance;
     position.y = camera_height;
     self.set_position(position);
     self.look_at(look);

@@ -157,6 +157,10 @@ void VehicleController2017::ReadMotion() {
 }
 
 void VehicleController2017::PlaceWheels() {
+    Transform& self = transform();
+    // Visual wheels are usually children of the truck: its world rotation is
+    // then worked out once for all four.
+    const Quat to_truck = self.rotation().inverse();
     for (std::size_t i = 0; i < Wheel_Colliders.size() && i < Wheel_Transforms.size(); ++i) {
         WheelCollider* w = Wheel_Colliders[i].get();
         Transform* visual = Wheel_Transforms[i].get();
@@ -165,7 +169,10 @@ void VehicleController2017::PlaceWheels() {
         Quat rotation;
         w->get_world_pose(position, rotation);
         visual->set_position(position);
-        visual->set_rotation(rotation);
+        if (visual->parent() == &self)
+            visual->set_local_rotation(to_truck * rotation);
+        else
+            visual->set_rotation(rotation);
     }
 }
 
@@ -173,8 +180,13 @@ void VehicleController2017::TurnSteeringWheel() {
     if (!steeringWheel) return;
     WheelCollider* front = Wheel(kFrontLeft);
     const float angle = front ? front->steerAngle : 0;
-    steeringWheel->set_rotation(transform().rotation() *
-                                Quat::euler(kSteeringWheelTilt, 0, angle * kSteeringWheelRatio));
+    const Quat turn = Quat::euler(kSteeringWheelTilt, 0, angle * kSteeringWheelRatio);
+    // In the cab (a child of the truck) that is its own rotation; no need to
+    // go through the world and back.
+    if (steeringWheel->parent() == &transform())
+        steeringWheel->set_local_rotation(turn);
+    else
+        steeringWheel->set_rotation(transform().rotation() * turn);
 }
 
 void VehicleController2017::SetEngineVolume(float volume) {

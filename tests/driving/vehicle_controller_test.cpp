@@ -322,7 +322,7 @@ TEST_F(ControllerTest, VisualWheelsAndCabWheelFollowThePhysics) {
         EXPECT_NEAR(distance(visual.position(), p), 0, 1e-4f) << i;
         EXPECT_NEAR(angle_between(visual.rotation(), q), 0, 0.05f) << i;
     }
-    Transform& cab = component<Transform>("TruckRig/Truck/Cab/SteeringWheel");
+    Transform& cab = component<Transform>("TruckRig/Truck/CabSteeringWheel");
     Transform& self = object("TruckRig/Truck").transform();
     const Quat expected = self.rotation() * Quat::euler(34, 0, wheel(0).steerAngle * -6);
     EXPECT_NEAR(angle_between(cab.rotation(), expected), 0, 0.05f);
