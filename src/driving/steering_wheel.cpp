@@ -77,7 +77,11 @@ void SteeringWheel::reflect(TypeBuilder<SteeringWheel>& t) {
         .field("wheelReleasedSpeed", &SteeringWheel::wheelReleasedSpeed)
         .field("wheelAngle", &SteeringWheel::wheelAngle)
         .field("wheelPrevAngle", &SteeringWheel::wheelPrevAngle)
-        .field("wheelBeingHeld", &SteeringWheel::wheelBeingHeld);
+        .field("wheelBeingHeld", &SteeringWheel::wheelBeingHeld)
+        // Readings for controls that show the wheel; a bound call drops the value.
+        .op("GetAngle", 0, [](SteeringWheel& w, std::span<const Value>) { (void)w.GetAngle(); })
+        .op("GetClampedValue", 0,
+            [](SteeringWheel& w, std::span<const Value>) { (void)w.GetClampedValue(); });
 }
 
 }  // namespace hp

@@ -8,7 +8,6 @@
 #include "driving/vehicle_audio2017.hpp"
 #include "platform/engine/audio.hpp"
 #include "platform/engine/collider.hpp"
-#include "platform/reflect/scene_file.hpp"
 #include "yard_fixture.hpp"
 
 namespace hp::test {
@@ -18,18 +17,6 @@ class AudioTest : public YardTest {
   protected:
     VehicleAudio2017& audio() { return component<VehicleAudio2017>("TruckRig/Truck"); }
     AudioSource& engine_source() { return *audio().audioSource; }
-
-    // A flat scene of that name holding the truck, its sound settings overridden.
-    void load_truck_scene(const std::string& name, const std::string& overrides = "{}") {
-        register_scene_text(engine,
-                            R"({ "scene": ")" + name + R"(", "objects": [
-                  { "name": "Ground", "position": [0, -0.5, 0],
-                    "components": [ { "type": "BoxCollider", "size": [100, 1, 100] } ] },
-                  { "prefab": "prefabs/trucks/t0", "name": "TruckRig", "overrides": )" +
-                                overrides + R"( } ] })",
-                            std::string(HP_CONTENT_DIR) + "/scenes/test_truck_scene.json");
-        load_yard(name);
-    }
 };
 
 TEST_F(AudioTest, EngineLoopPlaysWithThePitchOfTheRevs) {

@@ -338,6 +338,38 @@ TEST_F(ControllerTest, LightIntensitySetsOneGroup) {
     EXPECT_EQ(brake_lights(), 0.5f);
 }
 
+TEST_F(YardTest, GearsWithoutAPowerEntryDoNotDrive) {
+    load_truck_scene("ShortGears", R"({"Truck:VehicleController2017.gearsPower": [0.75, 0.85]})");
+    EXPECT_TRUE(engine.log().contains(
+        "VehicleController2017 on TruckRig/Truck: gearsPower has 2 entries for 5 gears; gears "
+        "without one do not drive"));
+    VehicleController2017& c = truck();
+    to_long_run();
+    hold_throttle(1);
+    ASSERT_TRUE(run_until([&] { return c.currentGear == 2; }, 20));
+    frames(1);
+    EXPECT_EQ(wheel(2).motorTorque, 0);
+    EXPECT_EQ(wheel(3).motorTorque, 0);
+    // Slowing on drag, back into a gear that drives.
+    ASSERT_TRUE(run_until([&] { return c.currentGear == 1; }, 10));
+    frames(1);
+    EXPECT_EQ(wheel(2).motorTorque, 0.85f * 1400);
+}
+
+TEST_F(ControllerTest, MissingWheelsAreSkipped) {
+    VehicleController2017& c = truck();
+    c.Wheel_Colliders.resize(3);  // no rear right
+    c.Wheel_Colliders[0] = nullptr;
+    c.Wheel_Transforms.resize(2);
+    hold_throttle(1);
+    input_system().sWheelControl = false;
+    input_system().steerInput = 1;
+    seconds(1);
+    EXPECT_EQ(wheel(1).steerAngle, 43);
+    EXPECT_EQ(wheel(2).motorTorque, 1050);
+    EXPECT_GT(c.currentSpeed, 0);
+}
+
 TEST(ControllerMath, CurveFactorAndUnclampedLerp) {
     EXPECT_FLOAT_EQ(VehicleController2017::CurveFactor(0), 0);
     EXPECT_FLOAT_EQ(VehicleController2017::CurveFactor(0.5f), 0.75f);

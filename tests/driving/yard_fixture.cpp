@@ -2,6 +2,7 @@
 
 #include "driving/input_system.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/reflect/scene_file.hpp"
 #include "platform/store/store_service.hpp"
 
 namespace hp::test {
@@ -22,6 +23,17 @@ void YardTest::load_yard(const std::string& scene) {
     auto* in = engine.find_object_of_type<InputSystem>();
     ASSERT_NE(in, nullptr);
     ASSERT_TRUE(in->controller);
+}
+
+void YardTest::load_truck_scene(const std::string& name, const std::string& overrides) {
+    register_scene_text(engine,
+                        R"({ "scene": ")" + name + R"(", "objects": [
+              { "name": "Ground", "position": [0, -0.5, 0],
+                "components": [ { "type": "BoxCollider", "size": [400, 1, 400] } ] },
+              { "prefab": "prefabs/trucks/t0", "name": "TruckRig", "overrides": )" +
+                            overrides + R"( } ] })",
+                        std::string(HP_CONTENT_DIR) + "/scenes/test_truck_scene.json");
+    load_yard(name);
 }
 
 void YardTest::frames(int n) {

@@ -34,6 +34,10 @@ class YardTest : public ::testing::Test {
     // has passed and the input has found the controller.
     void load_yard(const std::string& scene = "Yard");
 
+    // A scene of that name: flat ground (400 m square) and the truck, its
+    // template's fields overridden ({"Child/Path:Type.field": value}).
+    void load_truck_scene(const std::string& name, const std::string& overrides = "{}");
+
     void frames(int n);
     void seconds(double s);
     // Frames until `done` holds, at most `limit` seconds; false when it never did.
