@@ -1,6 +1,7 @@
 #include "traffic/register_traffic_types.hpp"
 
 #include "platform/reflect/type_registry.hpp"
+#include "traffic/npc_stats.hpp"
 #include "traffic/one_way_semaphore_system.hpp"
 #include "traffic/semaphore_movement_side.hpp"
 #include "traffic/semaphore_system.hpp"
@@ -24,6 +25,7 @@ void register_traffic_types(TypeRegistry& r) {
     r.add<TogetherArrowSemaphoreSystem, StandardSemaphoreSystem>("TogetherArrowSemaphoreSystem");
     r.add<TSemaphoreSystem, Behaviour>("TSemaphoreSystem");
     r.add<SemaphoreMovementSide, Behaviour>("SemaphoreMovementSide");
+    r.add<NPCStats, Behaviour>("NPCStats");
 }
 
 }  // namespace hp

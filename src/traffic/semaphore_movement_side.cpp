@@ -20,6 +20,12 @@ PedestrianAgent* pedestrian_of(const Collider& other) {
 }
 }  // namespace
 
+std::int32_t SemaphoreMovementSide::PassersbiesOnCrosswalk() const {
+    return static_cast<std::int32_t>(
+        std::count_if(passersbies.begin(), passersbies.end(),
+                      [](const Ref<PedestrianAgent>& p) { return static_cast<bool>(p); }));
+}
+
 bool SemaphoreMovementSide::IsPassersbiesMoving() const {
     return std::any_of(passersbies.begin(), passersbies.end(),
                        [](const Ref<PedestrianAgent>& p) { return p && p->speed >= kMovingSpeed; });
@@ -36,7 +42,10 @@ void SemaphoreMovementSide::awake() {
 }
 
 void SemaphoreMovementSide::on_trigger_enter(Collider& other) {
-    if (PedestrianAgent* agent = pedestrian_of(other)) passersbies.emplace_back(agent);
+    if (PedestrianAgent* agent = pedestrian_of(other)) {
+        drop_removed();
+        passersbies.emplace_back(agent);
+    }
 }
 
 void SemaphoreMovementSide::on_trigger_stay(Collider& other) {
@@ -56,14 +65,16 @@ void SemaphoreMovementSide::on_trigger_exit(Collider& other) {
 }
 
 void SemaphoreMovementSide::remove_first_entry(const PedestrianAgent& agent) {
+    // A pedestrian removed from the scene while on the crossing leaves with
+    // its colliders; its entries read empty by then and go with the others.
+    drop_removed();
     auto it = std::find_if(passersbies.begin(), passersbies.end(),
                            [&](const Ref<PedestrianAgent>& p) { return p.get() == &agent; });
-    // A pedestrian removed from the scene while on the crossing leaves with
-    // its colliders; its entries read empty by then.
-    if (it == passersbies.end() && agent.destroyed())
-        it = std::find_if(passersbies.begin(), passersbies.end(),
-                          [](const Ref<PedestrianAgent>& p) { return !p; });
     if (it != passersbies.end()) passersbies.erase(it);
+}
+
+void SemaphoreMovementSide::drop_removed() {
+    std::erase_if(passersbies, [](const Ref<PedestrianAgent>& p) { return !p; });
 }
 
 Sequence SemaphoreMovementSide::StopInside(Ref<PedestrianAgent> agent) {

@@ -6,6 +6,7 @@
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/population/pedestrian_agent.hpp"
+#include "platform/population/stop_zone_signals.hpp"
 #include "traffic/view_car_semaphore.hpp"
 #include "traffic/view_people_semaphore.hpp"
 
@@ -18,8 +19,8 @@ class TypeBuilder;
 // "PeopleSemaphore"): turns the events of this side's signal heads into three
 // move states, counts the pedestrians on the crossing, and marks the AI cars,
 // cyclists and pedestrians inside its volume. The population's agents read it
-// and decide for themselves to stop.
-class SemaphoreMovementSide : public Behaviour {
+// (through StopZoneSignals) and decide for themselves to stop.
+class SemaphoreMovementSide : public Behaviour, public StopZoneSignals {
   public:
     // Settings: the heads this side obeys.
     std::vector<Ref<ViewCarSemaphore>> carSemaphores;
@@ -28,15 +29,15 @@ class SemaphoreMovementSide : public Behaviour {
     bool flicker = false;
 
     // Straight-on traffic may go.
-    bool ForwardMoveState() const { return forwardMoveState; }
+    bool ForwardMoveState() const override { return forwardMoveState; }
     // Turning traffic may go.
-    bool ArrowMoveState() const { return arrowMoveState; }
+    bool ArrowMoveState() const override { return arrowMoveState; }
     // Pedestrians may cross.
-    bool PeopleMoveState() const { return peopleMoveState; }
-    // Entries on the crossing: one per "People" collider inside.
-    std::int32_t PassersbiesOnCrosswalk() const {
-        return static_cast<std::int32_t>(passersbies.size());
-    }
+    bool PeopleMoveState() const override { return peopleMoveState; }
+    // Entries on the crossing: one per "People" collider inside. A pedestrian
+    // removed from the scene while inside is not counted from that moment on.
+    std::int32_t PassersbiesOnCrosswalk() const override;
+    bool IsFlickering() const override { return flicker; }
     // Some pedestrian on the crossing walks at 0.1 or more.
     bool IsPassersbiesMoving() const;
 
@@ -56,6 +57,8 @@ class SemaphoreMovementSide : public Behaviour {
     // One second after a pedestrian left: its flags clear and its gait returns.
     Sequence StopInside(Ref<PedestrianAgent> agent);
     void remove_first_entry(const PedestrianAgent& agent);
+    // Forgets the entries of pedestrians removed from the scene.
+    void drop_removed();
 
     std::vector<Ref<PedestrianAgent>> passersbies;
     bool arrowMoveState = false;

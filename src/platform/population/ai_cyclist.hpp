@@ -1,19 +1,20 @@
 #pragma once
 
-#include "platform/engine/behaviour.hpp"
+#include "platform/population/route_vehicle.hpp"
 
 namespace hp {
 
-template <class T>
-class TypeBuilder;
-
-// An AI cyclist of the population; marked like an AI car while it is inside a
-// junction or a stop zone.
-class AICyclist : public Behaviour {
+// An AI cyclist of the population (its colliders are tagged "Bcycle"): a
+// slower, shorter vehicle that obeys the lights like a car.
+class AICyclist : public RouteVehicle {
   public:
-    bool insideJunction = false;
-
-    static void reflect(TypeBuilder<AICyclist>& t);
+    AICyclist() {
+        maxSpeed = 5;
+        acceleration = 1.5f;
+        braking = 3;
+        length = 1.8f;
+        followGap = 1;
+    }
 };
 
 }  // namespace hp
