@@ -14,17 +14,6 @@ Quat Quat::euler(Vec3 d) {
            axis_angle(Vec3::forward(), d.z);
 }
 
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    Vec3 q{x, y, z};
-    Vec3 t = cross(q, v) * 2.0f;
-    return v + t * w + cross(q, t);
-}
-
 Quat Quat::normalized() const {
     float l = std::sqrt(x * x + y * y + z * z + w * w);
     if (l < 1e-12f) return identity();

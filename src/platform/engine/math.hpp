@@ -87,8 +87,15 @@ struct Quat {
 
     // Euler degrees in [0, 360), the inverse of euler().
     Vec3 to_euler() const;
-    Quat operator*(const Quat& o) const;
-    Vec3 operator*(Vec3 v) const;
+    Quat operator*(const Quat& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(Vec3 v) const {
+        Vec3 q{x, y, z};
+        Vec3 t = cross(q, v) * 2.0f;
+        return v + t * w + cross(q, t);
+    }
     Quat inverse() const { return {-x, -y, -z, w}; }
     Quat normalized() const;
     bool operator==(const Quat&) const = default;
