@@ -1,5 +1,7 @@
 #include "platform/engine/assets.hpp"
 
+#include <algorithm>
+
 namespace hp {
 
 void Material::set_texture(std::string_view property, std::shared_ptr<Texture> texture) {
@@ -49,15 +51,15 @@ float Material::get_float(std::string_view property) const {
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
-    if (!keywords_.contains(keyword)) keywords_.emplace(keyword);
+    if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
-    if (auto it = keywords_.find(keyword); it != keywords_.end()) keywords_.erase(it);
+    std::erase_if(keywords_, [&](const std::string& k) { return k == keyword; });
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
-    return keywords_.contains(keyword);
+    return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
 }
 
 std::shared_ptr<Material> Material::copy() const {

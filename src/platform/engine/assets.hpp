@@ -2,10 +2,10 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/math.hpp"
 #include "platform/engine/service.hpp"
@@ -61,7 +61,7 @@ class Material {
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
-    const std::set<std::string, std::less<>>& keywords() const { return keywords_; }
+    const std::vector<std::string>& keywords() const { return keywords_; }
 
     // An independent copy named "<name> (Instance)".
     std::shared_ptr<Material> copy() const;
@@ -70,7 +70,9 @@ class Material {
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
-    std::set<std::string, std::less<>> keywords_;
+    // A short list: lamps switch keywords every blink, and a vector keeps its
+    // storage where a set would allocate a node each time.
+    std::vector<std::string> keywords_;
 };
 
 // The engine's assets by kind and name, created on first use.
