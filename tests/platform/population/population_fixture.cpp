@@ -5,23 +5,23 @@
 
 namespace hp::test {
 
-void PopulationTest::SetUp() {
+PopulationScene::PopulationScene() {
     register_all_types();
 }
 
-void PopulationTest::build(const std::function<void()>& scene) {
+void PopulationScene::build(const std::function<void()>& scene) {
     engine.begin_batch();
     scene();
     engine.end_batch();
 }
 
-GameObject& PopulationTest::object(std::string name, Vec3 position, GameObject* parent) {
+GameObject& PopulationScene::object(std::string name, Vec3 position, GameObject* parent) {
     GameObject& o = engine.create_object(std::move(name), parent);
     o.transform().set_position(position);
     return o;
 }
 
-FakeZone& PopulationTest::zone(std::string name, Vec3 position, Vec3 size, float yaw) {
+FakeZone& PopulationScene::zone(std::string name, Vec3 position, Vec3 size, float yaw) {
     GameObject& o = object(std::move(name), position);
     o.set_tag("PeopleSemaphore");
     o.transform().set_rotation(Quat::euler(0, yaw, 0));
@@ -31,16 +31,16 @@ FakeZone& PopulationTest::zone(std::string name, Vec3 position, Vec3 size, float
     return o.add_component<FakeZone>();
 }
 
-WalkPath& PopulationTest::walk_path(std::string name, std::vector<std::vector<Vec3>> lanes,
-                                    bool loop) {
+WalkPath& PopulationScene::walk_path(std::string name, std::vector<std::vector<Vec3>> lanes,
+                                     bool loop) {
     WalkPath& w = object(std::move(name)).add_component<WalkPath>();
     w.lanes = std::move(lanes);
     w.loop = loop;
     return w;
 }
 
-PedestrianAgent& PopulationTest::walker(std::string name, WalkPath& path, std::int32_t lane,
-                                        Vec3 position) {
+PedestrianAgent& PopulationScene::walker(std::string name, WalkPath& path, std::int32_t lane,
+                                         Vec3 position) {
     GameObject& o = object(std::move(name), position);
     o.set_tag("People");
     auto& mp = o.add_component<MovePath>();
@@ -51,8 +51,8 @@ PedestrianAgent& PopulationTest::walker(std::string name, WalkPath& path, std::i
     return agent;
 }
 
-TrafficRoute& PopulationTest::route(std::string name, std::vector<Vec3> points, bool turn,
-                                    bool loop) {
+TrafficRoute& PopulationScene::route(std::string name, std::vector<Vec3> points, bool turn,
+                                     bool loop) {
     TrafficRoute& r = object(std::move(name)).add_component<TrafficRoute>();
     r.points = std::move(points);
     r.turn = turn;
@@ -60,11 +60,11 @@ TrafficRoute& PopulationTest::route(std::string name, std::vector<Vec3> points, 
     return r;
 }
 
-void PopulationTest::frames(int n) {
+void PopulationScene::frames(int n) {
     for (int i = 0; i < n; ++i) engine.frame(kDt);
 }
 
-bool PopulationTest::run_until(const std::function<bool()>& done, double limit) {
+bool PopulationScene::run_until(const std::function<bool()>& done, double limit) {
     const double end = engine.time() + limit;
     while (engine.time() < end - 1e-9) {
         if (done()) return true;

@@ -39,11 +39,11 @@ class FakeZone : public Behaviour, public StopZoneSignals {
     bool IsFlickering() const override { return flicker; }
 };
 
-class PopulationTest : public ::testing::Test {
+// An engine and builders for small population scenes.
+class PopulationScene {
   public:
+    PopulationScene();
     Engine engine;
-
-    void SetUp() override;
 
     // Objects are created inside one batch; awake and on_enable run at its end.
     void build(const std::function<void()>& scene);
@@ -68,5 +68,7 @@ class PopulationTest : public ::testing::Test {
     // Frames until `done` holds, at most `limit` seconds; false when it never did.
     bool run_until(const std::function<bool()>& done, double limit);
 };
+
+class PopulationTest : public ::testing::Test, public PopulationScene {};
 
 }  // namespace hp::test
