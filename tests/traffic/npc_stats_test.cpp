@@ -121,7 +121,8 @@ TEST_F(KnockDownTest, TheKnockDownHandsTheBonesToPhysics) {
 
 // A walker of lane 2 knocked down: exactly one request, at lane 2's spawn
 // point, `timeToDestroy` seconds after the hit, at the frame the figure goes;
-// a second car later changes nothing.
+// a second car entering its volume later changes nothing. (Its capsule is
+// not among the removed colliders here, so the second car does reach it.)
 TEST_F(KnockDownTest, OneReplacementRequestWhenTheWalkerIsRemoved) {
     NPCStats* f = nullptr;
     RigidBody *first = nullptr, *second = nullptr;
@@ -130,6 +131,7 @@ TEST_F(KnockDownTest, OneReplacementRequestWhenTheWalkerIsRemoved) {
         first = &car("First");
         second = &car("Second");
     });
+    f->col.clear();
     const Ref<GameObject> walker(f->game_object());
     frames(2);
     drive_into(*first, *f);
@@ -137,7 +139,9 @@ TEST_F(KnockDownTest, OneReplacementRequestWhenTheWalkerIsRemoved) {
     ASSERT_TRUE(f->hit);
     const double hit_at = engine->time();
     seconds(1);
-    drive_into(*second, *f);  // onto the rag doll's bones
+    // A second hand-over would start a second removal timer, a shorter one.
+    f->timeToDestroy = 0.5f;
+    drive_into(*second, *f);
     while (engine->time() < hit_at + 2 - kStep - 1e-9) {
         frames(1);
         ASSERT_TRUE(walker) << "removed early, at " << engine->time();

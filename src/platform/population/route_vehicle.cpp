@@ -25,15 +25,18 @@ float RouteVehicle::stopping_speed(float room) const {
     return std::sqrt(2 * std::max(braking, kEpsilon) * std::max(room, 0.0f));
 }
 
-bool RouteVehicle::stops_for(const StopZoneSignals& zone, float gap, float dt) const {
+bool RouteVehicle::stops_for(const StopZoneSignals& zone, const ZoneCrossing& crossing, float gap,
+                             float dt) const {
     const bool light_ok =
         insideJunction || (route->turn ? zone.ArrowMoveState() : zone.ForwardMoveState());
     const bool held = !light_ok || zone.PassersbiesOnCrosswalk() != 0;
     const bool flicker = !insideJunction && zone.IsFlickering();
     if (!held && !flicker) return false;
+    // Once it has begun to stop for a crossing it keeps stopping for it.
+    if (crossing.enter == stopping_at_) return true;
     // Too close to stop (with twice the braking when held, with the plain
     // braking for a flicker): it goes on. The step about to be driven counts
-    // as room, so a vehicle braking along its curve never gives up at the line.
+    // as room.
     const float hard = std::max(braking, kEpsilon) * (held ? kHardBraking : 1.0f);
     return speed * speed <= 2 * hard * (gap + speed * dt) + kEpsilon;
 }
@@ -41,15 +44,22 @@ bool RouteVehicle::stops_for(const StopZoneSignals& zone, float gap, float dt) c
 void RouteVehicle::obey_zones(const PathLine& line, float& limit, float& room) {
     const float dt = delta_time();
     const float front = distance + length * 0.5f;
+    float nearest = kFar;
+    float stopping_at = -1;
     line.for_each_ahead(front, 1, stopGap - kEpsilon, lookAhead,
                         [&](const ZoneCrossing& c, float d) {
                             const StopZoneSignals* zone = c.live();
                             const float gap = std::max(0.0f, d - stopGap);
-                            if (!zone || !stops_for(*zone, gap, dt)) return;
+                            if (!zone || !stops_for(*zone, c, gap, dt)) return;
                             room = std::min(room, gap);
                             limit = std::min(limit, stopping_speed(gap));
                             waiting = true;
+                            if (gap < nearest) {
+                                nearest = gap;
+                                stopping_at = c.enter;
+                            }
                         });
+    stopping_at_ = stopping_at;
 }
 
 void RouteVehicle::keep_distance(TrafficRoute& r, float& limit, float& room) const {
@@ -89,6 +99,7 @@ void RouteVehicle::fixed_update() {
     const Vec3 at = transform().position();
     if (placed && (at - last_position_).length_sq() > kMoved) placed = false;
     if (!placed) {
+        stopping_at_ = -1;
         distance = line.project(at);
         placed = true;
         r->add_vehicle(*this);

@@ -10,6 +10,7 @@ template <class T>
 class TypeBuilder;
 class PathLine;
 class StopZoneSignals;
+struct ZoneCrossing;
 class TrafficRoute;
 
 // An AI vehicle of the population that drives a traffic route at every
@@ -51,13 +52,15 @@ class RouteVehicle : public Behaviour {
     // The highest speed at which the vehicle can still stop within `room`.
     float stopping_speed(float room) const;
     // Whether the vehicle stops for the zone `gap` metres ahead of its front.
-    bool stops_for(const StopZoneSignals& zone, float gap, float dt) const;
+    bool stops_for(const StopZoneSignals& zone, const ZoneCrossing& crossing, float gap,
+                   float dt) const;
     // Lowers `limit` and `room` for the stop zones ahead.
     void obey_zones(const PathLine& line, float& limit, float& room);
     void keep_distance(TrafficRoute& r, float& limit, float& room) const;
     void move(TrafficRoute& r, const PathLine& line, float step);
 
-    Vec3 last_position_{};  // where the vehicle put itself at its last step
+    Vec3 last_position_{};    // where the vehicle put itself at its last step
+    float stopping_at_ = -1;  // the crossing it has begun to stop for, by where it begins
 };
 
 }  // namespace hp

@@ -57,6 +57,27 @@ TEST_F(VehicleTest, StopsAtTheLineOnRedAndGoesOnGreen) {
     EXPECT_GT(car->transform().forward().x, 0.99f);  // facing the way it drives
 }
 
+// From wherever it starts, braking along its curve, it ends exactly at the line.
+TEST_F(VehicleTest, FromAnyDistanceItStopsExactlyAtTheLine) {
+    for (int k = 0; k < 40; ++k) {
+        const float start = -70 + 1.61f * static_cast<float>(k);
+        PopulationScene fx;
+        AICar* car = nullptr;
+        fx.build([&] {
+            fx.zone("Zone", {0, 1, 0}, {4, 4, 8});
+            auto& r = fx.route("Road", {{-80, 0, -2}, {80, 0, -2}});
+            car = &fx.vehicle("Car", r, {start, 0, -2});
+        });
+        float farthest = x(*car);
+        for (int i = 0; i < 1000; ++i) {
+            fx.frames(1);
+            farthest = std::max(farthest, x(*car));
+        }
+        EXPECT_NEAR(farthest, kLine, 1e-3) << "from " << start;
+        EXPECT_EQ(car->speed, 0) << "from " << start;
+    }
+}
+
 // A straight route obeys the straight-on green, a turning route the arrow.
 TEST_F(VehicleTest, EachRouteObeysTheStateOfItsMovement) {
     struct Case {
