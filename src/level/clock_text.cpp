@@ -39,4 +39,19 @@ std::string clock_text(float minutes, float seconds) {
     return out;
 }
 
+CountdownStep step_countdown(float& minutes, float& seconds, float dt) {
+    if (seconds > 0) {
+        seconds -= dt;
+        return CountdownStep::Ticked;
+    }
+    seconds = 59;
+    if (minutes >= 1) {
+        minutes -= 1;
+        return CountdownStep::MinuteDown;
+    }
+    seconds = 0;
+    minutes = 0;
+    return CountdownStep::Ended;
+}
+
 }  // namespace hp

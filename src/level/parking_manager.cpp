@@ -160,18 +160,15 @@ void ParkingManager::record_best_time(int level) {
 }
 
 void ParkingManager::TimeDown() {
-    if (seconds > 0) {
-        seconds -= delta_time();
-        set_text(_text, clock_text(minutes, seconds));
-    } else {
-        seconds = 59;
-        if (minutes >= 1) {
-            minutes -= 1;
-        } else {
-            seconds = 0;
-            minutes = 0;
+    switch (step_countdown(minutes, seconds, delta_time())) {
+        case CountdownStep::Ticked:
+            set_text(_text, clock_text(minutes, seconds));
+            break;
+        case CountdownStep::MinuteDown:
+            break;
+        case CountdownStep::Ended:
             set_text(_text, "0:00");
-        }
+            break;
     }
     if (minutes <= 0 && seconds <= 0) TimeFailed();
 }

@@ -9,18 +9,16 @@
 namespace hp {
 
 void TimeDown::update() {
-    if (seconds > 0) {
-        seconds -= delta_time();
-        set_text(_text, shortest_decimal(minutes) + ":" + std::to_string(whole_seconds(seconds)));
-    } else {
-        seconds = 59;
-        if (minutes >= 1) {
-            minutes -= 1;
-        } else {
-            seconds = 0;
-            minutes = 0;
+    switch (step_countdown(minutes, seconds, delta_time())) {
+        case CountdownStep::Ticked:
+            set_text(_text,
+                     shortest_decimal(minutes) + ":" + std::to_string(whole_seconds(seconds)));
+            break;
+        case CountdownStep::MinuteDown:
+            break;
+        case CountdownStep::Ended:
             set_text(_text, "0:00");
-        }
+            break;
     }
     if (minutes <= 0 && seconds <= 0) {
         if (auto* judge = game_object().get_component<ParkingManager>()) judge->TimeFailed();
