@@ -179,7 +179,7 @@ TEST_F(KnockDownTest, OnlyARemovedWalkerAsksForAReplacement) {
         frames(1);
         drive_into(*body, *f);
         seconds(3);
-        EXPECT_TRUE(f->hit || !root) << c.name;
+        EXPECT_TRUE(!root || f->hit) << c.name;
         EXPECT_EQ(!root, c.removed) << c.name;
         for (int lane = 0; lane < 3; ++lane) EXPECT_EQ(requests(lane), 0u) << c.name;
         if (root) engine->destroy(*root);
