@@ -1,0 +1,360 @@
+// A generated city with its population: 100 junctions (25 of each controller
+// kind) with their signal heads, 200 stop zones, 200 walk paths carrying 500
+// pedestrians (a kinematic root body with its trigger capsule and two bones
+// with bodies of their own, a rag-doll knock-down each) and 200 AI cars on
+// routes through the zones, all on the physics world, run for 10 simulated
+// minutes (30,000 frames of 0.02 s, one physics step each).
+//
+// Readings from one run:
+//   CrowdFrame                  the frame; counter real_time_factor = simulated seconds per
+//                               wall second (goal: 100, a frame in 200 us at most)
+//   CrowdFrame_NoPhysics        the same city on an engine without a physics world: the
+//                               agents walk and drive, the lights cycle, no body moves in
+//                               Bullet and no trigger fires; counter physics_share = the part
+//                               of CrowdFrame that the physics world adds
+// Counters of CrowdFrame:
+//   live_blocks_minute1_to_10   heap blocks alive after minute 10 minus after minute 1
+//   live_blocks_minute5_to_10   ... after minute 10 minus after minute 5 (flat: about 0)
+//   knocked_down, replaced      pedestrians cars struck, and replacements spawned
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "content/register_types.hpp"
+#include "platform/engine/animation.hpp"
+#include "platform/engine/assets.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/render.hpp"
+#include "platform/physics/colliders.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/population/ai_car.hpp"
+#include "platform/population/move_path.hpp"
+#include "platform/population/pedestrian_agent.hpp"
+#include "platform/population/spawn_point.hpp"
+#include "platform/population/traffic_route.hpp"
+#include "platform/population/walk_path.hpp"
+#include "platform/reflect/prefab.hpp"
+#include "traffic/npc_stats.hpp"
+#include "traffic/one_way_semaphore_system.hpp"
+#include "traffic/semaphore_movement_side.hpp"
+#include "traffic/standard_semaphore_system.hpp"
+#include "traffic/t_semaphore_system.hpp"
+#include "traffic/together_arrow_semaphore_system.hpp"
+
+// Heap blocks alive, for the flat-memory check.
+namespace {
+std::atomic<long long> g_live_blocks{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = std::malloc(size ? size : 1)) {
+        g_live_blocks.fetch_add(1, std::memory_order_relaxed);
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    g_live_blocks.fetch_sub(1, std::memory_order_relaxed);
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+
+namespace {
+
+using namespace hp;
+
+constexpr int kJunctions = 100;
+constexpr float kSpacing = 150;  // metres between junctions
+constexpr double kFrame = 0.02;
+constexpr int kFrames = 30'000;  // 10 minutes
+constexpr int kFramesPerMinute = 3'000;
+
+// The replacement walker the spawn points copy: root, capsule, two bones.
+constexpr const char* kWalkerTemplate = R"({ "objects": [ {
+  "name": "Walker", "tag": "People",
+  "components": [
+    {"type": "RigidBody", "isKinematic": true, "mass": 70},
+    {"type": "CapsuleCollider", "isTrigger": true, "radius": 0.3, "height": 1.8, "center": [0, 0.95, 0]},
+    {"type": "Animator"},
+    {"type": "MovePath"},
+    {"type": "PedestrianAgent", "movePath": {"ref": "."}},
+    {"type": "NPCStats", "destroy": true, "timeToDestroy": 3, "boundsMass": 8, "col": [{"ref": "."}]}
+  ],
+  "children": [
+    {"name": "Hips", "position": [0, 1, 0], "components": [
+      {"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider", "size": [0.34, 0.3, 0.22]}]},
+    {"name": "Head", "position": [0, 1.62, 0], "components": [
+      {"type": "RigidBody", "isKinematic": true}, {"type": "SphereCollider", "radius": 0.12}]}
+  ] } ] })";
+
+PrefabRef walker_template(Engine& engine) {
+    const auto dir = std::filesystem::temp_directory_path() / "haulpark_crowd_bench";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "walker.json") << kWalkerTemplate;
+    return {engine.service<PrefabLibrary>().load("walker", dir), "walker"};
+}
+
+// Builds the city into `engine`. Junction i sits at the grid point i; its
+// first way runs along x, its second way (the side road of a T) along z.
+class CityBuilder {
+  public:
+    CityBuilder(Engine& engine, PrefabRef walker)
+        : engine_(engine), assets_(engine.service<Assets>()), walker_(std::move(walker)) {}
+
+    void build() {
+        engine_.begin_batch();
+        GameObject& ground = object("Ground", {kSpacing * 4.5f, -0.5f, kSpacing * 4.5f});
+        ground.add_component<BoxCollider>().size = {kSpacing * 11, 1, kSpacing * 11};
+        for (int i = 0; i < kJunctions; ++i) junction(i);
+        engine_.end_batch();
+    }
+
+  private:
+    GameObject& object(std::string name, Vec3 local, GameObject* parent = nullptr) {
+        GameObject& o = engine_.create_object(std::move(name), parent);
+        o.transform().set_local_position(local);
+        return o;
+    }
+    MeshRenderer& lamp(GameObject& head, const char* name) {
+        auto& r = object(name, {}, &head).add_component<MeshRenderer>();
+        r.set_materials({assets_.get<Material>("Housing"), assets_.get<Material>("Lamp")});
+        return r;
+    }
+    Ref<ViewCarSemaphore> car_head(GameObject& j, Vec3 at) {
+        GameObject& o = object("CarHead", at, &j);
+        auto& h = o.add_component<ViewCarSemaphore>();
+        h.mshR = &lamp(o, "Red");
+        h.mshY = &lamp(o, "Yellow");
+        h.mshG = &lamp(o, "Green");
+        h.mshA = &lamp(o, "Arrow");
+        h.redG = assets_.get<Texture>("RedGlow");
+        h.yellowG = assets_.get<Texture>("YellowGlow");
+        h.greenG = assets_.get<Texture>("GreenGlow");
+        h.arrowG = assets_.get<Texture>("ArrowGlow");
+        return &h;
+    }
+    Ref<ViewPeopleSemaphore> people_head(GameObject& j, Vec3 at) {
+        GameObject& o = object("PeopleHead", at, &j);
+        auto& h = o.add_component<ViewPeopleSemaphore>();
+        h.mshR = &lamp(o, "Red");
+        h.mshG = &lamp(o, "Green");
+        h.redG = assets_.get<Texture>("StandGlow");
+        h.greenG = assets_.get<Texture>("WalkGlow");
+        return &h;
+    }
+    void zone(GameObject& j, Vec3 centre, Vec3 size, Ref<ViewCarSemaphore> c,
+              Ref<ViewPeopleSemaphore> p) {
+        GameObject& o = object("Zone", centre, &j);
+        o.set_tag("PeopleSemaphore");
+        auto& box = o.add_component<BoxCollider>();
+        box.size = size;
+        box.isTrigger = true;
+        auto& z = o.add_component<SemaphoreMovementSide>();
+        z.carSemaphores = {c};
+        z.peopleSemaphores = {p};
+    }
+    // A walk path of two lanes across an arm of the junction, from `from` to
+    // `to` and back beside it, with its spawn points and `walkers` walkers.
+    void walk(GameObject& j, Vec3 from, Vec3 to, Vec3 beside, int walkers) {
+        GameObject& o = object("Walk", {}, &j);
+        auto& path = o.add_component<WalkPath>();
+        path.lanes = {{from, to}, {to + beside, from + beside}};
+        for (int lane = 0; lane < 2; ++lane) {
+            auto& sp = object("Spawn", path.lanes[static_cast<std::size_t>(lane)][0], &o)
+                           .add_component<SpawnPoint>();
+            sp.pedestrianPrefab = walker_;
+            path.spawnPoints.emplace_back(&sp);
+        }
+        for (int k = 0; k < walkers; ++k) {
+            const int lane = k % 2;
+            const auto& points = path.lanes[static_cast<std::size_t>(lane)];
+            const float t = 0.15f + 0.3f * static_cast<float>(k / 2);
+            pedestrian(o, path, lane, points[0] + (points[1] - points[0]) * t);
+        }
+    }
+    void pedestrian(GameObject& parent, WalkPath& path, int lane, Vec3 at) {
+        GameObject& root = object("Walker", at, &parent);
+        root.set_tag("People");
+        root.add_component<RigidBody>().isKinematic = true;
+        auto& capsule = root.add_component<BoxCollider>();
+        capsule.isTrigger = true;
+        capsule.size = {0.6f, 1.8f, 0.6f};
+        capsule.center = {0, 0.95f, 0};
+        root.add_component<Animator>();
+        auto& mp = root.add_component<MovePath>();
+        mp.walkPath = &path;
+        mp.lane = lane;
+        root.add_component<PedestrianAgent>().movePath = &mp;
+        GameObject& hips = object("Hips", {0, 1, 0}, &root);
+        hips.add_component<RigidBody>().isKinematic = true;
+        hips.add_component<BoxCollider>().size = {0.34f, 0.3f, 0.22f};
+        GameObject& head = object("Head", {0, 1.62f, 0}, &root);
+        head.add_component<RigidBody>().isKinematic = true;
+        head.add_component<BoxCollider>().size = {0.24f, 0.24f, 0.24f};
+        auto& stats = root.add_component<NPCStats>();
+        stats.destroy = true;
+        stats.timeToDestroy = 3;
+        stats.boundsMass = 8;
+        stats.col = {&capsule};
+    }
+    void car(GameObject& j, std::vector<Vec3> points, float start) {
+        GameObject& o = object("Route", {}, &j);
+        auto& r = o.add_component<TrafficRoute>();
+        r.points = std::move(points);
+        const Vec3 at = r.points[0] + (r.points[1] - r.points[0]) * start;
+        GameObject& c = object("Car", at, &j);
+        c.set_tag("Car");
+        c.add_component<RigidBody>().isKinematic = true;
+        auto& box = c.add_component<BoxCollider>();
+        box.size = {1.8f, 1.4f, 4};
+        box.center = {0, 0.75f, 0};  // clear of the ground: no contact to work out every step
+        c.add_component<AICar>().route = &r;
+    }
+    template <class C>
+    void settings(C& c) {
+        c.greenTime = 10;
+        c.yellowTime = 2;
+        c.redTime = 1;
+        c.peopleTime = 8;
+        c.flickRate = 0.5f;
+        c.maxFlickCount = 3;
+        if constexpr (requires { c.arrowTime; }) c.arrowTime = 6;
+    }
+    void junction(int i) {
+        const Vec3 at{kSpacing * static_cast<float>(i % 10), 0,
+                      kSpacing * static_cast<float>(i / 10)};
+        GameObject& j = object("Junction" + std::to_string(i), at);
+        auto& volume = j.add_component<BoxCollider>();
+        volume.size = {9, 4, 9};
+        volume.center = {0, 1, 0};
+        volume.isTrigger = true;
+        const Ref<ViewCarSemaphore> west = car_head(j, {-9.5f, 0, -5});
+        const Ref<ViewCarSemaphore> east = car_head(j, {9.5f, 0, 5});
+        const Ref<ViewCarSemaphore> south = car_head(j, {5, 0, -9.5f});
+        const Ref<ViewCarSemaphore> north = car_head(j, {-5, 0, 9.5f});
+        const Ref<ViewPeopleSemaphore> ped_west = people_head(j, {-6.5f, 0, -4.5f});
+        const Ref<ViewPeopleSemaphore> ped_south = people_head(j, {4.5f, 0, -6.5f});
+        switch (i % 4) {
+            case 0: {
+                auto& c = j.add_component<OneWaySemaphoreSystem>();
+                settings(c);
+                c.firstWayCarLights = {west, east, south, north};
+                c.allPeopleLights = {ped_west, ped_south};
+                break;
+            }
+            case 1:
+            case 2: {
+                auto& c = i % 4 == 1 ? j.add_component<StandardSemaphoreSystem>()
+                                     : j.add_component<TogetherArrowSemaphoreSystem>();
+                settings(c);
+                c.blockFirstWay = true;
+                c.firstWayCarLights = {west, east};
+                c.secondWayCarLights = {south, north};
+                c.allPeopleLights = {ped_west, ped_south};
+                break;
+            }
+            default: {
+                auto& c = j.add_component<TSemaphoreSystem>();
+                settings(c);
+                c.firstWayCarLights = {west, east};
+                c.secondWayCarLights = {south, north};
+                c.firstWayPeopleLights = {ped_west};
+                c.secondWayPeopleLights = {ped_south};
+                break;
+            }
+        }
+        zone(j, {-6.75f, 1, 0}, {4.5f, 4, 8}, west, ped_west);
+        zone(j, {0, 1, -6.75f}, {8, 4, 4.5f}, south, ped_south);
+        walk(j, {-6.5f, 0, -12}, {-6.5f, 0, 12}, {0.8f, 0, 0}, 3);
+        walk(j, {-12, 0, -6.5f}, {12, 0, -6.5f}, {0, 0, 0.8f}, 2);
+        const float phase = 0.1f * static_cast<float>(i % 7);
+        car(j, {{-70, 0, -2}, {70, 0, -2}}, phase);
+        car(j, {{2, 0, -70}, {2, 0, 70}}, 0.5f - phase);
+    }
+
+    Engine& engine_;
+    Assets& assets_;
+    PrefabRef walker_;
+};
+
+std::unique_ptr<Engine> make_city(bool with_physics) {
+    register_all_types();
+    auto engine = std::make_unique<Engine>();
+    if (with_physics) install_physics(*engine);
+    CityBuilder(*engine, walker_template(*engine)).build();
+    engine->frame(kFrame);
+    return engine;
+}
+
+struct Population {
+    std::size_t knocked_down = 0;
+    std::size_t replaced = 0;
+};
+Population census(Engine& engine) {
+    Population p;
+    for (NPCStats* s : engine.find_objects_of_type<NPCStats>()) p.knocked_down += s->hit;
+    for (SpawnPoint* sp : engine.find_objects_of_type<SpawnPoint>())
+        p.replaced += static_cast<std::size_t>(sp->spawnedCount);
+    return p;
+}
+
+double g_with_physics_us = 0;
+
+// Runs the city for 10 minutes; returns microseconds per frame.
+double run(benchmark::State& state, Engine& engine, bool count_blocks) {
+    long long minute1 = 0, minute5 = 0;
+    int frame = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        engine.frame(kFrame);
+        ++frame;
+        if (!count_blocks) continue;
+        if (frame == kFramesPerMinute) minute1 = g_live_blocks.load();
+        if (frame == 5 * kFramesPerMinute) minute5 = g_live_blocks.load();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double us = seconds * 1e6 / frame;
+    state.counters["real_time_factor"] = kFrame * 1e6 / us;
+    state.counters["objects"] = static_cast<double>(engine.object_count());
+    if (count_blocks) {
+        const long long end = g_live_blocks.load();
+        state.counters["live_blocks_minute1_to_10"] = static_cast<double>(end - minute1);
+        state.counters["live_blocks_minute5_to_10"] = static_cast<double>(end - minute5);
+    }
+    return us;
+}
+
+void CrowdFrame(benchmark::State& state) {
+    auto engine = make_city(true);
+    g_with_physics_us = run(state, *engine, true);
+    const Population p = census(*engine);
+    state.counters["knocked_down"] = static_cast<double>(p.knocked_down);
+    state.counters["replaced"] = static_cast<double>(p.replaced);
+    state.counters["bodies"] = static_cast<double>(physics_world(*engine)->stats().bodies);
+}
+BENCHMARK(CrowdFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+void CrowdFrame_NoPhysics(benchmark::State& state) {
+    auto engine = make_city(false);
+    const double us = run(state, *engine, false);
+    if (g_with_physics_us > 0) state.counters["physics_share"] = 1 - us / g_with_physics_us;
+}
+BENCHMARK(CrowdFrame_NoPhysics)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
