@@ -111,7 +111,8 @@ void PedestrianAgent::reflect(TypeBuilder<PedestrianAgent>& t) {
         .field("movePath", &PedestrianAgent::movePath)
         .field("walkSpeed", &PedestrianAgent::walkSpeed)
         .field("runSpeed", &PedestrianAgent::runSpeed)
-        .field("stopGap", &PedestrianAgent::stopGap);
+        .field("stopGap", &PedestrianAgent::stopGap)
+        .field("lastPosition", &PedestrianAgent::last_position_);
 }
 
 }  // namespace hp

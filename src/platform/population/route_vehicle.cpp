@@ -128,7 +128,9 @@ void RouteVehicle::reflect(TypeBuilder<RouteVehicle>& t) {
         .field("speed", &RouteVehicle::speed)
         .field("distance", &RouteVehicle::distance)
         .field("placed", &RouteVehicle::placed)
-        .field("waiting", &RouteVehicle::waiting);
+        .field("waiting", &RouteVehicle::waiting)
+        .field("lastPosition", &RouteVehicle::last_position_)
+        .field("stoppingAt", &RouteVehicle::stopping_at_);
 }
 
 }  // namespace hp
