@@ -169,11 +169,12 @@ class Reader {
         for (auto& [key, value] : map.items()) {
             auto colon = key.rfind(':');
             std::string target = colon == std::string::npos ? "" : key.substr(0, colon);
-            std::string spec = colon == std::string::npos ? key : key.substr(colon + 1);
-            auto dot = spec.rfind('.');
-            if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size())
+            std::string target_key = colon == std::string::npos ? key : key.substr(colon + 1);
+            auto dot = target_key.rfind('.');
+            if (dot == std::string::npos || dot == 0 || dot + 1 == target_key.size())
                 fail(path, key, "expected \"Type.field\" or \"Child/Path:Type.field\"");
-            std::string type_name = spec.substr(0, dot), field_name = spec.substr(dot + 1);
+            std::string type_name = target_key.substr(0, dot),
+                        field_name = target_key.substr(dot + 1);
             const TypeInfo* type = type_registry().find(type_name);
             if (!type) fail(path, key, "unknown component type \"" + type_name + "\"");
             const FieldInfo* field = type->field(field_name);
