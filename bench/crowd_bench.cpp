@@ -44,33 +44,13 @@
 #include "platform/population/traffic_route.hpp"
 #include "platform/population/walk_path.hpp"
 #include "platform/reflect/prefab.hpp"
+#include "support/live_blocks.hpp"
 #include "traffic/npc_stats.hpp"
 #include "traffic/one_way_semaphore_system.hpp"
 #include "traffic/semaphore_movement_side.hpp"
 #include "traffic/standard_semaphore_system.hpp"
 #include "traffic/t_semaphore_system.hpp"
 #include "traffic/together_arrow_semaphore_system.hpp"
-
-// Heap blocks alive, for the flat-memory check.
-namespace {
-std::atomic<long long> g_live_blocks{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = std::malloc(size ? size : 1)) {
-        g_live_blocks.fetch_add(1, std::memory_order_relaxed);
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    if (!p) return;
-    g_live_blocks.fetch_sub(1, std::memory_order_relaxed);
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
 
 namespace {
 
@@ -322,8 +302,8 @@ double run(benchmark::State& state, Engine& engine, bool count_blocks) {
         engine.frame(kFrame);
         ++frame;
         if (!count_blocks) continue;
-        if (frame == kFramesPerMinute) minute1 = g_live_blocks.load();
-        if (frame == 5 * kFramesPerMinute) minute5 = g_live_blocks.load();
+        if (frame == kFramesPerMinute) minute1 = hp::bench::live_blocks.load();
+        if (frame == 5 * kFramesPerMinute) minute5 = hp::bench::live_blocks.load();
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -331,7 +311,7 @@ double run(benchmark::State& state, Engine& engine, bool count_blocks) {
     state.counters["real_time_factor"] = kFrame * 1e6 / us;
     state.counters["objects"] = static_cast<double>(engine.object_count());
     if (count_blocks) {
-        const long long end = g_live_blocks.load();
+        const long long end = hp::bench::live_blocks.load();
         state.counters["live_blocks_minute1_to_10"] = static_cast<double>(end - minute1);
         state.counters["live_blocks_minute5_to_10"] = static_cast<double>(end - minute5);
     }

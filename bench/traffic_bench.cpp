@@ -27,32 +27,12 @@
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render.hpp"
+#include "support/live_blocks.hpp"
 #include "traffic/one_way_semaphore_system.hpp"
 #include "traffic/semaphore_movement_side.hpp"
 #include "traffic/standard_semaphore_system.hpp"
 #include "traffic/t_semaphore_system.hpp"
 #include "traffic/together_arrow_semaphore_system.hpp"
-
-// Heap blocks alive, for the flat-memory check.
-namespace {
-std::atomic<long long> g_live_blocks{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = std::malloc(size ? size : 1)) {
-        g_live_blocks.fetch_add(1, std::memory_order_relaxed);
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    if (!p) return;
-    g_live_blocks.fetch_sub(1, std::memory_order_relaxed);
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
 
 namespace {
 
@@ -187,11 +167,11 @@ void TrafficFrame(benchmark::State& state) {
     for (auto _ : state) {
         engine->frame(kFrame);
         ++frame;
-        if (frame == kFramesPerMinute) minute1 = g_live_blocks.load();
-        if (frame == 5 * kFramesPerMinute) minute5 = g_live_blocks.load();
+        if (frame == kFramesPerMinute) minute1 = hp::bench::live_blocks.load();
+        if (frame == 5 * kFramesPerMinute) minute5 = hp::bench::live_blocks.load();
         sequences_max = std::max(sequences_max, engine->scheduler().live_count());
     }
-    const long long end = g_live_blocks.load();
+    const long long end = hp::bench::live_blocks.load();
     state.counters["objects"] = static_cast<double>(engine->object_count());
     state.counters["sequences_max"] = static_cast<double>(sequences_max);
     state.counters["live_blocks_minute1_to_10"] = static_cast<double>(end - minute1);

@@ -67,16 +67,10 @@ void OneWaySemaphoreSystem::set_blinking_green_glow(bool on) {
 void OneWaySemaphoreSystem::EndFlick() {
     greenFlicking = false;
     if (flickType == FlickType::PeopleGreen) {
-        for_each_head(allPeopleLights, [](ViewPeopleSemaphore& h) {
-            h.ChangeGreen(false);
-            h.ChangeRed(true);
-        });
+        people_to_red(allPeopleLights);
         start_sequence(Red());
     } else if (flickType == FlickType::CarGreen) {
-        for_each_head(curCarLights, [](ViewCarSemaphore& h) {
-            h.ChangeGreen(false);
-            h.ChangeYellow(true);
-        });
+        cars_green_to_yellow(curCarLights);
         start_sequence(YellowOff());
     }
 }
@@ -88,11 +82,7 @@ Sequence OneWaySemaphoreSystem::YellowOn() {
 }
 
 Sequence OneWaySemaphoreSystem::Green() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) {
-        h.ChangeRed(false);
-        h.ChangeYellow(false);
-        h.ChangeGreen(true);
-    });
+    cars_to_green(curCarLights);
     co_await wait_seconds(greenTime);
     StartFlick();
 }
@@ -111,10 +101,7 @@ Sequence OneWaySemaphoreSystem::Red() {
 }
 
 Sequence OneWaySemaphoreSystem::PeopleLights() {
-    for_each_head(allPeopleLights, [](ViewPeopleSemaphore& h) {
-        h.ChangeRed(false);
-        h.ChangeGreen(true);
-    });
+    people_to_green(allPeopleLights);
     co_await wait_seconds(peopleTime);
     StartFlick();
 }

@@ -58,10 +58,7 @@ void StandardSemaphoreSystem::EndFlick() {
     greenFlicking = false;
     switch (flickType) {
         case FlickType::PeopleGreen:
-            for_each_head(allPeopleLights, [](ViewPeopleSemaphore& h) {
-                h.ChangeGreen(false);
-                h.ChangeRed(true);
-            });
+            people_to_red(allPeopleLights);
             semState = 0;
             start_sequence(Red());
             break;
@@ -70,10 +67,7 @@ void StandardSemaphoreSystem::EndFlick() {
             start_sequence(Red());
             break;
         case FlickType::CarGreen:
-            for_each_head(curCarLights, [](ViewCarSemaphore& h) {
-                h.ChangeGreen(false);
-                h.ChangeYellow(true);
-            });
+            cars_green_to_yellow(curCarLights);
             start_sequence(YellowOff());
             break;
     }

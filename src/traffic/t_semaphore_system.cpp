@@ -7,21 +7,6 @@
 
 namespace hp {
 
-namespace {
-void all_red(const std::vector<Ref<ViewPeopleSemaphore>>& heads) {
-    for_each_head(heads, [](ViewPeopleSemaphore& h) {
-        h.ChangeGreen(false);
-        h.ChangeRed(true);
-    });
-}
-void all_green(const std::vector<Ref<ViewPeopleSemaphore>>& heads) {
-    for_each_head(heads, [](ViewPeopleSemaphore& h) {
-        h.ChangeRed(false);
-        h.ChangeGreen(true);
-    });
-}
-}  // namespace
-
 void TSemaphoreSystem::awake() {
     auto red = [](TLGraphicsControl& h) { h.ChangeRed(true); };
     for_each_head(firstWayCarLights, red);
@@ -118,11 +103,8 @@ void TSemaphoreSystem::EndFlick() {
     greenFlicking = false;
     switch (semState) {
         case 0:
-            for_each_head(curCarLights, [](ViewCarSemaphore& h) {
-                h.ChangeGreen(false);
-                h.ChangeYellow(true);
-            });
-            all_red(secondWayPeopleLights);
+            cars_green_to_yellow(curCarLights);
+            people_to_red(secondWayPeopleLights);
             start_sequence(YellowOff());
             break;
         case 1:
@@ -131,8 +113,8 @@ void TSemaphoreSystem::EndFlick() {
             start_sequence(Red());
             break;
         case 3:
-            all_red(firstWayPeopleLights);
-            all_red(secondWayPeopleLights);
+            people_to_red(firstWayPeopleLights);
+            people_to_red(secondWayPeopleLights);
             start_sequence(Red());
             break;
         default:
@@ -147,12 +129,8 @@ Sequence TSemaphoreSystem::YellowOn() {
 }
 
 Sequence TSemaphoreSystem::Green() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) {
-        h.ChangeRed(false);
-        h.ChangeYellow(false);
-        h.ChangeGreen(true);
-    });
-    all_green(secondWayPeopleLights);
+    cars_to_green(curCarLights);
+    people_to_green(secondWayPeopleLights);
     co_await wait_seconds(greenTime);
     StartFlick();
 }
@@ -177,8 +155,8 @@ Sequence TSemaphoreSystem::Arrow() {
 }
 
 Sequence TSemaphoreSystem::PeopleLights() {
-    all_green(firstWayPeopleLights);
-    all_green(secondWayPeopleLights);
+    people_to_green(firstWayPeopleLights);
+    people_to_green(secondWayPeopleLights);
     co_await wait_seconds(peopleTime);
     StartFlick();
 }

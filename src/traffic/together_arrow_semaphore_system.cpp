@@ -43,10 +43,7 @@ void TogetherArrowSemaphoreSystem::Flick() {
 void TogetherArrowSemaphoreSystem::EndFlick() {
     greenFlicking = false;
     if (flickType == FlickType::PeopleGreen) {
-        for_each_head(allPeopleLights, [](ViewPeopleSemaphore& h) {
-            h.ChangeGreen(false);
-            h.ChangeRed(true);
-        });
+        people_to_red(allPeopleLights);
         semState = 0;
         start_sequence(Red());
     } else if (flickType == FlickType::CarGreen) {
