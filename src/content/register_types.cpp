@@ -1,10 +1,15 @@
 #include "content/register_types.hpp"
 
 #include "content/demo/demo_counter.hpp"
+#include "ads/register_ads_types.hpp"
 #include "driving/register_driving_types.hpp"
+#include "garage/register_garage_types.hpp"
 #include "level/register_level_types.hpp"
+#include "menus/register_menu_types.hpp"
+#include "platform/ads/register_ad_platform_types.hpp"
 #include "platform/physics/register_physics.hpp"
 #include "platform/population/register_population_types.hpp"
+#include "platform/vehicles/register_vehicle_types.hpp"
 #include "platform/reflect/component_types.hpp"
 #include "platform/reflect/engine_types.hpp"
 #include "platform/reflect/type_registry.hpp"
@@ -23,10 +28,15 @@ void register_all_types() {
     r.add<DemoCounter, Behaviour>("DemoCounter");
     // Each module adds its line here (engine components, physics, game folders).
     register_population_types(r);
+    register_vehicle_types(r);
+    register_ad_platform_types(r);
     register_traffic_types(r);
     register_state_types(r);
     register_level_types(r);
     register_driving_types(r);
+    register_garage_types(r);
+    register_ads_types(r);
+    register_menu_types(r);
 }
 
 }  // namespace hp
