@@ -1,7 +1,7 @@
 #include "content/register_types.hpp"
 
-#include "content/demo/demo_counter.hpp"
 #include "ads/register_ads_types.hpp"
+#include "content/demo/demo_counter.hpp"
 #include "driving/register_driving_types.hpp"
 #include "garage/register_garage_types.hpp"
 #include "level/register_level_types.hpp"
@@ -9,10 +9,10 @@
 #include "platform/ads/register_ad_platform_types.hpp"
 #include "platform/physics/register_physics.hpp"
 #include "platform/population/register_population_types.hpp"
-#include "platform/vehicles/register_vehicle_types.hpp"
 #include "platform/reflect/component_types.hpp"
 #include "platform/reflect/engine_types.hpp"
 #include "platform/reflect/type_registry.hpp"
+#include "platform/vehicles/register_vehicle_types.hpp"
 #include "state/register_state_types.hpp"
 #include "traffic/register_traffic_types.hpp"
 
