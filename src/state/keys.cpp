@@ -12,12 +12,6 @@ void append_number(std::string& out, int n) {
     out.append(buf, end);
 }
 
-std::string prefixed(std::string_view prefix, int n) {
-    std::string key(prefix);
-    append_number(key, n);
-    return key;
-}
-
 struct PartNames {
     std::string_view owned;     // followed by the item index
     std::string_view selected;  // the whole suffix
@@ -45,44 +39,56 @@ PartNames part_names(ItemType type) {
 
 }  // namespace
 
-std::string star(int level) {
-    return prefixed("Star", level);
-}
-std::string truck_minutes(int level) {
-    return prefixed("TruckMinutes", level);
-}
-std::string truck_seconds(int level) {
-    return prefixed("TruckSeconds", level);
-}
-std::string truck(int n) {
-    return prefixed("Truck", n);
-}
-std::string truck_color(int n) {
-    return prefixed("TruckColor", n);
-}
-std::string engine(int n) {
-    return prefixed("Engine", n);
-}
-std::string speed(int n) {
-    return prefixed("Speed", n);
-}
-std::string brake(int n) {
-    return prefixed("Brake", n);
+std::string index_after(std::string_view word, int n) {
+    std::string key(word);
+    append_number(key, n);
+    return key;
 }
 
-std::string part_owned(int truck_index, ItemType type, int index) {
+std::string index_before(int truck_index, std::string_view word) {
     std::string key;
     append_number(key, truck_index);
-    key += part_names(type).owned;
+    key += word;
+    return key;
+}
+
+std::string index_around(int truck_index, std::string_view word, int index) {
+    std::string key = index_before(truck_index, word);
     append_number(key, index);
     return key;
 }
 
+std::string star(int level) {
+    return index_after("Star", level);
+}
+std::string truck_minutes(int level) {
+    return index_after("TruckMinutes", level);
+}
+std::string truck_seconds(int level) {
+    return index_after("TruckSeconds", level);
+}
+std::string truck(int n) {
+    return index_after("Truck", n);
+}
+std::string truck_color(int n) {
+    return index_after("TruckColor", n);
+}
+std::string engine(int n) {
+    return index_after("Engine", n);
+}
+std::string speed(int n) {
+    return index_after("Speed", n);
+}
+std::string brake(int n) {
+    return index_after("Brake", n);
+}
+
+std::string part_owned(int truck_index, ItemType type, int index) {
+    return index_around(truck_index, part_names(type).owned, index);
+}
+
 std::string part_selected(int truck_index, ItemType type) {
-    std::string key;
-    append_number(key, truck_index);
-    key += part_names(type).selected;
-    return key;
+    return index_before(truck_index, part_names(type).selected);
 }
 
 }  // namespace hp::keys

@@ -73,6 +73,13 @@ inline constexpr int kSwitchOn = 1;
 
 // Numbers are written in plain decimal without leading zeros ("Star12").
 
+// The two key schemes. Truck, colour, upgrade and level keys put the index
+// after the word ("Truck3", "Engine0"); part keys put the truck index before
+// it ("2Horn4", "2HornID"). Every builder below is one of these two.
+std::string index_after(std::string_view word, int n);                  // word + n
+std::string index_before(int truck, std::string_view word);             // truck + word
+std::string index_around(int truck, std::string_view word, int index);  // truck + word + index
+
 std::string star(int level);           // "Star<level>"
 std::string truck_minutes(int level);  // "TruckMinutes<level>"
 std::string truck_seconds(int level);  // "TruckSeconds<level>"

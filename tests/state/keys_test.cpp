@@ -1,5 +1,8 @@
 #include "state/keys.hpp"
 
+#include "platform/store/save_store.hpp"
+#include "state/ownership.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -40,6 +43,38 @@ TEST(Keys, BuildersSpellTheStoredKeys) {
         {keys::part_selected(5, ItemType::Sticker), "5RingIDsticker"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.built, c.expected);
+}
+
+// The examples the save format is described by, and the two schemes they follow:
+// the truck index after the word for trucks, colours and upgrades, before it for parts.
+TEST(Keys, SchemesMatchTheDocumentedExamples) {
+    EXPECT_EQ(keys::part_owned(2, ItemType::Horn, 4), "2Horn4");
+    EXPECT_EQ(keys::part_selected(2, ItemType::Horn), "2HornID");
+    EXPECT_EQ(keys::part_owned(1, ItemType::Sticker, 2), "1Ringsticker2");
+    EXPECT_EQ(keys::part_selected(1, ItemType::Sticker), "1RingIDsticker");
+    EXPECT_EQ(keys::part_owned(1, ItemType::Teker, 2), "1Rings2");
+    EXPECT_EQ(keys::part_selected(1, ItemType::Teker), "1RingIDteker");
+    EXPECT_EQ(keys::engine(0), "Engine0");
+    EXPECT_EQ(keys::truck_color(3), "TruckColor3");
+    EXPECT_EQ(keys::truck(0), "Truck0");
+    EXPECT_EQ(keys::index_after("Speed", 12), "Speed12");
+    EXPECT_EQ(keys::index_before(12, "RoofID"), "12RoofID");
+    EXPECT_EQ(keys::index_around(12, "Roof", 0), "12Roof0");
+    EXPECT_EQ(keys::index_after("Truck", -1), "Truck-1");
+}
+
+TEST(Keys, OnlyThreeMeansOwned) {
+    SaveStore store = SaveStore::memory();
+    EXPECT_FALSE(is_owned(store, "Truck1"));
+    for (int v : {0, 1, 2, 4, -3}) {
+        store.set_int("Truck1", v);
+        EXPECT_FALSE(is_owned(store, "Truck1")) << v;
+    }
+    store.set_float("Truck1", 3.0f);
+    EXPECT_FALSE(is_owned(store, "Truck1"));
+    set_owned(store, "Truck1");
+    EXPECT_TRUE(is_owned(store, "Truck1"));
+    EXPECT_EQ(store.get_int("Truck1"), 3);
 }
 
 // The fixed names are the stored format; a "corrected" spelling loses saves.
