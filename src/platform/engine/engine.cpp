@@ -23,6 +23,20 @@ void run_frame_list(const std::vector<Behaviour*>& list, Hook hook) {
     }
 }
 
+// Restores a value when the scope ends, by return or by a throw.
+template <class T>
+class Restore {
+  public:
+    Restore(T& slot, T value) : slot_(slot), value_(value) {}
+    ~Restore() { slot_ = value_; }
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+
+  private:
+    T& slot_;
+    T value_;
+};
+
 template <class Fn>
 void for_each_behaviour(GameObject& o, Fn&& fn) {
     for (std::size_t i = 0; i < o.components().size(); ++i) {
@@ -35,6 +49,7 @@ void for_each_behaviour(GameObject& o, Fn&& fn) {
 Engine::Engine() : scheduler_(*this) {}
 
 Engine::~Engine() {
+    ++loading_depth_;  // destroy hooks cannot start another load now
     unload_scene();
     scheduler_.clear();
     service_order_.clear();
@@ -44,6 +59,10 @@ Engine::~Engine() {
 // ---------------------------------------------------------------- frame
 
 void Engine::frame(double dt) {
+    // A hook that throws leaves the engine between frames, not in a phase
+    // that would defer every later load.
+    Restore<FramePhase> phase_after(phase_, FramePhase::Between);
+    Restore<bool> fixed_after(in_fixed_, false);
     if (dt < 0) dt = 0;
     ++frame_count_;
     each_service([](Service& s) { s.frame_begin(); });
@@ -99,7 +118,6 @@ void Engine::frame(double dt) {
     free_destroyed(false);
     scheduler_.end_frame();
     each_service([](Service& s) { s.frame_end(); });
-    phase_ = FramePhase::Between;
 }
 
 void Engine::run_pending_starts() {
@@ -107,12 +125,21 @@ void Engine::run_pending_starts() {
     while (!pending_start_.empty()) {
         starting_.clear();
         std::swap(starting_, pending_start_);
-        for (auto& ref : starting_) {
-            Behaviour* b = ref.get();
+        for (std::size_t i = 0; i < starting_.size(); ++i) {
+            Behaviour* b = starting_[i].get();
             if (!b || b->started_ || !b->live_) continue;
             b->started_ = true;
             sync_running(*b);
-            b->start();
+            try {
+                b->start();
+            } catch (...) {
+                // The ones not reached yet still start, at the next chance.
+                pending_start_.insert(pending_start_.begin(),
+                                      starting_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                      starting_.end());
+                starting_.clear();
+                throw;
+            }
         }
     }
     starting_.clear();
@@ -121,11 +148,21 @@ void Engine::run_pending_starts() {
 // ---------------------------------------------------------------- scenes
 
 void Engine::register_scene(std::string name, SceneBuilder builder) {
-    scenes_[std::move(name)] = std::move(builder);
+    scenes_[std::move(name)] = SceneEntry{std::move(builder), {}};
+}
+
+void Engine::register_scene_source(std::string name, ScenePreparer prepare) {
+    scenes_[std::move(name)] = SceneEntry{{}, std::move(prepare)};
 }
 
 bool Engine::has_scene(std::string_view name) const {
     return scenes_.find(name) != scenes_.end();
+}
+
+std::vector<std::string> Engine::scene_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : scenes_) out.push_back(name);
+    return out;
 }
 
 void Engine::load_scene(std::string_view name) {
@@ -133,6 +170,12 @@ void Engine::load_scene(std::string_view name) {
 }
 
 void Engine::load_scene_now(std::string_view name) {
+    if (loading_depth_ > 0) {
+        log_.write("scene load during a scene load deferred to the next frame: " +
+                   std::string(name));
+        load_scene(name);
+        return;
+    }
     if (phase_ != FramePhase::Between && phase_ != FramePhase::SceneLoad) {
         log_.write("scene load during a frame deferred to the next frame: " + std::string(name));
         load_scene(name);
@@ -143,7 +186,11 @@ void Engine::load_scene_now(std::string_view name) {
         log_.write("scene not found: " + std::string(name));
         return;
     }
-    SceneBuilder builder = it->second;  // the builder may re-register scenes
+    // Copies: preparing or building may register scenes again.
+    SceneBuilder builder =
+        it->second.builder ? it->second.builder : ScenePreparer(it->second.prepare)();
+    ++loading_depth_;
+    Restore<int> depth_after(loading_depth_, loading_depth_ - 1);
     unload_scene();
     active_scene_ = std::string(name);
     begin_batch();

@@ -26,6 +26,10 @@ namespace hp {
 // on_enable follow once every object exists. Throwing aborts the load and
 // leaves an empty scene (never half a scene).
 using SceneBuilder = std::function<void(Engine&)>;
+// Makes a scene's builder when the scene is loaded (reading and checking its
+// file). It runs before anything of the current scene goes, so a throw leaves
+// the current scene as it was.
+using ScenePreparer = std::function<SceneBuilder()>;
 
 // Where the frame loop is, for the sequence timing rules.
 enum class FramePhase {
@@ -67,15 +71,23 @@ class Engine {
 
     // --- scenes
     void register_scene(std::string name, SceneBuilder builder);
+    // A scene whose builder is made when it is first loaded (content files).
+    void register_scene_source(std::string name, ScenePreparer prepare);
     bool has_scene(std::string_view name) const;
+    // Every registered scene name, sorted.
+    std::vector<std::string> scene_names() const;
     // Deferred to step 1 of the next frame; the last request wins.
     void load_scene(std::string_view name);
     const std::string& active_scene_name() const { return active_scene_; }
     bool scene_load_pending() const { return requested_scene_.has_value(); }
     // Loads at once, between frames (tools and tests). Called from a hook during
-    // a frame it would free objects the frame loop still holds, so there it is
-    // logged and deferred like load_scene.
+    // a frame, or while a scene is being unloaded or built (awake, on_enable,
+    // on_destroy), it would free objects that are still being walked, so there
+    // it is logged and deferred to the next step 1 like load_scene. A scene
+    // whose file is broken throws SceneError before the current scene goes.
     void load_scene_now(std::string_view name);
+    // True while a scene is being unloaded or built.
+    bool loading_scene() const { return loading_depth_ > 0; }
 
     // --- objects
     GameObject& create_object(std::string name, GameObject* parent = nullptr);
@@ -196,7 +208,12 @@ class Engine {
     bool in_fixed_ = false;
     FramePhase phase_ = FramePhase::Between;
 
-    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    struct SceneEntry {
+        SceneBuilder builder;   // a built-in scene, or
+        ScenePreparer prepare;  // one read when it is loaded
+    };
+    std::map<std::string, SceneEntry, std::less<>> scenes_;
+    int loading_depth_ = 0;
     std::optional<std::string> requested_scene_;
     std::string active_scene_;
 

@@ -38,8 +38,16 @@ GameObject* GameObject::parent() const {
 }
 
 std::string GameObject::path() const {
-    std::string out = name_;
-    for (GameObject* p = parent(); p; p = p->parent()) out = p->name_ + "/" + out;
+    // Names from here up, then joined root first: linear in the path's length.
+    std::size_t length = 0;
+    for (const GameObject* o = this; o; o = o->parent()) length += o->name_.size() + 1;
+    std::string out(length - 1, '/');
+    std::size_t end = out.size();
+    for (const GameObject* o = this; o; o = o->parent()) {
+        end -= o->name_.size();
+        out.replace(end, o->name_.size(), o->name_);
+        if (end > 0) --end;  // the slash before it
+    }
     return out;
 }
 

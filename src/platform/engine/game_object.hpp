@@ -64,7 +64,7 @@ class GameObject final : public Object {
     T* get_component_in_children(bool include_inactive = false) const {
         if (!include_inactive && !active_in_hierarchy_) return nullptr;
         if (auto* t = get_component<T>()) return t;
-        for (Transform* c : transform_->children()) {
+        for (Transform* c : transform_->children_) {
             GameObject& child = c->game_object();
             if (child.destroyed() && !destroyed()) continue;
             if (auto* t = child.get_component_in_children<T>(include_inactive)) return t;
@@ -105,7 +105,7 @@ class GameObject final : public Object {
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
         if (!include_inactive && !active_in_hierarchy_) return;
         for (auto* t : get_components<T>()) out.push_back(t);
-        for (Transform* c : transform_->children()) {
+        for (Transform* c : transform_->children_) {
             if (c->game_object().destroyed() && !destroyed()) continue;
             c->game_object().collect_in_children<T>(out, include_inactive);
         }

@@ -72,9 +72,31 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
     game_object().engine_reparented();
 }
 
+namespace {
+bool listed(const Transform& parent, const Transform& child) {
+    return !child.game_object().destroyed() || parent.game_object().destroyed();
+}
+}  // namespace
+
+std::vector<Transform*> Transform::children() const {
+    std::vector<Transform*> out;
+    out.reserve(children_.size());
+    for (Transform* c : children_)
+        if (listed(*this, *c)) out.push_back(c);
+    return out;
+}
+
+int Transform::child_count() const {
+    int n = 0;
+    for (Transform* c : children_) n += listed(*this, *c) ? 1 : 0;
+    return n;
+}
+
 Transform* Transform::child(int index) const {
-    if (index < 0 || index >= child_count()) return nullptr;
-    return children_[static_cast<std::size_t>(index)];
+    if (index < 0) return nullptr;
+    for (Transform* c : children_)
+        if (listed(*this, *c) && index-- == 0) return c;
+    return nullptr;
 }
 
 Transform* Transform::find(std::string_view path) const {

@@ -47,8 +47,11 @@ class Transform final : public Component {
     // Re-parents; with keep_world the world pose stays, else the local one does.
     // Refused when it would make a cycle or the parent is destroyed.
     void set_parent(Transform* parent, bool keep_world = true);
-    const std::vector<Transform*>& children() const { return children_; }
-    int child_count() const { return static_cast<int>(children_.size()); }
+    // The children in order, skipping destroyed ones (like finding). The
+    // children of an object that is itself destroyed but still readable (its
+    // trigger exit is due) stay listed.
+    std::vector<Transform*> children() const;
+    int child_count() const;
     Transform* child(int index) const;
     // Descendant by a slash-separated path of names; skips destroyed objects.
     Transform* find(std::string_view path) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Bullet shapes for collider specs.
+// Bullet shapes built from collider shape descriptions.
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "platform/reflect/type_registry.hpp"
 
 #include "platform/engine/behaviour.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace hp {
@@ -23,19 +24,44 @@ Component* TypeRegistry::component_of(const GameObject& o, const TypeInfo& type)
     return nullptr;
 }
 
+namespace {
+// The best-fitting operation of that name for the arguments: exact kinds
+// first, then ones that convert; the first registered wins a tie.
+const OpInfo* fitting_op(const TypeInfo& type, std::string_view name, std::span<const Value> args) {
+    const OpInfo* best = nullptr;
+    ArgFit best_fit = ArgFit::None;
+    for (const OpInfo& o : type.ops) {
+        if (o.name != name || o.arity != args.size()) continue;
+        ArgFit f = o.fit ? o.fit(args) : ArgFit::Converts;
+        if (f > best_fit) {
+            best = &o;
+            best_fit = f;
+        }
+    }
+    return best;
+}
+}  // namespace
+
 int send_message(GameObject& object, std::string_view operation, std::span<const Value> args) {
-    if (object.destroyed()) return 0;
+    if (object.destroyed() || !object.active_in_hierarchy()) return 0;
     const TypeRegistry& reg = type_registry();
     int called = 0;
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
+    // Components a receiver adds are not told.
+    const std::size_t count = object.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
         Component* c = object.components()[i].get();
         if (!c->is_behaviour() || c->removed() || c->destroyed()) continue;
         const TypeInfo* t = reg.type_of(*c);
         if (!t) continue;
-        const OpInfo* op = t->op(operation, args.size());
+        const OpInfo* op = fitting_op(*t, operation, args);
         if (!op) continue;
-        op->invoke(*c, args);
         ++called;
+        try {
+            op->invoke(*c, args);
+        } catch (const std::exception& e) {
+            object.engine().log().write("message " + std::string(operation) + " to " +
+                                        object.path() + " (" + t->name + ") failed: " + e.what());
+        }
     }
     return called;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,11 +31,17 @@ struct FieldInfo {
     std::function<json(const json&, FieldContext&)> normalize;
 };
 
+// How well a list of arguments suits an operation's parameters.
+enum class ArgFit { None, Converts, Exact };
+
 // A registered operation, callable from bound calls, scripts and messages.
 struct OpInfo {
     std::string name;
     std::size_t arity = 0;
     std::function<void(Component&, std::span<const Value>)> invoke;
+    // Whether the arguments can be converted to the parameters (null: any
+    // list of `arity` arguments is taken, as for operations written as lambdas).
+    std::function<ArgFit(std::span<const Value>)> fit;
 };
 
 struct TypeInfo {
@@ -140,6 +147,58 @@ Bare<A> arg_from(const Value& v, std::size_t index) {
     }
 }
 
+// How a Value suits a parameter of type A: what arg_from takes without
+// throwing, and whether it is already of the parameter's own kind.
+template <class A>
+ArgFit arg_fit(const Value& v) {
+    using T = Bare<A>;
+    auto is = [&](auto* p) { return p != nullptr; };
+    if constexpr (std::is_same_v<T, bool>) {
+        if (is(std::get_if<bool>(&v))) return ArgFit::Exact;
+        return is(std::get_if<double>(&v)) ? ArgFit::Converts : ArgFit::None;
+    } else if constexpr (std::is_enum_v<T>) {
+        if (is(std::get_if<double>(&v))) return ArgFit::Exact;
+        if (auto* s = std::get_if<std::string>(&v))
+            return enum_info<T>().value_of(*s) ? ArgFit::Exact : ArgFit::None;
+        return ArgFit::None;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        if (is(std::get_if<double>(&v))) return ArgFit::Exact;
+        if (is(std::get_if<bool>(&v))) return ArgFit::Converts;
+        if (auto* s = std::get_if<std::string>(&v)) {
+            try {
+                std::size_t used = 0;
+                (void)std::stod(*s, &used);
+                return ArgFit::Converts;
+            } catch (...) {
+                return ArgFit::None;
+            }
+        }
+        return ArgFit::None;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (is(std::get_if<std::string>(&v))) return ArgFit::Exact;
+        return std::holds_alternative<double>(v) || std::holds_alternative<bool>(v)
+                   ? ArgFit::Converts
+                   : ArgFit::None;
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
+        return is(std::get_if<std::string>(&v)) ? ArgFit::Exact : ArgFit::None;
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        return is(std::get_if<Vec3>(&v)) ? ArgFit::Exact : ArgFit::None;
+    } else {
+        // Objects and components: an object or nothing.
+        if (is(std::get_if<Ref<GameObject>>(&v))) return ArgFit::Exact;
+        return std::holds_alternative<std::monostate>(v) ? ArgFit::Converts : ArgFit::None;
+    }
+}
+
+template <class... A>
+ArgFit args_fit(std::span<const Value> args) {
+    if (args.size() != sizeof...(A)) return ArgFit::None;
+    ArgFit worst = ArgFit::Exact;
+    std::size_t i = 0;
+    ((worst = std::min(worst, arg_fit<A>(args[i++]))), ...);
+    return worst;
+}
+
 template <class T, class R, class... A, std::size_t... I>
 void call_with(T& obj, R (T::*fn)(A...), std::span<const Value> args, std::index_sequence<I...>) {
     (obj.*fn)(arg_from<A>(I < args.size() ? args[I] : Value{}, I)...);
@@ -201,6 +260,7 @@ class TypeBuilder {
             reflect_detail::call_with(static_cast<T&>(c), fn, args,
                                       std::index_sequence_for<A...>{});
         };
+        o.fit = [](std::span<const Value> args) { return reflect_detail::args_fit<A...>(args); };
         info_.ops.push_back(std::move(o));
         return *this;
     }
@@ -257,6 +317,7 @@ class TypeRegistry {
         info->name = name;
         info->type = typeid(T);
         if constexpr (!std::is_void_v<Base>) {
+            static_assert(std::is_base_of_v<Base, T>, "Base must be a base class of T");
             const TypeInfo* b = find(typeid(Base));
             if (!b) throw std::logic_error("base of " + name + " is not registered");
             info->base = b;
@@ -312,8 +373,10 @@ class TypeRegistry {
 // (register_all_types) before any scene loads.
 TypeRegistry& type_registry();
 
-// Calls the operation on every behaviour of the object that has one; with no
-// receiver it does nothing. Returns how many were called.
+// Calls the operation of that name whose parameters fit the arguments on
+// every behaviour of an active object (disabled behaviours included). An
+// inactive object, no receiver or no fitting parameter list does nothing; an
+// operation that throws is logged. It never throws. Returns how many were called.
 int send_message(GameObject& object, std::string_view operation, std::span<const Value> args = {});
 inline int send_message(GameObject& object, std::string_view operation, const Value& arg) {
     return send_message(object, operation, std::span<const Value>(&arg, 1));

@@ -167,6 +167,24 @@ TEST_F(DestructionTest, FindingSkipsDestroyedObjects) {
     EXPECT_EQ(root.transform().child_count(), 1);
 }
 
+TEST_F(DestructionTest, WalkingChildrenSkipsDestroyedOnes) {
+    GameObject& parent = object("Parent");
+    GameObject& a = object("A", &parent);
+    GameObject& b = object("B", &parent);
+    GameObject& c = object("C", &parent);
+    engine.destroy(b);
+    // Still in memory until step 9, but no longer listed.
+    Transform& t = parent.transform();
+    EXPECT_EQ(t.child_count(), 2);
+    EXPECT_EQ(t.child(0), &a.transform());
+    EXPECT_EQ(t.child(1), &c.transform());
+    EXPECT_EQ(t.child(2), nullptr);
+    EXPECT_EQ(t.child(-1), nullptr);
+    EXPECT_EQ(t.children(), (std::vector<Transform*>{&a.transform(), &c.transform()}));
+    frames(1);
+    EXPECT_EQ(t.child_count(), 2);
+}
+
 TEST_F(DestructionTest, MemoryIsFreedAtStepNine) {
     int freed = 0;
     GameObject& a = object("A");

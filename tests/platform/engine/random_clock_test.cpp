@@ -112,6 +112,18 @@ TEST(LogTest, KeepsLinesAndEchoesNewOnes) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST(LogTest, StaysBoundedAndCountsWhatItDropped) {
+    Log log;
+    const std::size_t total = 3 * Log::kKeep + 7;
+    for (std::size_t i = 0; i < total; ++i) log.write(std::to_string(i));
+    EXPECT_LE(log.lines().size(), 2 * Log::kKeep);
+    EXPECT_GE(log.lines().size(), Log::kKeep);
+    EXPECT_EQ(log.written(), total);
+    // Line numbers stay absolute: lines()[i] is line dropped() + i.
+    EXPECT_EQ(log.lines().front(), std::to_string(log.dropped()));
+    EXPECT_EQ(log.lines().back(), std::to_string(total - 1));
+}
+
 int& counter_for_reset() {
     static int value = 0;
     return value;

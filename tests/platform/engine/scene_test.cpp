@@ -141,5 +141,83 @@ TEST_F(SceneTest, FailedBuildLeavesAnEmptyScene) {
     EXPECT_EQ(journal.count("garage.start"), 1u);
 }
 
+// A load asked for while a scene is being built or unloaded waits for the next
+// step 1: loading at once would free the objects the load is still walking.
+TEST_F(SceneTest, LoadFromInsideALoadWaitsForTheNextStepOne) {
+    struct Case {
+        const char* what;
+        const char* hook;  // the hook of "trap"'s child that asks for the load
+        bool from_frame;   // trap loaded by a frame's step 1, else between frames
+    };
+    for (const Case c :
+         {Case{"awake between frames", "awake", false},
+          Case{"on_enable at step 1", "on_enable", true}, Case{"awake at step 1", "awake", true}}) {
+        engine.register_scene("trap", [this, c](Engine& e) {
+            GameObject& root = e.create_object("trapRoot");
+            root.add_component<Probe>(journal, "trap");
+            GameObject& child = e.create_object("trapChild", &root);
+            child.add_component<Probe>(journal, "trapChild").on[c.hook] = [&e] {
+                e.load_scene_now("garage");
+            };
+            e.create_object("trapTail", &root).add_component<Probe>(journal, "trapTail");
+        });
+        journal.clear();
+        if (c.from_frame) {
+            engine.load_scene("trap");
+            frames(1);
+        } else {
+            engine.load_scene_now("trap");
+        }
+        EXPECT_EQ(engine.active_scene_name(), "trap") << c.what;
+        EXPECT_EQ(journal.count("trapTail.on_enable"), 1u) << c.what;
+        EXPECT_TRUE(engine.log().contains(
+            "scene load during a scene load deferred to the next frame: garage"))
+            << c.what;
+        frames(1);
+        EXPECT_EQ(engine.active_scene_name(), "garage") << c.what;
+        EXPECT_EQ(engine.find("trapRoot"), nullptr) << c.what;
+    }
+}
+
+TEST_F(SceneTest, LoadFromADestroyHookDuringAnUnloadWaits) {
+    engine.load_scene_now("menu");
+    Probe& child = *engine.find("menuChild")->get_component<Probe>();
+    child.on["on_destroy"] = [&] { engine.load_scene_now("garage"); };
+    engine.load_scene_now("level");
+    EXPECT_EQ(engine.active_scene_name(), "level");
+    EXPECT_TRUE(engine.find("levelRoot"));
+    EXPECT_TRUE(engine.scene_load_pending());
+    frames(1);
+    EXPECT_EQ(engine.active_scene_name(), "garage");
+}
+
+// A hook that throws leaves the engine between frames, so loads work at once again.
+TEST_F(SceneTest, AHookThatThrowsLeavesTheFrameConsistent) {
+    for (const char* hook : {"update", "fixed_update", "start", "late_update"}) {
+        engine.load_scene_now("menu");
+        Probe& menu = *engine.find("menuRoot")->get_component<Probe>();
+        menu.on[hook] = [] { throw std::runtime_error("hook failed"); };
+        EXPECT_THROW(frames(1), std::runtime_error) << hook;
+        EXPECT_EQ(engine.phase(), FramePhase::Between) << hook;
+        EXPECT_FALSE(engine.in_fixed_step()) << hook;
+        menu.on.erase(hook);
+        engine.load_scene_now("garage");
+        EXPECT_EQ(engine.active_scene_name(), "garage") << hook;
+        engine.load_scene_now("menu");
+    }
+}
+
+TEST_F(SceneTest, BehavioursAfterAThrowingStartStillStart) {
+    engine.load_scene_now("menu");
+    engine.find("menuRoot")->get_component<Probe>()->on["start"] = [] {
+        throw std::runtime_error("start failed");
+    };
+    EXPECT_THROW(frames(1), std::runtime_error);
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal.count("menuChild.start"), 1u);
+    EXPECT_EQ(journal.count("menu.start"), 0u);
+}
+
 }  // namespace
 }  // namespace hp::test

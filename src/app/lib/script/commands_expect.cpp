@@ -112,15 +112,18 @@ void expect_position(Session& s, const Line& l) {
 
 void expect_log(Session& s, const Line& l) {
     need(l, 3, 3, "expect log \"LINE\"");
-    const auto& lines = s.e().log().lines();
-    for (std::size_t i = s.log_mark; i < lines.size(); ++i)
+    const Log& log = s.e().log();
+    const auto& lines = log.lines();
+    // The mark counts lines written, so it holds when the log drops old lines.
+    std::size_t first = s.log_mark > log.dropped() ? s.log_mark - log.dropped() : 0;
+    for (std::size_t i = first; i < lines.size(); ++i)
         if (lines[i] == l.words[2]) {
-            s.log_mark = i + 1;
+            s.log_mark = log.dropped() + i + 1;
             ++s.expectations;
             return;
         }
     std::string recent;
-    std::size_t from = s.log_mark;
+    std::size_t from = first;
     if (lines.size() > from + 6) from = lines.size() - 6;
     for (std::size_t i = from; i < lines.size(); ++i)
         recent += (recent.empty() ? "\"" : ", \"") + lines[i] + "\"";
