@@ -1,10 +1,8 @@
 #include "content/engine_setup.hpp"
 
-#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "content/content_index.hpp"
 #include "content/register_types.hpp"
 #include "platform/engine/statics.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -25,24 +23,20 @@ std::filesystem::path default_content_dir() {
 
 namespace {
 
-bool is_scene_file(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    return !j.is_discarded() && j.is_object() && j.contains("scene");
-}
-
-// Registers every scene file under the content folder by its scene name;
-// template files (no "scene" key) are found by the loader when referenced.
+// Registers every scene file under the content folder by its scene name; each
+// is read and checked when it is first loaded, so a broken file fails only
+// its own load. Template files (no "scene" key) are found by the loader when
+// referenced. Files whose name cannot be read are reported in the log.
 void register_content_scenes(Engine& engine, const std::filesystem::path& dir) {
-    std::error_code ec;
-    if (dir.empty() || !std::filesystem::is_directory(dir, ec)) return;
-    std::vector<std::filesystem::path> files;
-    for (auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (auto& f : files)
-        if (is_scene_file(f)) register_scene_file(engine, f);
+    ContentIndex index = index_content(dir);
+    for (const ContentScene& s : index.scenes)
+        engine.register_scene_source(s.name, [e = &engine, file = s.file] {
+            std::shared_ptr<const SceneDoc> doc = checked_scene(e->service<PrefabLibrary>(), file);
+            return SceneBuilder([doc](Engine& target) { build_scene(target, *doc); });
+        });
+    for (const ContentProblem& p : index.problems)
+        engine.log().write("content file " + display_path(p.file) + " " + p.message +
+                           "; its scene cannot be loaded");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/lib/frontend/desktop.hpp"
 #include "content/engine_setup.hpp"
 #include "platform/engine/app.hpp"
+#include "platform/reflect/scene_error.hpp"
 #include "platform/store/store_service.hpp"
 
 namespace hp::cli {
@@ -35,6 +36,8 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     EngineSetup setup;
     setup.content_dir = o.content;
     auto engine = make_engine(setup);
+    // What making the engine found (content files that cannot be read), then every new line.
+    for (const std::string& line : engine->log().lines()) out << line << "\n";
     engine->log().set_sink([&](std::string_view l) { out << l << "\n"; });
     if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
     engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
@@ -50,14 +53,35 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
             << (scene.empty() ? "no start scene in " + o.content.string() : scene) << ")\n";
         return 1;
     }
-    engine->load_scene(scene);
+    try {
+        engine->load_scene_now(scene);
+    } catch (const SceneError& e) {
+        err << "play: cannot start scene " << scene << ": " << e.what() << "\n";
+        return 1;
+    }
     if (!headless && frontend::available()) {
         if (frontend::run_window(*engine, err)) return 0;
         err << "play: running headless instead\n";
     }
-    for (long long i = 0; i < frames; ++i) engine->frame(0.02);
-    out << "ran " << frames << " frames of scene " << engine->active_scene_name() << "\n";
+    const App& app = engine->service<App>();
+    long long ran = 0;
+    while (ran < frames && !app.quit_requested()) {
+        run_frame(*engine, err);
+        ++ran;
+    }
+    out << "ran " << ran << " frames of scene " << engine->active_scene_name();
+    if (app.quit_requested()) out << " (the game quit)";
+    out << "\n";
     return 0;
+}
+
+void run_frame(Engine& engine, std::ostream& err) {
+    try {
+        engine.frame(0.02);
+    } catch (const SceneError& e) {
+        // A broken scene file fails its own load; the current scene plays on.
+        err << "play: scene load failed: " << e.what() << "\n";
+    }
 }
 
 }  // namespace hp::cli

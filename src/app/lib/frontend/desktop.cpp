@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/render.hpp"
 #include "platform/engine/ui_rect.hpp"
 #include "platform/engine/ui_widgets.hpp"
 #include "platform/physics/colliders.hpp"
+#include "platform/reflect/scene_error.hpp"
 #endif
 
 namespace hp::frontend {
@@ -252,7 +254,13 @@ bool run_window(Engine& engine, std::ostream& err) {
         double dt =
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
-        engine.frame(std::min(dt, 0.1));
+        try {
+            engine.frame(std::min(dt, 0.1));
+        } catch (const SceneError& e) {
+            // A broken scene file fails its own load; the current scene plays on.
+            err << "scene load failed: " << e.what() << "\n";
+        }
+        if (engine.service<App>().quit_requested()) running = false;
 
         glViewport(0, 0, kWidth, kHeight);
         glClearColor(0.45f, 0.6f, 0.8f, 1);

@@ -79,7 +79,12 @@ void cmd_load(Session& s, const Line& l) {
         throw ScriptError("no scene named \"" + what + "\" and no file " + path.string());
     }
     s.e().load_scene(name);
-    step_frames(s, 1);
+    try {
+        step_frames(s, 1);
+    } catch (const SceneError& e) {
+        // A content scene is read and checked when it is first loaded.
+        throw ScriptError(std::string("load error: ") + e.what());
+    }
 }
 
 void cmd_frames(Session& s, const Line& l) {
