@@ -11,6 +11,7 @@
 #include "platform/physics/rigid_body.hpp"
 #include "platform/physics/wheel_collider.hpp"
 #include "platform/reflect/type_registry.hpp"
+#include "platform/vehicles/vehicle_controller.hpp"
 
 namespace hp {
 
@@ -41,6 +42,7 @@ void VehicleController2017::start() {
         rigid->centerOfMass = Vec3::zero();
     }
     audioTruck = game_object().get_component<VehicleAudio2017>();
+    fuelEngine = game_object().get_component<VehicleController>();
     if (gearsPower.size() < static_cast<std::size_t>(std::max(numberOfGears, 0)))
         log().write("VehicleController2017 on " + game_object().path() + ": gearsPower has " +
                     std::to_string(gearsPower.size()) + " entries for " +
@@ -79,7 +81,8 @@ void VehicleController2017::EngineStep() {
     if (!canControll) return;
     if (rigid) rigid->drag = currentSpeed >= maxSpeed ? 0.3f : 0.1f;
 
-    const float drive = enginePower * throttleInput * GearPower();
+    const bool engine_off = fuelEngine && !fuelEngine->engineRunning;
+    const float drive = engine_off ? 0 : enginePower * throttleInput * GearPower();
     for (std::size_t i : {kRearLeft, kRearRight})
         if (WheelCollider* w = Wheel(i))
             w->motorTorque = drive_math::clamp(drive, -0.5f * enginePower, enginePower);
@@ -244,6 +247,7 @@ void VehicleController2017::reflect(TypeBuilder<VehicleController2017>& t) {
         .field("Revs", &VehicleController2017::Revs)
         .field("GearShiftDelay", &VehicleController2017::GearShiftDelay)
         .field("audioTruck", &VehicleController2017::audioTruck)
+        .field("fuelEngine", &VehicleController2017::fuelEngine)
         .field("brakeLights", &VehicleController2017::brakeLights)
         .field("reverseLights", &VehicleController2017::reverseLights)
         .field("isMobile", &VehicleController2017::isMobile)

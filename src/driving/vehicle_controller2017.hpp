@@ -14,6 +14,7 @@ class Light;
 class RigidBody;
 class WheelCollider;
 class VehicleAudio2017;
+class VehicleController;
 
 // The truck's own drive controller: throttle, steering and hand brake in;
 // motor torque on the rear wheels, steering on the front wheels, brakes on
@@ -49,6 +50,9 @@ class VehicleController2017 : public Behaviour {
     float Revs = 0;
     float GearShiftDelay = 0.3f;
     Ref<VehicleAudio2017> audioTruck;
+    // The package's controller on the same truck, when it has one: its engine
+    // must run for this controller to drive (a truck that ran dry stops).
+    Ref<VehicleController> fuelEngine;
     std::vector<Ref<Light>> brakeLights;
     std::vector<Ref<Light>> reverseLights;
     bool isMobile = false;

@@ -10,6 +10,7 @@
 #include "driving/vehicle_audio2017.hpp"
 #include "platform/engine/audio.hpp"
 #include "platform/engine/render.hpp"
+#include "platform/vehicles/vehicle_controller.hpp"
 #include "yard_fixture.hpp"
 
 namespace hp::test {
@@ -307,6 +308,24 @@ TEST_F(ControllerTest, WithoutControlTheTruckCoasts) {
     EXPECT_EQ(brake_lights(), 0);
     EXPECT_GT(truck().Revs, 0);                          // revs still follow the speed
     EXPECT_GT(truck().currentSpeed, speed * 2.236936f);  // still driven as left
+}
+
+TEST_F(ControllerTest, PackageEngineThatRanDryStopsTheDriveUntilItStartsAgain) {
+    auto& fuel = object("TruckRig/Truck").add_component<VehicleController>();
+    truck().fuelEngine = fuel;
+    fuel.useFuel = true;
+    fuel.fuelAmount = 0;  // runs dry at the next physics step
+    hold_throttle(1);
+    seconds(2);
+    EXPECT_FALSE(fuel.engineRunning);
+    EXPECT_EQ(wheel(2).motorTorque, 0);
+    EXPECT_EQ(wheel(3).motorTorque, 0);
+    EXPECT_LT(forward_speed(), 0.05f);
+    fuel.fuelAmount = 20;
+    fuel.StartEngine();
+    seconds(2);
+    EXPECT_GT(wheel(2).motorTorque, 0);
+    EXPECT_GT(forward_speed(), 1.0f);
 }
 
 TEST_F(ControllerTest, VisualWheelsAndCabWheelFollowThePhysics) {

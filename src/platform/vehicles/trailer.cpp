@@ -1,0 +1,44 @@
+#include "platform/vehicles/trailer.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/physics/hinge_joint.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/reflect/type_registry.hpp"
+#include "platform/vehicles/vehicle_controller.hpp"
+
+namespace hp {
+
+void Trailer::AttachTrailer(VehicleController* vehicle) {
+    if (joint || !vehicle) return;
+    RigidBody* towing = vehicle->body();
+    RigidBody* own = game_object().get_component_in_parent<RigidBody>();
+    if (!towing || !own || towing == own) {
+        log().write("Trailer on " + game_object().path() + ": no " +
+                    (own ? "body on the vehicle " + vehicle->game_object().path()
+                         : std::string("body of its own")) +
+                    " to couple");
+        return;
+    }
+    const Vec3 point = hitch ? hitch->position() : transform().position();
+    joint = couple_with_hinge(*towing, *own, point);
+    towingVehicle = *vehicle;
+}
+
+void Trailer::DetachTrailer() {
+    if (joint) engine().destroy(*joint);
+    joint = {};
+    towingVehicle = {};
+}
+
+void Trailer::reflect(TypeBuilder<Trailer>& t) {
+    t.field("hitch", &Trailer::hitch)
+        .field("towingVehicle", &Trailer::towingVehicle)
+        .field("joint", &Trailer::joint)
+        .op("AttachTrailer", &Trailer::AttachTrailer)
+        .op("DetachTrailer", &Trailer::DetachTrailer);
+}
+
+}  // namespace hp
