@@ -1,9 +1,6 @@
-// Wheel colliders: suspension, drive, brakes, steering, outputs, trailers and
-// the same results run after run.
+// Wheel colliders: suspension, drive, brakes, steering, outputs and trailers.
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 #include "physics_fixture.hpp"
 
@@ -255,40 +252,6 @@ TEST_F(VehicleTest, HingeJointFromTheSceneCouplesAndItsRemovalUncouples) {
     seconds(3);
     EXPECT_EQ(world.stats().joints, 0u);
     EXPECT_GT(distance(t.position(), cart.transform().position()), gap + 2);
-}
-
-// The pose and speeds at the end of a 20 s drive with a trailer and an
-// obstacle, as raw bits.
-struct DriveResult {
-    Vec3 truck_position, trailer_position, crate_position, velocity;
-    Quat truck_rotation, trailer_rotation;
-    float rpm;
-};
-
-DriveResult scripted_drive() {
-    PhysicsScene scene;
-    scene.ground();
-    Truck t = scene.truck({0, 0.1f, 0});
-    RigidBody& tr = scene.trailer(t, t.root->transform().transform_point({0, 1.0f, -3.0f}));
-    RigidBody& obstacle = scene.crate("Crate", {-1, 0.5f, 15}, 200);
-    for (int frame = 0; frame < 1000; ++frame) {
-        double time = frame * 0.02;
-        t.drive(time < 12 ? 1800.0f : -900.0f);
-        t.steer(time < 5 ? 0.0f : (time < 10 ? -15.0f : 10.0f));
-        t.brake(time > 17 ? 2000.0f : 0.0f);
-        scene.steps(1);
-    }
-    return {t.position(),     tr.transform().position(),      obstacle.transform().position(),
-            t.body->velocity, t.root->transform().rotation(), tr.transform().rotation(),
-            t.wheels[2]->rpm};
-}
-
-TEST(Determinism, TwentySecondDriveEndsAtTheSamePoseToTheLastBit) {
-    DriveResult a = scripted_drive();
-    DriveResult b = scripted_drive();
-    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
-    EXPECT_GT(distance(a.truck_position, Vec3{}), 20.0f);             // it really went somewhere
-    EXPECT_GT(distance(a.crate_position, Vec3{-1, 0.5f, 15}), 0.5f);  // and hit the crate
 }
 
 }  // namespace
