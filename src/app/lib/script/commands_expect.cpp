@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/lib/script/commands.hpp"
+#include "app/lib/script/commands_ads.hpp"
 #include "app/lib/script/compare.hpp"
 #include "app/lib/script/expect_services.hpp"
 #include "app/lib/script/words.hpp"
@@ -151,6 +152,7 @@ void add_expect_commands(CommandTable& t) {
         m["log"] = expect_log;
         m["scene"] = expect_scene;
         add_service_expects(m);
+        add_ads_expects(m);
         return m;
     }();
     t["expect"] = [](Session& s, const Line& l) {

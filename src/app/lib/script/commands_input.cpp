@@ -2,6 +2,7 @@
 // button clicks. Input takes effect at the next frame.
 #include "app/lib/script/commands.hpp"
 #include "app/lib/script/words.hpp"
+#include "platform/ads/ad_config.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/ui_widgets.hpp"
@@ -62,6 +63,10 @@ void cmd_config(Session& s, const Line& l) {
     need(l, 3, 3, "config NAME VALUE");
     const std::string& name = l.words[1];
     if (name == "debugKeys") boolean(l.words[2], "config debugKeys");
+    if (name == ad_config::kAdLoadFrames && !ad_config::valid_load_frames(l.words[2]))
+        throw ScriptError(
+            "config adLoadFrames: expected a whole number of frames (0 or more), got \"" +
+            l.words[2] + "\"");
     s.e().service<App>().set_config(name, l.words[2]);
 }
 

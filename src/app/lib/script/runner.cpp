@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/lib/script/commands.hpp"
+#include "app/lib/script/commands_ads.hpp"
 #include "content/engine_setup.hpp"
 
 namespace hp::script {
@@ -15,6 +16,7 @@ void run_command(Session& s, const Line& line) {
         add_world_commands(t);
         add_input_commands(t);
         add_expect_commands(t);
+        add_ads_commands(t);
         return t;
     }();
     auto it = table.find(line.words[0]);
