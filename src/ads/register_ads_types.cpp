@@ -2,6 +2,7 @@
 
 #include "ads/banner.hpp"
 #include "ads/daily_reward_ads.hpp"
+#include "ads/fuel_station.hpp"
 #include "ads/odullufinish.hpp"
 #include "ads/odullupara.hpp"
 #include "ads/odulsure.hpp"
@@ -24,6 +25,7 @@ void register_ads_types(TypeRegistry& r) {
     r.add<odullusari, WheelPaintReward>("odullusari");
     r.add<odulsure, RewardedVideoController>("odulsure");
     r.add<rewardedcolor, RewardedVideoController>("rewardedcolor");
+    r.add<FuelStation, RewardedVideoController>("FuelStation");
     r.add<odulsureyeni, Behaviour>("odulsureyeni");
     r.add<banner, Behaviour>("banner");
     r.add<removebanner, Behaviour>("removebanner");
