@@ -1,8 +1,10 @@
 #include "app/lib/cli/play.hpp"
 
-#include <cstdlib>
 #include <iostream>
 
+#include "app/lib/cli/play_args.hpp"
+#include "app/lib/cli/scene_lookup.hpp"
+#include "app/lib/cli/window_choice.hpp"
 #include "app/lib/frontend/desktop.hpp"
 #include "content/engine_setup.hpp"
 #include "platform/engine/app.hpp"
@@ -11,61 +13,64 @@
 
 namespace hp::cli {
 
-const char* const kPlayHelp =
-    "usage: haulpark play [--headless] [--frames N] [--scene NAME] [--save PATH] [--debug-keys]\n"
-    "Starts the game at its start scene (or NAME). Without a display (or with\n"
-    "--headless) it runs N frames (default 300) of 1/50 s and prints the engine log.\n";
+namespace {
+
+// The main menu when the content has one, else the driving yard, else the engine demo.
+constexpr const char* kStartScenes[] = {"giris", "yard", "Yard", "Demo"};
+
+}  // namespace
 
 int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
-    bool headless = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
-    long long frames = 300;
-    std::string scene;
-    for (std::size_t i = 0; i < o.args.size(); ++i) {
-        const std::string& a = o.args[i];
-        if (a == "--headless") {
-            headless = true;
-        } else if (a == "--frames" && i + 1 < o.args.size()) {
-            frames = std::atoll(o.args[++i].c_str());
-        } else if (a == "--scene" && i + 1 < o.args.size()) {
-            scene = o.args[++i];
-        } else {
-            err << "play: unknown option \"" << a << "\"\n" << kPlayHelp;
-            return 2;
-        }
-    }
+    auto args = parse_play_args(o.args, err);
+    if (!args) return 2;
     EngineSetup setup;
     setup.content_dir = o.content;
     auto engine = make_engine(setup);
     // What making the engine found (content files that cannot be read), then every new line.
     for (const std::string& line : engine->log().lines()) out << line << "\n";
     engine->log().set_sink([&](std::string_view l) { out << l << "\n"; });
-    if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
-    engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
-    // The main menu when the content has one, else the driving yard, else the engine demo.
+    std::string scene = args->scene;
     if (scene.empty())
-        for (const char* candidate : {"giris", "yard", "Yard", "Demo"})
+        for (const char* candidate : kStartScenes)
             if (engine->has_scene(candidate)) {
                 scene = candidate;
                 break;
             }
-    if (scene.empty() || !engine->has_scene(scene)) {
-        err << "play: no scene to start ("
-            << (scene.empty() ? "no start scene in " + o.content.string() : scene) << ")\n";
+    const auto names = engine->scene_names();
+    if (names.empty()) {
+        err << "play: no scenes in " << o.content.string()
+            << " (name the game's content folder with --content DIR or HAULPARK_CONTENT)\n";
         return 1;
     }
+    if (scene.empty()) {
+        const std::vector<std::string> starts(std::begin(kStartScenes), std::end(kStartScenes));
+        err << "play: " << o.content.string() << " has no start scene (" << name_list(starts)
+            << ")\nscenes: " << name_list(names) << "\nchoose one with --scene NAME\n";
+        return 1;
+    }
+    if (!engine->has_scene(scene)) {
+        err << "play: " << no_such_scene(scene, names) << "\n";
+        return 2;
+    }
+    if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
+    engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
     try {
         engine->load_scene_now(scene);
     } catch (const SceneError& e) {
         err << "play: cannot start scene " << scene << ": " << e.what() << "\n";
         return 1;
     }
-    if (!headless && frontend::available()) {
+    WindowChoice choice = choose_window(DisplayEnv::from_environment(), args->headless,
+                                        frontend::available(), args->frames);
+    err << choice.note;
+    if (choice.window) {
         if (frontend::run_window(*engine, err)) return 0;
-        err << "play: running headless instead\n";
+        err << "play: no window could be opened, so the game runs headless: " << args->frames
+            << " frames, then it stops\n";
     }
     const App& app = engine->service<App>();
     long long ran = 0;
-    while (ran < frames && !app.quit_requested()) {
+    while (ran < args->frames && !app.quit_requested()) {
         run_frame(*engine, err);
         ++ran;
     }

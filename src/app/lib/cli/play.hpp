@@ -19,10 +19,10 @@ struct PlayOptions {
 };
 
 // Runs the game: the desktop front end where there is a display, else a
-// headless run of the start scene that prints what happens.
+// headless run of the start scene that prints what happens. Why it runs
+// headless, and how to get a window, goes to `err`.
 int play(const PlayOptions& options, std::ostream& out, std::ostream& err);
 // One frame of a headless run; a scene that fails to load is reported to `err`.
 void run_frame(Engine& engine, std::ostream& err);
-extern const char* const kPlayHelp;
 
 }  // namespace hp::cli

@@ -4,19 +4,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/lib/cli/help_text.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/store/save_store.hpp"
 
 namespace hp::cli {
-
-const char* const kStoreHelp =
-    "usage: haulpark store list|get|set|erase [--save PATH]\n"
-    "  list                       every key with its kind and value\n"
-    "  get KEY                    one key (\"absent\" when not set)\n"
-    "  set int|float|string KEY VALUE   write a key and save\n"
-    "  erase KEY | erase --all    remove one key, or every key, and save\n"
-    "The save is $XDG_DATA_HOME/haulpark/save.db (else ~/.local/share/haulpark/save.db)\n"
-    "unless --save PATH names another.\n";
 
 namespace {
 
@@ -34,11 +26,31 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
         err << kStoreHelp;
         return 2;
     }
+    const std::string& cmd = args[0];
+    // Reading, or erasing, a save that is not there changes nothing: say so and
+    // create no file or folder.
+    std::error_code ec;
+    if (!std::filesystem::exists(save, ec) && !ec) {
+        if (cmd == "list" && args.size() == 1) {
+            err << "store list: no save at " << save.string() << "; it reads as empty\n";
+            return 0;
+        }
+        if (cmd == "get" && args.size() == 2) {
+            out << "absent\n";
+            err << "store get: no save at " << save.string() << "; every key reads as absent\n";
+            return 1;
+        }
+        if (cmd == "erase" && args.size() == 2) {
+            out << "store erase: no save at " << save.string() << "; nothing to erase\n";
+            return 0;
+        }
+    }
     Log log;
     log.set_sink([&](std::string_view l) { err << l << "\n"; });
     SaveStore store = SaveStore::open_file(save, log);
-    const std::string& cmd = args[0];
     if (cmd == "list" && args.size() == 1) {
+        if (store.keys().empty())
+            err << "store list: the save at " << save.string() << " holds no keys\n";
         for (const auto& key : store.keys()) {
             auto v = store.get(key);
             if (v) out << key << "\t" << kind_name(kind_of(*v)) << "\t" << show(*v) << "\n";
@@ -83,10 +95,15 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
         return 0;
     }
     if (cmd == "erase" && args.size() == 2) {
-        if (args[1] == "--all")
+        if (args[1] == "--all") {
             store.erase_all();
-        else
+        } else if (!store.has(args[1])) {
+            out << "store erase: no key " << args[1] << " in " << save.string()
+                << "; nothing to erase\n";
+            return 0;
+        } else {
             store.erase(args[1]);
+        }
         store.save();
         return 0;
     }

@@ -10,6 +10,5 @@ namespace hp::cli {
 // `haulpark store list|get|set|erase`: looks into a save file.
 int run_store_tool(std::span<const std::string> args, const std::filesystem::path& save,
                    std::ostream& out, std::ostream& err);
-extern const char* const kStoreHelp;
 
 }  // namespace hp::cli

@@ -1,0 +1,112 @@
+#include "app/lib/cli/help_text.hpp"
+
+namespace hp::cli {
+
+// Each text ends with a newline; the raw literals start after their first one.
+
+const std::string_view kMainHelp = &R"(
+haulpark: a truck-parking game, and the small engine it runs on
+
+usage: haulpark [COMMAND] [OPTIONS]          (no command: haulpark play)
+  play [--headless] [--frames N] [--scene NAME]
+                     play, in a window where there is a display, else headless
+  script [--log] FILE...
+                     run scenario scripts headless; exit 0 only when every expectation held
+  store list | get KEY | set KIND KEY VALUE | erase KEY | erase --all
+                     look into the save, or change it
+  help [COMMAND]     this text, or one command's options with examples
+
+options:
+  --save PATH        the save file; default $XDG_DATA_HOME/haulpark/save.db,
+                     else ~/.local/share/haulpark/save.db
+  --content DIR      the scene and template files; default $HAULPARK_CONTENT,
+                     else the game's content/ folder
+  --debug-keys       turn on the developer keys: H erases the save, E adds coins
+                     (off by default, because H is also the horn)
+  --help, -h         the help of the command
+
+controls:
+  Up, Down (W, S)    drive and brake; Up drives backwards once R has chosen reverse
+  Left, Right (A, D) steer
+  Space              hand brake
+  R                  switch between forward and reverse
+  H                  horn, while held
+  C                  next camera
+  Escape             pause the level; in the menus, the exit panel
+  mouse              press the on-screen buttons, pedals and steering wheel
+
+examples:
+  haulpark                                   play the game
+  haulpark play --scene Yard --debug-keys    start in the driving yard, developer keys on
+  haulpark play --headless --frames 600      12 seconds of game time without a window
+  haulpark play --content ~/levels --save /tmp/try.db
+  haulpark script --log tests/scenarios/example.hps
+  haulpark store get Coins
+  haulpark store erase --all                 start again from an empty save
+  haulpark store --help                      the store's commands, with examples
+)"[1];
+
+const std::string_view kPlayHelp = &R"(
+usage: haulpark play [--headless] [--frames N] [--scene NAME] [--save PATH] [--content DIR]
+                     [--debug-keys]
+Starts the game at its start scene: the main menu giris, else the driving yard Yard, else
+Demo. Where there is a display it opens a window and runs until the window is closed.
+Without a display, or with --headless, it runs N frames of 1/50 s headless, prints the
+engine log, and stops.
+  --headless         no window, even where there is a display
+  --frames N         headless frames to run, 1 to 10000000 (default 300: 6 seconds)
+  --scene NAME       start at the scene NAME; names keep their case (Yard, not yard)
+  --save PATH        play with this save file
+  --content DIR      take the scene and template files from DIR
+  --debug-keys       H erases the save, E adds coins
+A window needs DISPLAY (X11) or WAYLAND_DISPLAY, and SDL_VIDEODRIVER unset or naming a
+driver that shows windows (x11, wayland); with SDL_VIDEODRIVER=offscreen or dummy the game
+runs headless.
+examples:
+  haulpark play
+  haulpark play --scene Yard --debug-keys
+  haulpark play --headless --frames 50 --save /tmp/try.db
+  haulpark play --content ~/levels --scene Garage
+)"[1];
+
+const std::string_view kScriptHelp = &R"(
+usage: haulpark script [--log] [--content DIR] FILE...
+Runs each scenario script in a fresh engine (time 0, an empty memory store, static fields
+reset). One command a line, # starts a comment; README.md lists the commands. A failure
+prints FILE:LINE and what was seen; the next file still runs. Exits 0 only when every
+expectation of every file held.
+  --log              echo the engine log while running
+  --content DIR      the scenes that `load NAME` finds
+examples:
+  haulpark script tests/scenarios/example.hps
+  haulpark script --log --content ~/levels tests/scenarios/level/*.hps
+)"[1];
+
+const std::string_view kStoreHelp = &R"(
+usage: haulpark store list | get KEY | set KIND KEY VALUE | erase KEY | erase --all [--save PATH]
+  list               every key with its kind and value
+  get KEY            one key's kind and value; "absent" (exit 1) when it is not set
+  set KIND KEY VALUE write a key (KIND: int, float or string) and save
+  erase KEY          remove one key and save; a key that is not there is reported (exit 0)
+  erase --all        remove every key and save
+  --save PATH        the save file (default $XDG_DATA_HOME/haulpark/save.db,
+                     else ~/.local/share/haulpark/save.db)
+list and get only read: a save that does not exist reads as empty, and is not created.
+examples:
+  haulpark store list
+  haulpark store get Coins
+  haulpark store set int Coins 5000
+  haulpark store set string username "34 HP 2024" --save /tmp/try.db
+  haulpark store erase TruckLevelID
+  haulpark store erase --all --save /tmp/try.db
+)"[1];
+
+std::optional<std::string_view> help_for(std::string_view command) {
+    if (command.empty() || command == "help") return kMainHelp;
+    if (command == "play") return kPlayHelp;
+    if (command == "script") return kScriptHelp;
+    if (command == "store") return kStoreHelp;
+    return std::nullopt;
+}
+
+}  // namespace hp::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace hp::cli {
+
+// What `haulpark play` was asked for, after the options of every command.
+struct PlayArgs {
+    static constexpr long long kDefaultFrames = 300;
+    // The most headless frames one run takes (about 55 hours of game time).
+    static constexpr long long kMaxFrames = 10'000'000;
+
+    bool headless = false;
+    long long frames = kDefaultFrames;
+    std::string scene;  // empty: the start scene
+};
+
+// Reads --headless, --frames N and --scene NAME. A missing or bad value or an
+// unknown word is explained on `err` and gives nullopt.
+std::optional<PlayArgs> parse_play_args(std::span<const std::string> args, std::ostream& err);
+
+// N of --frames: a whole number from 1 to kMaxFrames, written in decimal digits.
+std::optional<long long> parse_frame_count(std::string_view text);
+
+}  // namespace hp::cli

@@ -1,0 +1,79 @@
+// `haulpark store` where there is nothing to read or erase: it says so, and a
+// command that only reads never creates the save or its folders.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/lib/cli/cli.hpp"
+
+namespace hp::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string out, err;  // exactly; SAVE stands for the save's path
+};
+
+std::string with_save(std::string text, const std::string& save) {
+    for (auto at = text.find("SAVE"); at != std::string::npos; at = text.find("SAVE", at))
+        text.replace(at, 4, save);
+    return text;
+}
+
+TEST(StoreToolAbsent, NoSaveReadsAsEmptyAndIsNotCreated) {
+    const fs::path dir = fs::temp_directory_path() / "hp_store_absent";
+    fs::remove_all(dir);
+    const std::string save = (dir / "deeper" / "save.db").string();
+    const Case cases[] = {
+        {{"list"}, 0, "", "store list: no save at SAVE; it reads as empty\n"},
+        {{"get", "Coins"},
+         1,
+         "absent\n",
+         "store get: no save at SAVE; every key reads as absent\n"},
+        {{"erase", "Coins"}, 0, "store erase: no save at SAVE; nothing to erase\n", ""},
+        {{"erase", "--all"}, 0, "store erase: no save at SAVE; nothing to erase\n", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"store", "--save", save};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::ostringstream out, err;
+        EXPECT_EQ(run(args, out, err), c.code) << c.args[0];
+        EXPECT_EQ(out.str(), with_save(c.out, save));
+        EXPECT_EQ(err.str(), with_save(c.err, save));
+        EXPECT_FALSE(fs::exists(dir)) << c.args[0] << " created " << dir;
+    }
+}
+
+TEST(StoreToolAbsent, ErasingAnAbsentKeySaysSoAndKeepsTheRest) {
+    const fs::path dir = fs::temp_directory_path() / "hp_store_absent_key";
+    fs::remove_all(dir);
+    const std::string save = (dir / "save.db").string();
+    auto store = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"store", "--save", save});
+        std::ostringstream out, err;
+        int code = run(args, out, err);
+        return Case{{}, code, out.str(), err.str()};
+    };
+    EXPECT_EQ(store({"set", "int", "Coins", "5"}).code, 0);
+    Case erase = store({"erase", "Gems"});
+    EXPECT_EQ(erase.code, 0);
+    EXPECT_EQ(erase.out, "store erase: no key Gems in " + save + "; nothing to erase\n");
+    EXPECT_EQ(store({"get", "Coins"}).out, "int\t5\n");
+    erase = store({"erase", "Coins"});
+    EXPECT_EQ(erase.code, 0);
+    EXPECT_EQ(erase.out, "");
+    Case list = store({"list"});
+    EXPECT_EQ(list.code, 0);
+    EXPECT_EQ(list.out, "");
+    EXPECT_EQ(list.err, "store list: the save at " + save + " holds no keys\n");
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace hp::cli
