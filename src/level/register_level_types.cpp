@@ -1,19 +1,35 @@
 #include "level/register_level_types.hpp"
 
+#include "level/baglama.hpp"
+#include "level/bos.hpp"
 #include "level/collision_item.hpp"
 #include "level/collision_item_car.hpp"
 #include "level/collision_sensor.hpp"
+#include "level/dikiz.hpp"
+#include "level/fueloyun.hpp"
+#include "level/gecikme.hpp"
+#include "level/geciktirpark.hpp"
+#include "level/kaldir.hpp"
+#include "level/kameraacisi.hpp"
+#include "level/kapat.hpp"
+#include "level/kargo.hpp"
 #include "level/level_loader.hpp"
 #include "level/level_select.hpp"
 #include "level/main_menu.hpp"
 #include "level/menu_camera.hpp"
+#include "level/parket.hpp"
 #include "level/parking_manager.hpp"
 #include "level/parking_trigger.hpp"
 #include "level/pause_men.hpp"
+#include "level/sensorhgs.hpp"
+#include "level/sinyal.hpp"
+#include "level/sistem.hpp"
 #include "level/statistics.hpp"
 #include "level/success.hpp"
+#include "level/testotuz.hpp"
 #include "level/time_down.hpp"
 #include "level/timer.hpp"
+#include "level/trailer_attach_point.hpp"
 #include "level/trigger_front_back.hpp"
 #include "platform/reflect/type_registry.hpp"
 
@@ -36,6 +52,22 @@ void register_level_types(TypeRegistry& r) {
     r.add<Statistics, Behaviour>("Statistics");
     r.add<Timer, Behaviour>("Timer");
     r.add<TimeDown, Behaviour>("TimeDown");
+    r.add<gecikme, Behaviour>("gecikme");
+    r.add<geciktirpark, Behaviour>("geciktirpark");
+    r.add<sistem, Behaviour>("sistem");
+    r.add<kapat, Behaviour>("kapat");
+    r.add<sinyal, Behaviour>("sinyal");
+    r.add<dikiz, Behaviour>("dikiz");
+    r.add<kameraacisi, Behaviour>("kameraacisi");
+    r.add<bos, Behaviour>("bos");
+    r.add<parket, Behaviour>("parket");
+    r.add<kaldir, Behaviour>("kaldir");
+    r.add<kargo, Behaviour>("kargo");
+    r.add<baglama, Behaviour>("baglama");
+    r.add<TrailerAttachPoint, Behaviour>("TrailerAttachPoint");
+    r.add<sensorhgs, Behaviour>("sensorhgs");
+    r.add<fueloyun, Behaviour>("fueloyun");
+    r.add<testotuz, Behaviour>("testotuz");
 }
 
 }  // namespace hp

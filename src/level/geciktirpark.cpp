@@ -1,0 +1,33 @@
+#include "level/geciktirpark.hpp"
+
+#include "level/delayed_pick.hpp"
+#include "platform/engine/random.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/reflect/type_registry.hpp"
+#include "state/scene_ops.hpp"
+
+namespace hp {
+
+void geciktirpark::start() {
+    if (!has_candidates(*this, "geciktirpark", "Spawnyerler", Spawnyerler.size())) return;
+    start_sequence(Place());
+}
+
+Sequence geciktirpark::Place() {
+    const auto spot =
+        static_cast<std::size_t>(random().Range(0, static_cast<int>(Spawnyerler.size())));
+    co_await wait_seconds(kDelayedPlacementSeconds);
+    show(parkyer, true);
+    const Transform* at = Spawnyerler[spot].get();
+    if (!at || !Vehicle) co_return;
+    Vehicle->set_position(at->position());
+    Vehicle->set_rotation(at->rotation());
+}
+
+void geciktirpark::reflect(TypeBuilder<geciktirpark>& t) {
+    t.field("Spawnyerler", &geciktirpark::Spawnyerler)
+        .field("Vehicle", &geciktirpark::Vehicle)
+        .field("parkyer", &geciktirpark::parkyer);
+}
+
+}  // namespace hp
