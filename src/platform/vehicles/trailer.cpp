@@ -25,18 +25,23 @@ void Trailer::AttachTrailer(VehicleController* vehicle) {
     const Vec3 point = hitch ? hitch->position() : transform().position();
     joint = couple_with_hinge(*towing, *own, point);
     towingVehicle = *vehicle;
+    if (legs) legs->set_active(false);
 }
 
 void Trailer::DetachTrailer() {
     if (joint) engine().destroy(*joint);
     joint = {};
     towingVehicle = {};
+    if (legs) legs->set_active(true);
 }
 
 void Trailer::reflect(TypeBuilder<Trailer>& t) {
     t.field("hitch", &Trailer::hitch)
+        .field("legs", &Trailer::legs)
         .field("towingVehicle", &Trailer::towingVehicle)
         .field("joint", &Trailer::joint)
+        .property<bool>(
+            "coupled", [](const Trailer& tr) { return tr.coupled(); }, nullptr)
         .op("AttachTrailer", &Trailer::AttachTrailer)
         .op("DetachTrailer", &Trailer::DetachTrailer);
 }

@@ -16,10 +16,12 @@ class VehicleController;
 // its object or the nearest up its parents) to the vehicle's body with a
 // hinge about the vehicle's up axis through `hitch` (the trailer's own origin
 // when unset). While coupled, another "AttachTrailer" does nothing.
-// Kinematic bodies couple too; the hinge acts once a body is dynamic.
+// Kinematic bodies couple too; the hinge acts once a body is dynamic. The
+// landing `legs` are hidden while coupled, so they do not drag on the road.
 class Trailer : public Behaviour {
   public:
     Ref<Transform> hitch;
+    Ref<GameObject> legs;
     // Run time: the vehicle towing it and the hinge, null while uncoupled.
     Ref<VehicleController> towingVehicle;
     Ref<HingeJoint> joint;

@@ -77,6 +77,7 @@ TEST_F(TrailerTest, SecondAttachTrailerWhileCoupledChangesNothing) {
     seconds(1);
     couple();
     const HingeJoint* first = trailer().joint.get();
+    EXPECT_FALSE(at("Trailer/Legs").active_self());  // raised while towed
     send_message(at("Trailer"), "AttachTrailer", Value{Ref<GameObject>(at("Truck"))});
     send_message(at("Trailer"), "AttachTrailer", Value{Ref<GameObject>(at("Other"))});
     EXPECT_EQ(trailer().joint.get(), first);
@@ -87,6 +88,7 @@ TEST_F(TrailerTest, SecondAttachTrailerWhileCoupledChangesNothing) {
 
     trailer().DetachTrailer();  // and it can couple again afterwards
     EXPECT_FALSE(trailer().coupled());
+    EXPECT_TRUE(at("Trailer/Legs").active_self());
     engine.frame(kDt);
     EXPECT_TRUE(at("Trailer").get_components<HingeJoint>().empty());
     couple();
