@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/lib/frontend/ad_overlay.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
@@ -189,6 +190,22 @@ void draw_widgets(Engine& engine) {
     glEnable(GL_DEPTH_TEST);
 }
 
+// Drawn over the widgets, in the same screen projection.
+void draw_ad_overlay(Engine& engine) {
+    glDisable(GL_DEPTH_TEST);
+    for (const AdOverlayBox& box : ad_overlay(engine, kWidth, kHeight)) {
+        const Rect& r = box.rect;
+        glColor4f(box.color.r, box.color.g, box.color.b, box.color.a);
+        glBegin(GL_QUADS);
+        glVertex2f(r.x, r.y);
+        glVertex2f(r.x + r.width, r.y);
+        glVertex2f(r.x + r.width, r.y + r.height);
+        glVertex2f(r.x, r.y + r.height);
+        glEnd();
+    }
+    glEnable(GL_DEPTH_TEST);
+}
+
 }  // namespace
 
 bool run_window(Engine& engine, std::ostream& err) {
@@ -231,6 +248,11 @@ bool run_window(Engine& engine, std::ostream& err) {
                     if (auto k = key_of(ev.key.keysym.scancode)) input.release(*k);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
+                    if (ad_overlay_press(engine,
+                                         {static_cast<float>(ev.button.x),
+                                          static_cast<float>(kHeight - ev.button.y)},
+                                         kWidth, kHeight))
+                        break;
                     input.pointer_down({static_cast<float>(ev.button.x),
                                         static_cast<float>(kHeight - ev.button.y)});
                     break;
@@ -286,6 +308,7 @@ bool run_window(Engine& engine, std::ostream& err) {
         }
         draw_world(engine);
         draw_widgets(engine);
+        draw_ad_overlay(engine);
         SDL_GL_SwapWindow(window);
     }
     SDL_GL_DeleteContext(gl);
