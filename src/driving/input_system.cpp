@@ -11,6 +11,7 @@
 #include "platform/reflect/asset_codecs.hpp"
 #include "platform/reflect/type_registry.hpp"
 #include "platform/store/store_service.hpp"
+#include "platform/vehicles/vehicle_controller.hpp"
 #include "state/keys.hpp"
 #include "state/scene_ops.hpp"
 
@@ -58,10 +59,11 @@ Sequence InputSystem::Begin() {
 
     co_await end_of_frame();
     controller = engine().find_object_of_type<VehicleController2017>();
+    if (!controller) packageController = game_object().get_component<VehicleController>();
 }
 
 void InputSystem::update() {
-    if (!controller) return;
+    if (!controller && !packageController) return;
     if (accelInput) {
         const Vec3 acceleration = engine().service<Input>().acceleration();
         // No smoothing time follows the phone at once (and a paused frame,
@@ -72,7 +74,13 @@ void InputSystem::update() {
     }
     if (sWheelControl && steeringWheel) steerInput = steeringWheel->GetClampedValue();
     if (controllType == InputType::Keyboard) ReadKeyboard();
-    controller->Move(motorInput, steerInput, handBrake);
+    if (controller) {
+        controller->Move(motorInput, steerInput, handBrake);
+    } else {
+        packageController->throttleInput = motorInput;
+        packageController->brakeInput = handBrake ? 1.0f : 0.0f;
+        packageController->steerInput = steerInput;
+    }
 }
 
 void InputSystem::ReadKeyboard() {
@@ -122,6 +130,7 @@ void InputSystem::ToggleReversing() {
 void InputSystem::reflect(TypeBuilder<InputSystem>& t) {
     t.field("controllType", &InputSystem::controllType)
         .field("controller", &InputSystem::controller)
+        .field("packageController", &InputSystem::packageController)
         .field("motorInput", &InputSystem::motorInput)
         .field("steerInput", &InputSystem::steerInput)
         .field("handBrake", &InputSystem::handBrake)

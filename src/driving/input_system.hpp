@@ -16,11 +16,14 @@ struct Sprite;
 class Image;
 class CameraManager;
 class SteeringWheel;
+class VehicleController;
 class VehicleController2017;
 
 // The truck's driving input: keyboard, on-screen pedals and buttons, the
 // on-screen steering wheel or tilting the phone, handed to the scene's drive
-// controller every frame. It also sounds the horn and switches cameras. The
+// controller every frame (or, in a scene without one, to the vehicle-physics
+// package's controller on the same object: throttle, hand brake as the
+// brake, steering). It also sounds the horn and switches cameras. The
 // pause menu reads `controllType`.
 class InputSystem : public Behaviour {
   public:
@@ -32,6 +35,7 @@ class InputSystem : public Behaviour {
 
     InputType controllType = InputType::Keyboard;
     Ref<VehicleController2017> controller;
+    Ref<VehicleController> packageController;
     float motorInput = 0;
     float steerInput = 0;
     bool handBrake = false;
