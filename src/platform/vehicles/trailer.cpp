@@ -15,11 +15,13 @@ void Trailer::AttachTrailer(VehicleController* vehicle) {
     if (joint || !vehicle) return;
     RigidBody* towing = vehicle->body();
     RigidBody* own = game_object().get_component_in_parent<RigidBody>();
-    if (!towing || !own || towing == own) {
-        log().write("Trailer on " + game_object().path() + ": no " +
-                    (own ? "body on the vehicle " + vehicle->game_object().path()
-                         : std::string("body of its own")) +
-                    " to couple");
+    const char* missing = !own            ? "it has no body of its own"
+                          : !towing       ? "the vehicle has no body"
+                          : towing == own ? "the vehicle's body is its own"
+                                          : nullptr;
+    if (missing) {
+        log().write("Trailer on " + game_object().path() + ": cannot couple to " +
+                    vehicle->game_object().path() + ", " + missing);
         return;
     }
     const Vec3 point = hitch ? hitch->position() : transform().position();

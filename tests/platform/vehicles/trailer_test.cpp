@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "platform/engine/log.hpp"
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/reflect/type_registry.hpp"
 #include "vehicle_fixture.hpp"
@@ -114,6 +115,8 @@ TEST_F(TrailerTest, NothingToCoupleToIsHarmless) {
     trailer().AttachTrailer(nullptr);
     trailer().AttachTrailer(at("Bare").get_component<VehicleController>());
     EXPECT_FALSE(trailer().coupled());
+    EXPECT_EQ(engine.log().lines().back(),
+              "Trailer on Trailer: cannot couple to Bare, the vehicle has no body");
     // A message naming an object without a controller reaches the trailer with none.
     send_message(at("Trailer"), "AttachTrailer", Value{Ref<GameObject>(at("Ground"))});
     EXPECT_FALSE(trailer().coupled());
