@@ -27,14 +27,31 @@ std::string App::package_identifier() const {
 }
 
 void App::set_quality_level(int level) {
-    int top = static_cast<int>(quality_names_.size()) - 1;
+    int top = static_cast<int>(quality_presets_.size()) - 1;
     quality_ = std::clamp(level, 0, top);
+}
+
+std::vector<std::string> App::names_of(const std::vector<QualityPreset>& presets) {
+    std::vector<std::string> names;
+    for (const QualityPreset& p : presets) names.push_back(p.name);
+    return names;
+}
+
+void App::set_quality_presets(std::vector<QualityPreset> presets) {
+    if (presets.empty()) return;
+    quality_presets_ = std::move(presets);
+    quality_names_ = names_of(quality_presets_);
+    set_quality_level(quality_);
 }
 
 void App::set_quality_names(std::vector<std::string> names) {
     if (names.empty()) return;
-    quality_names_ = std::move(names);
-    set_quality_level(quality_);
+    std::vector<QualityPreset> presets;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        presets.push_back(quality_presets_[std::min(i, quality_presets_.size() - 1)]);
+        presets.back().name = std::move(names[i]);
+    }
+    set_quality_presets(std::move(presets));
 }
 
 void App::set_screen_size(int width, int height) {

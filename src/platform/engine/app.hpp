@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/assets.hpp"
+#include "platform/engine/quality.hpp"
 #include "platform/engine/service.hpp"
 
 namespace hp {
@@ -39,12 +40,19 @@ class App final : public Service {
     std::string package_identifier() const;
     void set_package_identifier(std::string_view id) { set_config("packageIdentifier", id); }
 
-    // --- graphics quality: an index into quality_names(), 0 the lowest.
-    // Out-of-range levels are clamped into the list.
+    // --- graphics quality: an index into quality_presets(), 0 the lowest.
+    // Out-of-range levels are clamped into the list. A new level is in force
+    // at once (quality() reads it) and lasts for the run, across scene loads.
     int quality_level() const { return quality_; }
     void set_quality_level(int level);
-    const std::vector<std::string>& quality_names() const { return quality_names_; }
+    const std::vector<QualityPreset>& quality_presets() const { return quality_presets_; }
+    // The preset in force: what the front end draws with.
+    const QualityPreset& quality() const { return quality_presets_[quality_]; }
     // Replaces the list (a non-empty one); the level is clamped into it.
+    void set_quality_presets(std::vector<QualityPreset> presets);
+    const std::vector<std::string>& quality_names() const { return quality_names_; }
+    // Renames the levels (a non-empty list): level i keeps the settings of the
+    // old level i, or of the old highest one beyond the old list.
     void set_quality_names(std::vector<std::string> names);
 
     // --- the scene-wide sky material; a scene load clears it.
@@ -72,10 +80,13 @@ class App final : public Service {
     void scene_unloaded() override { sky_.reset(); }
 
   private:
+    static std::vector<std::string> names_of(const std::vector<QualityPreset>& presets);
+
     Engine& engine_;
     bool quit_requested_ = false;
     std::vector<std::string> opened_;
-    std::vector<std::string> quality_names_{"Low", "Medium", "High"};
+    std::vector<QualityPreset> quality_presets_ = default_quality_presets();
+    std::vector<std::string> quality_names_ = names_of(quality_presets_);
     int quality_ = 2;
     std::shared_ptr<Material> sky_;
     int width_ = 1280, height_ = 720;

@@ -98,6 +98,9 @@ class Image final : public Component {
   public:
     std::shared_ptr<Sprite> sprite;
     Color color{};
+    // The material the image is drawn with; none: the front end's plain UI
+    // material, which nothing in the game changes.
+    std::shared_ptr<Material> material;
 
     float fill_amount() const { return fill_; }
     void set_fill_amount(float v) { fill_ = clamp01(v); }

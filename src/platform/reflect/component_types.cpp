@@ -6,6 +6,7 @@
 #include "platform/engine/audio.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render.hpp"
+#include "platform/engine/render_settings.hpp"
 #include "platform/engine/ui_events.hpp"
 #include "platform/engine/ui_rect.hpp"
 #include "platform/engine/ui_widgets.hpp"
@@ -68,6 +69,7 @@ void register_ui(TypeRegistry& r) {
     r.extend<Image>()
         .field("sprite", &Image::sprite)
         .field("color", &Image::color)
+        .field("material", &Image::material)
         .property<float>(
             "fillAmount", [](const Image& i) { return i.fill_amount(); },
             [](Image& i, float v) { i.set_fill_amount(v); });
@@ -151,6 +153,14 @@ void register_animation(TypeRegistry& r) {
         .op("Stop", 0, [](Animation& a, Args) { a.Stop(); });
 }
 
+// The scene-wide settings: the sky.
+void register_scene_settings(TypeRegistry& r) {
+    r.add<RenderSettings, Component>("RenderSettings");
+    r.extend<RenderSettings>().property<std::shared_ptr<Material>>(
+        "skybox", [](const RenderSettings& s) { return s.skybox(); },
+        [](RenderSettings& s, std::shared_ptr<Material> sky) { s.set_skybox(std::move(sky)); });
+}
+
 }  // namespace
 
 void register_engine_components(TypeRegistry& r) {
@@ -159,6 +169,7 @@ void register_engine_components(TypeRegistry& r) {
     register_audio(r);
     register_rendering(r);
     register_animation(r);
+    register_scene_settings(r);
 }
 
 }  // namespace hp
