@@ -78,7 +78,9 @@ void expect_played(Session& s, const Line& l) {
     need(l, 4, 4, "expect played PATH \"CLIP\"");
     AudioSource& a = source_of(s, l.words[2]);
     const auto& played = a.played();
-    std::size_t& mark = s.played_marks[&a];
+    Session::PlayedMark& entry = s.played_marks[&a];
+    if (entry.source.get() != &a) entry = {Ref<AudioSource>(a), 0};
+    std::size_t& mark = entry.next;
     for (std::size_t i = mark; i < played.size(); ++i)
         if (played[i].clip == l.words[3]) {
             mark = i + 1;

@@ -11,6 +11,10 @@
 #include "app/lib/script/tokenize.hpp"
 #include "platform/engine/engine.hpp"
 
+namespace hp {
+class AudioSource;
+}
+
 namespace hp::script {
 
 // A line that cannot run: malformed, names nothing, load error. Stops the file.
@@ -27,7 +31,14 @@ struct Session {
     std::unique_ptr<Engine> engine;
     double dt = 0.02;
     std::size_t log_mark = 0;  // expect log searches from here
-    std::map<const void*, std::size_t> played_marks;
+    // Where `expect played` searches from, per audio source. Kept by address
+    // with the source itself: a source created where a destroyed one was
+    // (a scene reload) starts from its own first clip.
+    struct PlayedMark {
+        Ref<AudioSource> source;
+        std::size_t next = 0;
+    };
+    std::map<const void*, PlayedMark> played_marks;
     int expectations = 0;
     int failures = 0;
     std::vector<std::string> failure_messages;
