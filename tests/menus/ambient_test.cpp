@@ -19,8 +19,8 @@ namespace hp::test {
 namespace {
 
 void expect_rotation(const Quat& got, const Quat& want, const char* what) {
-    EXPECT_LT(angle_between(got, want), 0.01f) << what << ": " << got.to_euler().x << ", "
-                                               << got.to_euler().y << ", " << got.to_euler().z;
+    EXPECT_LT(angle_between(got, want), 0.01f)
+        << what << ": " << got.to_euler().x << ", " << got.to_euler().y << ", " << got.to_euler().z;
 }
 void expect_near(Vec3 got, Vec3 want, const char* what) {
     EXPECT_NEAR(got.x, want.x, 1e-4) << what;
@@ -192,7 +192,8 @@ TEST_F(FlyOutTest, RemovedWhateverHappensToTheAnimation) {
         void (*act)(Engine&, GameObject& plane, GameObject& panel);
     };
     const Case cases[] = {
-        {"destroyed first", true, [](Engine& e, GameObject& plane, GameObject&) { e.destroy(plane); }},
+        {"destroyed first", true,
+         [](Engine& e, GameObject& plane, GameObject&) { e.destroy(plane); }},
         {"destroyed", false, [](Engine& e, GameObject& plane, GameObject&) { e.destroy(plane); }},
         {"hidden", false, [](Engine&, GameObject& plane, GameObject&) { plane.set_active(false); }},
         {"parent hidden", false,

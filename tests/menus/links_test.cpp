@@ -93,8 +93,11 @@ TEST_F(RatingTest, PanelShownUntilRated) {
         bool shown;
     };
     const Case cases[] = {
-        {std::nullopt, false, true}, {0, false, true}, {2, false, true},
-        {1, true, false},            {-1, true, true},
+        {std::nullopt, false, true},
+        {0, false, true},
+        {2, false, true},
+        {1, true, false},
+        {-1, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate.value_or(-99));

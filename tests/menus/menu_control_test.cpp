@@ -53,14 +53,19 @@ TEST_F(MenuControlTest, AdSwitchAtSetUpReadsTheControlsOwnKey) {
         bool hidden;
     };
     const Case cases[] = {
-        {false, std::nullopt, std::nullopt, false}, {false, 1, std::nullopt, true},
-        {false, 0, 1, false},                       {false, 2, std::nullopt, false},
-        {true, std::nullopt, std::nullopt, false},  {true, std::nullopt, 1, true},
-        {true, 1, 0, false},                        {true, std::nullopt, 3, false},
+        {false, std::nullopt, std::nullopt, false},
+        {false, 1, std::nullopt, true},
+        {false, 0, 1, false},
+        {false, 2, std::nullopt, false},
+        {true, std::nullopt, std::nullopt, false},
+        {true, std::nullopt, 1, true},
+        {true, 1, 0, false},
+        {true, std::nullopt, 3, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.first_scene ? "kontrolilk" : "kontrol") << " ads="
-                                        << c.ads.value_or(-9) << " kontrol=" << c.kontrol.value_or(-9));
+        SCOPED_TRACE(testing::Message()
+                     << (c.first_scene ? "kontrolilk" : "kontrol") << " ads=" << c.ads.value_or(-9)
+                     << " kontrol=" << c.kontrol.value_or(-9));
         engine.load_scene_now("empty");
         store().erase_all();
         engine.log().clear();
@@ -134,7 +139,8 @@ TEST_F(MenuControlTest, QualityControlsOfBothControls) {
 
 TEST_F(MenuControlTest, UnlockLevelsWritesThirtyEvenOverMore) {
     Menu m = build<kontrolilk>();
-    for (std::optional<int> before : {std::optional<int>{}, std::optional<int>{1}, std::optional<int>{45}}) {
+    for (std::optional<int> before :
+         {std::optional<int>{}, std::optional<int>{1}, std::optional<int>{45}}) {
         if (before) store().set_int(keys::kTruckLevelNum, *before);
         call(*m.control, "unlocklevels");
         EXPECT_EQ(store().get_int(keys::kTruckLevelNum), 30) << before.value_or(-1);
@@ -178,9 +184,12 @@ TEST_F(MenuControlTest, AllModificationsOfTruckZeroFitTheLast) {
         const char* selected_key;
     };
     const Kind kinds[] = {
-        {ItemType::Horn, 5, "Horn", "0HornID"},         {ItemType::Guard, 10, "Guard", "0GuardID"},
-        {ItemType::Roof, 10, "Roof", "0RoofID"},        {ItemType::Exhaust, 10, "Exhaust", "0ExhaustID"},
-        {ItemType::Teker, 10, "Rings", "0RingIDteker"}, {ItemType::Sticker, 10, "Ringsticker", "0RingIDsticker"},
+        {ItemType::Horn, 5, "Horn", "0HornID"},
+        {ItemType::Guard, 10, "Guard", "0GuardID"},
+        {ItemType::Roof, 10, "Roof", "0RoofID"},
+        {ItemType::Exhaust, 10, "Exhaust", "0ExhaustID"},
+        {ItemType::Teker, 10, "Rings", "0RingIDteker"},
+        {ItemType::Sticker, 10, "Ringsticker", "0RingIDsticker"},
     };
     std::set<std::string> written;
     for (const Kind& k : kinds) {

@@ -42,7 +42,8 @@ TEST_F(SettingsServicesTest, QualityPresetsLowToHighApplyAtOnce) {
 }
 
 TEST_F(SettingsServicesTest, ReplacingPresetsKeepsNamesAndLevelInStep) {
-    app().set_quality_presets({{"Fast", false, 256, 100, 0, 30}, {"Pretty", true, 4096, 2000, 8, 60}});
+    app().set_quality_presets(
+        {{"Fast", false, 256, 100, 0, 30}, {"Pretty", true, 4096, 2000, 8, 60}});
     EXPECT_EQ(app().quality_names(), (std::vector<std::string>{"Fast", "Pretty"}));
     EXPECT_EQ(app().quality_level(), 1);
     EXPECT_EQ(app().quality().shadowResolution, 4096);
