@@ -7,6 +7,7 @@
 
 #include "app/lib/cli/help_text.hpp"
 #include "app/lib/cli/play.hpp"
+#include "app/lib/cli/run_autopilot.hpp"
 #include "app/lib/cli/store_tool.hpp"
 #include "app/lib/script/runner.hpp"
 #include "content/engine_setup.hpp"
@@ -96,6 +97,13 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     }
     if (command == "store")
         return run_store_tool(rest, o.save.value_or(default_save_path()), out, err);
+    if (command == "run") {
+        if (o.help) {
+            out << kRunHelp;
+            return 0;
+        }
+        return run_autopilot({o.content, o.save}, rest, out, err);
+    }
     if (command == "play") {
         PlayOptions p;
         p.save = o.save.value_or(default_save_path());

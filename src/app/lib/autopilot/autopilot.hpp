@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/lib/autopilot/level_geometry.hpp"
+#include "app/lib/autopilot/path_tracker.hpp"
+#include "app/lib/autopilot/planner.hpp"
+#include "platform/engine/ref.hpp"
+
+namespace hp {
+class Engine;
+class RigidBody;
+class VehicleController2017;
+}  // namespace hp
+
+namespace hp::autopilot {
+
+// Drives the level's truck into its parking place: reads the level, plans a
+// drive round the obstacles, and each frame sets the truck's pedals and
+// steering the way a player's input would (the player's input is switched off).
+class Autopilot {
+  public:
+    // Null, with `why` said, when the level cannot be read or no drive is found.
+    static std::unique_ptr<Autopilot> take_over(Engine& engine, std::string& why,
+                                                const PlanOptions& options = {});
+
+    // Call before each frame: the truck's controls for that frame.
+    void drive(double dt);
+    bool parked() const { return tracker_.finished(); }
+    const LevelGeometry& level() const { return level_; }
+    const PathTracker& tracker() const { return tracker_; }
+    const DriveCommand& last_command() const { return last_; }
+    // The truck's rear axle and its speed along its heading, now.
+    Pose2 rear() const;
+    double speed() const;
+    int replans() const { return replans_; }
+
+  private:
+    Autopilot(LevelGeometry level, PathTracker tracker, PlanOptions options);
+    LevelGeometry level_;
+    PathTracker tracker_;
+    PlanOptions options_;
+    Ref<VehicleController2017> controller_;
+    Ref<RigidBody> body_;
+    DriveCommand last_;
+    int replans_ = 0;
+    double since_replan_ = 0;
+    double stuck_for_ = 0;
+};
+
+}  // namespace hp::autopilot

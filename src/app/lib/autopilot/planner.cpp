@@ -1,0 +1,224 @@
+#include "app/lib/autopilot/planner.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <unordered_map>
+
+#include "app/lib/autopilot/collision_map.hpp"
+
+namespace hp::autopilot {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The rear axle after `d` metres (negative: backwards) at curvature `k`.
+Pose2 advance(const Pose2& p, double d, double k) {
+    if (std::fabs(k) < 1e-9) return {p.x + d * std::sin(p.h), p.z + d * std::cos(p.h), p.h};
+    const double h1 = p.h + d * k;
+    return {p.x + (std::cos(p.h) - std::cos(h1)) / k, p.z + (std::sin(h1) - std::sin(p.h)) / k,
+            wrap(h1)};
+}
+
+// Distances from the goal over a grid of free cells: how far the truck must
+// at least go round the obstacles, whatever its turning circle.
+class GridDistance {
+  public:
+    GridDistance(const CollisionMap& map, double min_x, double min_z, double max_x, double max_z,
+                 double half_width, const Pose2& goal)
+        : x0_(min_x), z0_(min_z) {
+        nx_ = static_cast<int>(std::ceil((max_x - min_x) / kCell)) + 1;
+        nz_ = static_cast<int>(std::ceil((max_z - min_z) / kCell)) + 1;
+        dist_.assign(static_cast<std::size_t>(nx_) * nz_, kInf);
+        std::vector<char> free(dist_.size());
+        for (int iz = 0; iz < nz_; ++iz)
+            for (int ix = 0; ix < nx_; ++ix)
+                free[index(ix, iz)] =
+                    !map.hits({x0_ + ix * kCell, z0_ + iz * kCell, 0, half_width, half_width});
+        using Item = std::pair<double, int>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+        auto [gx, gz] = cell_of(goal.x, goal.z);
+        if (gx < 0) return;
+        dist_[index(gx, gz)] = 0;
+        open.push({0, static_cast<int>(index(gx, gz))});
+        while (!open.empty()) {
+            auto [d, i] = open.top();
+            open.pop();
+            if (d > dist_[static_cast<std::size_t>(i)]) continue;
+            const int ix = i % nx_, iz = i / nx_;
+            for (int dz = -1; dz <= 1; ++dz)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int jx = ix + dx, jz = iz + dz;
+                    if ((!dx && !dz) || jx < 0 || jz < 0 || jx >= nx_ || jz >= nz_) continue;
+                    const std::size_t j = index(jx, jz);
+                    if (!free[j]) continue;
+                    const double nd = d + kCell * ((dx && dz) ? std::numbers::sqrt2 : 1.0);
+                    if (nd < dist_[j]) {
+                        dist_[j] = nd;
+                        open.push({nd, static_cast<int>(j)});
+                    }
+                }
+        }
+    }
+    double at(double x, double z) const {
+        auto [ix, iz] = cell_of(x, z);
+        return ix < 0 ? kInf : dist_[index(ix, iz)];
+    }
+
+  private:
+    static constexpr double kCell = 1.0;
+    std::size_t index(int ix, int iz) const {
+        return static_cast<std::size_t>(iz) * static_cast<std::size_t>(nx_) +
+               static_cast<std::size_t>(ix);
+    }
+    std::pair<int, int> cell_of(double x, double z) const {
+        const int ix = static_cast<int>(std::lround((x - x0_) / kCell));
+        const int iz = static_cast<int>(std::lround((z - z0_) / kCell));
+        if (ix < 0 || iz < 0 || ix >= nx_ || iz >= nz_) return {-1, -1};
+        return {ix, iz};
+    }
+    double x0_, z0_;
+    int nx_ = 0, nz_ = 0;
+    std::vector<double> dist_;
+};
+
+struct Node {
+    Pose2 pose;
+    int dir = 1;
+    double steer = 0;
+    double g = 0;
+    int parent = -1;
+};
+
+}  // namespace
+
+std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const Pose2& start,
+                                                 const Pose2& goal, std::span<const Box2> obstacles,
+                                                 const PlanOptions& o, std::string& why) {
+    const CollisionMap map(obstacles);
+    auto blocked = [&](const Pose2& p) { return map.hits(truck.hull(p, o.margin)); };
+    if (blocked(goal)) {
+        why = "the parking place is blocked (the truck does not fit with its margin)";
+        return std::nullopt;
+    }
+    const double reach = 40;
+    const double min_x = std::min(start.x, goal.x) - reach,
+                 max_x = std::max(start.x, goal.x) + reach;
+    const double min_z = std::min(start.z, goal.z) - reach,
+                 max_z = std::max(start.z, goal.z) + reach;
+    const GridDistance grid(map, min_x, min_z, max_x, max_z, truck.half_width, goal);
+
+    auto heuristic = [&](const Pose2& p) {
+        double d = grid.at(p.x, p.z);
+        if (!std::isfinite(d)) d = std::hypot(p.x - goal.x, p.z - goal.z) * 3;
+        return o.heuristic_weight * std::max(d, std::hypot(p.x - goal.x, p.z - goal.z));
+    };
+    auto key = [&](const Pose2& p) {
+        const auto ix = static_cast<std::int64_t>(std::floor((p.x - min_x) / o.cell));
+        const auto iz = static_cast<std::int64_t>(std::floor((p.z - min_z) / o.cell));
+        const auto ih =
+            static_cast<std::int64_t>(std::floor((wrap(p.h) + kPi) / (2 * kPi) * o.headings)) %
+            o.headings;
+        return (ix * 100000 + iz) * 128 + ih;
+    };
+    // The straight last move into the place, when the pose lies on its axis.
+    auto final_straight = [&](const Pose2& p) -> std::optional<double> {
+        const double dx = p.x - goal.x, dz = p.z - goal.z;
+        const double along = dx * goal.fx() + dz * goal.fz();
+        const double across = dx * goal.fz() - dz * goal.fx();
+        if (std::fabs(across) > o.goal_lateral || std::fabs(wrap(p.h - goal.h)) > o.goal_heading)
+            return std::nullopt;
+        if (std::fabs(along) > 30) return std::nullopt;
+        const int n = static_cast<int>(std::ceil(std::fabs(along) / 0.5));
+        for (int i = 1; i < n; ++i) {
+            const double t = static_cast<double>(i) / n;
+            if (blocked({p.x + (goal.x - p.x) * t, p.z + (goal.z - p.z) * t,
+                         p.h + wrap(goal.h - p.h) * t}))
+                return std::nullopt;
+        }
+        return -along;  // signed distance to drive
+    };
+
+    std::vector<Node> nodes;
+    nodes.reserve(static_cast<std::size_t>(o.max_nodes) + 16);
+    std::unordered_map<std::int64_t, double> best;
+    using Item = std::pair<double, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    nodes.push_back({start, 1, 0, 0, -1});
+    open.push({heuristic(start), 0});
+    best[key(start)] = 0;
+
+    const double steers[] = {-1, -0.5, 0, 0.5, 1};
+    int found = -1;
+    double found_run = 0;
+    while (!open.empty() && static_cast<int>(nodes.size()) < o.max_nodes) {
+        const auto [f, i] = open.top();
+        open.pop();
+        const Node cur = nodes[static_cast<std::size_t>(i)];
+        if (auto run = final_straight(cur.pose)) {
+            found = i;
+            found_run = *run;
+            break;
+        }
+        for (int dir : {1, -1})
+            for (double s : steers) {
+                const double steer = s * truck.max_steer;
+                const double k = std::tan(steer) / truck.wheelbase;
+                Pose2 p = cur.pose;
+                bool hit = false;
+                const int sub = 3;
+                for (int j = 0; j < sub && !hit; ++j) {
+                    p = advance(p, dir * o.step / sub, k);
+                    hit = blocked(p) || p.x < min_x || p.x > max_x || p.z < min_z || p.z > max_z;
+                }
+                if (hit) continue;
+                double g = cur.g + o.step * (dir < 0 ? o.reverse_cost : 1) +
+                           o.steer_cost * std::fabs(s) +
+                           o.turn_cost * std::fabs(steer - cur.steer) / truck.max_steer;
+                if (cur.parent >= 0 && dir != cur.dir) g += o.switch_cost;
+                const auto kk = key(p);
+                auto it = best.find(kk);
+                if (it != best.end() && it->second <= g) continue;
+                best[kk] = g;
+                nodes.push_back({p, dir, steer, g, i});
+                open.push({g + heuristic(p), static_cast<int>(nodes.size() - 1)});
+            }
+    }
+    if (found < 0) {
+        why = open.empty() ? "no way into the parking place" : "the search gave up";
+        return std::nullopt;
+    }
+
+    // Back from the last move to the start, then each move redrawn densely.
+    std::vector<int> chain;
+    for (int i = found; i >= 0; i = nodes[static_cast<std::size_t>(i)].parent) chain.push_back(i);
+    std::reverse(chain.begin(), chain.end());
+    std::vector<PathPoint> out;
+    out.push_back({start, chain.size() > 1 ? nodes[static_cast<std::size_t>(chain[1])].dir : 1, 0});
+    for (std::size_t c = 1; c < chain.size(); ++c) {
+        const Node& n = nodes[static_cast<std::size_t>(chain[c])];
+        const Node& from = nodes[static_cast<std::size_t>(chain[c - 1])];
+        const double k = std::tan(n.steer) / truck.wheelbase;
+        const int pieces = std::max(1, static_cast<int>(std::round(o.step / o.spacing)));
+        Pose2 p = from.pose;
+        for (int j = 0; j < pieces; ++j) {
+            p = advance(p, n.dir * o.step / pieces, k);
+            out.push_back({p, n.dir, n.steer});
+        }
+    }
+    const Pose2 last = out.back().pose;
+    const int dir = found_run >= 0 ? 1 : -1;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(found_run) / o.spacing)));
+    for (int j = 1; j <= pieces; ++j) {
+        const double t = static_cast<double>(j) / pieces;
+        out.push_back({{last.x + (goal.x - last.x) * t, last.z + (goal.z - last.z) * t,
+                        wrap(last.h + wrap(goal.h - last.h) * t)},
+                       dir,
+                       0});
+    }
+    return out;
+}
+
+}  // namespace hp::autopilot

@@ -1,0 +1,218 @@
+#include "app/lib/cli/run_autopilot.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <vector>
+
+#include "app/lib/autopilot/autopilot.hpp"
+#include "content/engine_setup.hpp"
+#include "level/parking_manager.hpp"
+#include "platform/engine/app.hpp"
+#include "platform/reflect/field_context.hpp"
+#include "platform/reflect/scene_error.hpp"
+#include "platform/reflect/scene_file.hpp"
+#include "platform/reflect/type_registry.hpp"
+#include "platform/store/store_service.hpp"
+#include "state/keys.hpp"
+
+namespace hp::cli {
+
+const std::string_view kRunHelp = &R"(
+usage: haulpark run --scene NAME|FILE [--level N | --levels A-B] [--seed N] [--trace FILE]
+                    [--save PATH] [--content DIR]
+The autopilot plays levels headless: it reads the level's parking place and obstacles, plans a
+drive for the truck (forward and reverse, on its turning circle), drives it on the real
+physics, holds it in the place, and prints a line per level: the result, stars, time left,
+collisions and coins. It exits 1 when a level is not won.
+  --scene NAME|FILE  the level scene (a scene name, or a scene file)
+  --level N          the level to play ("TruckLevelID"; default 0)
+  --levels A-B       play levels A to B, one after the other
+  --seed N           the random seed (spawn points, start bonus)
+  --trace FILE       write the road of each attempt, one line per frame
+  --save PATH        play with this save file (default: a fresh store in memory)
+examples:
+  haulpark run --scene tests/scenes/autopilot/reverse_bay.json
+  haulpark run --scene Level --levels 0-4 --trace /tmp/road.csv
+)"[1];
+
+namespace {
+
+constexpr double kDt = 0.02;
+constexpr int kSettleFrames = 10;
+constexpr double kMaxSeconds = 600;  // a level the pilot has not won by then is lost
+
+std::optional<long long> whole(std::string_view s) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::string clock_text(double seconds) {
+    const int total = std::max(0, static_cast<int>(std::floor(seconds)));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", total / 60, total % 60);
+    return buf;
+}
+
+// A field of the judge that its class keeps to itself, read as scripts read it.
+bool judge_flag(Engine& engine, const ParkingManager& judge, std::string_view name) {
+    const TypeInfo* type = type_registry().find("ParkingManager");
+    const FieldInfo* field = type ? type->field(name) : nullptr;
+    if (!field) return false;
+    SceneContext context(engine);
+    const auto value = field->get(judge, context);
+    return value.is_boolean() && value.get<bool>();
+}
+
+struct Attempt {
+    bool won = false;
+    std::string result;
+};
+
+Attempt play_level(Engine& engine, const std::string& scene, int level, std::ostream& out,
+                   std::ofstream* trace) {
+    SaveStore& store = save_store(engine);
+    store.set_int(keys::kTruckLevelID, level);
+    const int coins_before = store.get_int(keys::kCoins);
+    engine.load_scene(scene);
+    // The first frames settle the level: the chase camera reloads the scene
+    // once on a first start, and the truck comes to rest on its wheels.
+    for (int i = 0; i < kSettleFrames || engine.scene_load_pending(); ++i) engine.frame(kDt);
+    std::string why;
+    auto pilot = autopilot::Autopilot::take_over(engine, why);
+    if (!pilot) return {false, "not driven: " + why};
+    double next_progress = 5;
+    const long long frames = static_cast<long long>(kMaxSeconds / kDt);
+    for (long long f = 0; f < frames; ++f) {
+        pilot->drive(kDt);
+        engine.frame(kDt);
+        ParkingManager* judge = engine.find_object_of_type<ParkingManager>(true);
+        if (trace && *trace) {
+            const autopilot::Pose2 r = pilot->rear();
+            const auto& c = pilot->last_command();
+            *trace << level << ',' << engine.frame_count() << ',' << engine.time() << ',' << r.x
+                   << ',' << r.z << ',' << r.h << ',' << pilot->speed() << ',' << c.throttle << ','
+                   << c.steer << ',' << c.hand_brake << ',' << pilot->tracker().remaining();
+            if (judge)
+                *trace << ',' << judge->t0 << judge->t1 << judge->t2 << judge->t3 << judge->tFront
+                       << judge->tBack << ',' << judge->CollisionCount;
+            *trace << '\n';
+        }
+        if (engine.time() >= next_progress) {
+            out << "  level " << level << ": " << static_cast<int>(engine.time()) << " s, "
+                << static_cast<int>(std::round(pilot->tracker().remaining())) << " m to go\n";
+            next_progress += 5;
+        }
+        if (!judge) return {false, "lost (the judge is gone: a fourth collision)"};
+        if (judge_flag(engine, *judge, "Score")) {
+            const int stars = store.get_int(keys::star(level));
+            const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds : 0;
+            return {true, "won, " + std::to_string(stars) + " stars, time left " +
+                              (judge->timeLimit ? clock_text(left) : std::string("--:--")) +
+                              ", collisions " + std::to_string(judge->CollisionCount) +
+                              ", coins +" +
+                              std::to_string(store.get_int(keys::kCoins) - coins_before)};
+        }
+        if (judge->FailedMenu && judge->FailedMenu->active_in_hierarchy())
+            return {false, "lost, collisions " + std::to_string(judge->CollisionCount)};
+    }
+    return {false, "not parked within " + std::to_string(static_cast<int>(kMaxSeconds)) + " s"};
+}
+
+}  // namespace
+
+int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::ostream& out,
+                  std::ostream& err) {
+    std::string scene_arg;
+    std::optional<std::filesystem::path> trace_file;
+    long long first = 0, last = 0;
+    std::optional<long long> seed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool has_value = i + 1 < args.size();
+        if (a == "--scene" && has_value) {
+            scene_arg = args[++i];
+        } else if (a == "--trace" && has_value) {
+            trace_file = args[++i];
+        } else if ((a == "--level" || a == "--seed") && has_value) {
+            auto v = whole(args[++i]);
+            if (!v || *v < 0) {
+                err << "run: " << a << " needs a whole number of 0 or more, not \"" << args[i]
+                    << "\"\n";
+                return 2;
+            }
+            if (a == "--seed")
+                seed = *v;
+            else
+                first = last = *v;
+        } else if (a == "--levels" && has_value) {
+            const std::string& r = args[++i];
+            auto dash = r.find('-');
+            auto lo = whole(std::string_view(r).substr(0, dash));
+            auto hi = dash == std::string::npos ? lo : whole(std::string_view(r).substr(dash + 1));
+            if (!lo || !hi || *lo < 0 || *hi < *lo) {
+                err << "run: --levels needs a range such as 0-4, not \"" << r << "\"\n";
+                return 2;
+            }
+            first = *lo;
+            last = *hi;
+        } else {
+            const bool known = a == "--scene" || a == "--trace" || a == "--level" ||
+                               a == "--levels" || a == "--seed";
+            err << "run: " << (known ? a + " needs a value" : "unknown option \"" + a + "\"")
+                << "\n"
+                << kRunHelp;
+            return 2;
+        }
+    }
+    if (scene_arg.empty()) {
+        err << "run: name the level scene with --scene\n" << kRunHelp;
+        return 2;
+    }
+    EngineSetup setup;
+    setup.content_dir = o.content;
+    setup.scripted = true;  // a fixed device clock: runs repeat exactly
+    auto engine = make_engine(setup);
+    if (o.save)
+        engine->service<StoreService>().replace(SaveStore::open_file(*o.save, engine->log()));
+    if (seed) engine->random().set_seed(static_cast<std::uint64_t>(*seed));
+    std::string scene = scene_arg;
+    if (!engine->has_scene(scene_arg)) {
+        try {
+            scene = register_scene_file(*engine, scene_arg);
+        } catch (const std::exception& e) {
+            err << "run: no scene " << scene_arg << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
+    std::ofstream trace;
+    if (trace_file) {
+        trace.open(*trace_file);
+        if (!trace) {
+            err << "run: cannot write the trace " << trace_file->string() << "\n";
+            return 2;
+        }
+        trace << "level,frame,time,x,z,heading,speed,throttle,steer,hand_brake,to_go,flags,"
+                 "collisions\n";
+    }
+    int lost = 0;
+    for (long long level = first; level <= last; ++level) {
+        Attempt a;
+        try {
+            a = play_level(*engine, scene, static_cast<int>(level), out,
+                           trace_file ? &trace : nullptr);
+        } catch (const SceneError& e) {
+            a = {false, std::string("the scene did not load: ") + e.what()};
+        }
+        out << "level " << level << " (" << scene << "): " << a.result << "\n";
+        if (!a.won) ++lost;
+    }
+    out << (last - first + 1 - lost) << " of " << (last - first + 1) << " levels won\n";
+    return lost ? 1 : 0;
+}
+
+}  // namespace hp::cli
