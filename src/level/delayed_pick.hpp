@@ -17,4 +17,7 @@ inline constexpr double kDelayedPlacementSeconds = 2;
 bool has_candidates(const Behaviour& behaviour, std::string_view type, std::string_view list,
                     std::size_t count);
 
+// A uniform pick of 0 .. count - 1 from the engine's random numbers (count > 0).
+std::size_t pick_index(const Behaviour& behaviour, std::size_t count);
+
 }  // namespace hp

@@ -1,7 +1,6 @@
 #include "level/gecikme.hpp"
 
 #include "level/delayed_pick.hpp"
-#include "platform/engine/random.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/reflect/type_registry.hpp"
 
@@ -15,12 +14,11 @@ void gecikme::start() {
 }
 
 Sequence gecikme::Place() {
-    const auto spot =
-        static_cast<std::size_t>(random().Range(0, static_cast<int>(Spawnyerler.size())));
-    const auto vehicle =
-        static_cast<std::size_t>(random().Range(0, static_cast<int>(Vehicle.size())));
+    const std::size_t spot = pick_index(*this, Spawnyerler.size());
+    const std::size_t vehicle = pick_index(*this, Vehicle.size());
     co_await wait_seconds(kDelayedPlacementSeconds);
-    // The scene may have lost the spot or left the template empty meanwhile.
+    // The lists may have changed meanwhile, or the spot been destroyed.
+    if (spot >= Spawnyerler.size() || vehicle >= Vehicle.size()) co_return;
     const Transform* at = Spawnyerler[spot].get();
     if (!at || !Vehicle[vehicle]) co_return;
     instantiate(engine(), Vehicle[vehicle], at->position(), at->rotation());

@@ -1,7 +1,6 @@
 #include "level/geciktirpark.hpp"
 
 #include "level/delayed_pick.hpp"
-#include "platform/engine/random.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/reflect/type_registry.hpp"
 #include "state/scene_ops.hpp"
@@ -14,12 +13,12 @@ void geciktirpark::start() {
 }
 
 Sequence geciktirpark::Place() {
-    const auto spot =
-        static_cast<std::size_t>(random().Range(0, static_cast<int>(Spawnyerler.size())));
+    const std::size_t spot = pick_index(*this, Spawnyerler.size());
     co_await wait_seconds(kDelayedPlacementSeconds);
     show(parkyer, true);
+    if (spot >= Spawnyerler.size() || !Vehicle) co_return;
     const Transform* at = Spawnyerler[spot].get();
-    if (!at || !Vehicle) co_return;
+    if (!at) co_return;
     Vehicle->set_position(at->position());
     Vehicle->set_rotation(at->rotation());
 }
