@@ -73,6 +73,9 @@ std::string truck(int n) {
 std::string truck_color(int n) {
     return index_after("TruckColor", n);
 }
+std::string truck_color(std::string_view n) {
+    return std::string("TruckColor") + std::string(n);
+}
 std::string engine(int n) {
     return index_after("Engine", n);
 }

@@ -85,9 +85,11 @@ std::string truck_minutes(int level);  // "TruckMinutes<level>"
 std::string truck_seconds(int level);  // "TruckSeconds<level>"
 std::string truck(int n);              // "Truck<n>"
 std::string truck_color(int n);        // "TruckColor<n>"
-std::string engine(int n);             // "Engine<n>"
-std::string speed(int n);              // "Speed<n>"
-std::string brake(int n);              // "Brake<n>"
+// "TruckColor" followed by a truck index written as text in a truck model.
+std::string truck_color(std::string_view n);
+std::string engine(int n);  // "Engine<n>"
+std::string speed(int n);   // "Speed<n>"
+std::string brake(int n);   // "Brake<n>"
 
 // Per-truck part keys start with the truck index:
 //   part_owned(2, ItemType::Horn, 5) == "2Horn5", part_selected(2, ItemType::Horn) == "2HornID".

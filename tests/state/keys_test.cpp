@@ -57,6 +57,7 @@ TEST(Keys, SchemesMatchTheDocumentedExamples) {
     EXPECT_EQ(keys::engine(0), "Engine0");
     EXPECT_EQ(keys::truck_color(3), "TruckColor3");
     EXPECT_EQ(keys::truck(0), "Truck0");
+    EXPECT_EQ(keys::truck_color(std::string_view("3")), "TruckColor3");
     EXPECT_EQ(keys::index_after("Speed", 12), "Speed12");
     EXPECT_EQ(keys::index_before(12, "RoofID"), "12RoofID");
     EXPECT_EQ(keys::index_around(12, "Roof", 0), "12Roof0");

@@ -1,0 +1,40 @@
+#include "garage/garage_lookup.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/log.hpp"
+#include "state/t_money.hpp"
+
+namespace hp {
+
+T_Money* find_wallet(const Behaviour& asker, std::string_view asker_name) {
+    T_Money* wallet = asker.engine().find_object_of_type<T_Money>();
+    if (!wallet)
+        asker.log().write(std::string(asker_name) + " on " + asker.game_object().path() +
+                          ": the scene has no T_Money wallet");
+    return wallet;
+}
+
+int nearest_index(Log& log, std::string_view key, int stored, std::size_t count,
+                  std::string_view list) {
+    if (count == 0) {
+        log.write(std::string(key) + " " + std::to_string(stored) + ": the " + std::string(list) +
+                  " is empty");
+        return -1;
+    }
+    const int used = std::clamp(stored, 0, static_cast<int>(count) - 1);
+    if (used != stored)
+        log.write(std::string(key) + " " + std::to_string(stored) + " is outside the " +
+                  std::string(list) + " (" + std::to_string(count) + " entries); using " +
+                  std::to_string(used));
+    return used;
+}
+
+void toggle(const Ref<GameObject>& object) {
+    if (object) object->set_active(!object->active_self());
+}
+
+}  // namespace hp

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/ref.hpp"
+
+namespace hp {
+
+class Behaviour;
+class Log;
+class T_Money;
+
+// The scene's wallet, found by type: its static instance is set only once the
+// wallet has started, and the garage behaviours look it up before that. Null,
+// with a log line naming the asker, when the scene has none.
+T_Money* find_wallet(const Behaviour& asker, std::string_view asker_name);
+
+// Whether `index` names an entry of a list of `count`.
+constexpr bool in_list(int index, std::size_t count) {
+    return index >= 0 && static_cast<std::size_t>(index) < count;
+}
+
+// An index read from the save, made safe for a list of `count` entries: the
+// index itself when it names an entry, else the nearest one that does, with a
+// log line naming both ("TruckID 9 is outside the garage catalog (3 entries);
+// using 2"). -1 (also logged) for an empty list. The stored key is left as it is.
+int nearest_index(Log& log, std::string_view key, int stored, std::size_t count,
+                  std::string_view list);
+
+// Shown becomes hidden and back; an unset reference does nothing.
+void toggle(const Ref<GameObject>& object);
+
+}  // namespace hp
