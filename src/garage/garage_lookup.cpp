@@ -6,6 +6,7 @@
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/store/store_service.hpp"
 #include "state/t_money.hpp"
 
 namespace hp {
@@ -16,6 +17,11 @@ T_Money* find_wallet(const Behaviour& asker, std::string_view asker_name) {
         asker.log().write(std::string(asker_name) + " on " + asker.game_object().path() +
                           ": the scene has no T_Money wallet");
     return wallet;
+}
+
+std::int32_t fresh_balance(T_Money& wallet) {
+    wallet.totalMoney = save_store(wallet.engine()).get_int(wallet.totalMoneyKey);
+    return wallet.totalMoney;
 }
 
 int nearest_index(Log& log, std::string_view key, int stored, std::size_t count,

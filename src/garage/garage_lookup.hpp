@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/game_object.hpp"
@@ -16,6 +17,11 @@ class T_Money;
 // wallet has started, and the garage behaviours look it up before that. Null,
 // with a log line naming the asker, when the scene has none.
 T_Money* find_wallet(const Behaviour& asker, std::string_view asker_name);
+
+// The wallet's balance as saved now, also put into its cache. The wallet
+// refreshes its cache once a frame; a charge made from an older cache would
+// overwrite coins written since (a grant earlier in the same frame).
+std::int32_t fresh_balance(T_Money& wallet);
 
 // Whether `index` names an entry of a list of `count`.
 constexpr bool in_list(int index, std::size_t count) {

@@ -53,7 +53,7 @@ void T_Shop::BuyItem() {
         log().write("T_Shop: no wallet; nothing bought");
     } else {
         const std::int32_t price = offer.price[static_cast<std::size_t>(itemID)];
-        if (tMoney->GetMoney() < price) {
+        if (fresh_balance(*tMoney) < price) {
             tMoney->PlayAudio(1);
             show(tMoney->showOfferWindow, true);
         } else {

@@ -82,6 +82,7 @@ void UpgradeSystem::upgrade(const Track& track) {
         return;
     }
     const std::int32_t price = track.price[static_cast<std::size_t>(track.level)];
+    fresh_balance(*tMoney);
     if (save_store(engine()).get_int(keys::kCoins) <= price) {
         show(Shop, true);
         return;

@@ -66,7 +66,7 @@ void VehicleSelect::BuyCar() {
         return;
     }
     const std::int32_t price = Values[static_cast<std::size_t>(ID)];
-    if (tMoney->GetMoney() < price) {
+    if (fresh_balance(*tMoney) < price) {
         show(Shop, true);
         return;
     }
