@@ -98,11 +98,7 @@ void odulsureyeni::unsubscribe() {
 
 void odulsureyeni::reflect(TypeBuilder<odulsureyeni>& t) {
     t.property<std::string>(
-         "adReward",
-         [](const odulsureyeni& c) {
-             return c.adReward ? std::string(ad_state_name(c.adReward->state())) : std::string();
-         },
-         nullptr)
+         "adReward", [](const odulsureyeni& c) { return ad_state_text(c.adReward); }, nullptr)
         .field("idApp", &odulsureyeni::idApp)
         .field("idReward", &odulsureyeni::idReward)
         .field("BtnReward", &odulsureyeni::BtnReward)

@@ -41,11 +41,7 @@ Sequence ReklamInterstitial::ReklamiGoster() {
 void ReklamInterstitial::reflect(TypeBuilder<ReklamInterstitial>& t) {
     t.property<std::string>(
          "reklamObjesi",
-         [](const ReklamInterstitial& c) {
-             return c.reklamObjesi ? std::string(ad_state_name(c.reklamObjesi->state()))
-                                   : std::string();
-         },
-         nullptr)
+         [](const ReklamInterstitial& c) { return ad_state_text(c.reklamObjesi.get()); }, nullptr)
         .op("YeniReklamAl", &ReklamInterstitial::YeniReklamAl)
         .op("ReklamAc", &ReklamInterstitial::ReklamAc);
 }

@@ -44,11 +44,7 @@ std::string_view RewardedVideoController::unit_setting() const {
 void RewardedVideoController::reflect(TypeBuilder<RewardedVideoController>& t) {
     t.property<std::string>(
          "reklamObjesi",
-         [](const RewardedVideoController& c) {
-             return c.reklamObjesi ? std::string(ad_state_name(c.reklamObjesi->state()))
-                                   : std::string();
-         },
-         nullptr)
+         [](const RewardedVideoController& c) { return ad_state_text(c.reklamObjesi); }, nullptr)
         .op("YeniReklamAl", &RewardedVideoController::YeniReklamAl)
         .op("ac", &RewardedVideoController::ac);
 }

@@ -19,6 +19,10 @@ std::string_view ad_state_name(AdState state) {
     return "empty";
 }
 
+std::string ad_state_text(const FullScreenAd* ad) {
+    return ad ? std::string(ad_state_name(ad->state())) : std::string();
+}
+
 void FullScreenAd::load(const AdRequest&, std::string_view unit_id) {
     if (retired_) return;
     ++request_count_;

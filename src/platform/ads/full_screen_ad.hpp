@@ -18,6 +18,10 @@ enum class AdState { Empty, Loading, Loaded, Showing };
 // "empty", "loading", "loaded", "showing": the names scripts use.
 std::string_view ad_state_name(AdState state);
 
+class FullScreenAd;
+// The state name of an ad, or "" for none (how the game's fields read in scripts).
+std::string ad_state_text(const FullScreenAd* ad);
+
 // A full-screen advertisement (the rewarded video, an interstitial): loaded
 // for an ad unit, shown, closed. Results and closes are queued on the
 // advertising service and delivered at step 2 of a later frame, never from

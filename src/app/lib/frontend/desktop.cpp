@@ -166,6 +166,16 @@ void draw_world(Engine& engine) {
     }
 }
 
+// A screen rectangle in the current colour.
+void fill_rect(const Rect& r) {
+    glBegin(GL_QUADS);
+    glVertex2f(r.x, r.y);
+    glVertex2f(r.x + r.width, r.y);
+    glVertex2f(r.x + r.width, r.y + r.height);
+    glVertex2f(r.x, r.y + r.height);
+    glEnd();
+}
+
 void draw_widgets(Engine& engine) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -180,12 +190,7 @@ void draw_widgets(Engine& engine) {
         const Rect& r = rt->rect;
         bool button = o->get_component<Button>() != nullptr;
         glColor4f(button ? 0.9f : 0.2f, button ? 0.6f : 0.2f, 0.1f, button ? 0.8f : 0.4f);
-        glBegin(GL_QUADS);
-        glVertex2f(r.x, r.y);
-        glVertex2f(r.x + r.width, r.y);
-        glVertex2f(r.x + r.width, r.y + r.height);
-        glVertex2f(r.x, r.y + r.height);
-        glEnd();
+        fill_rect(r);
     }
     glEnable(GL_DEPTH_TEST);
 }
@@ -196,12 +201,7 @@ void draw_ad_overlay(Engine& engine) {
     for (const AdOverlayBox& box : ad_overlay(engine, kWidth, kHeight)) {
         const Rect& r = box.rect;
         glColor4f(box.color.r, box.color.g, box.color.b, box.color.a);
-        glBegin(GL_QUADS);
-        glVertex2f(r.x, r.y);
-        glVertex2f(r.x + r.width, r.y);
-        glVertex2f(r.x + r.width, r.y + r.height);
-        glVertex2f(r.x, r.y + r.height);
-        glEnd();
+        fill_rect(r);
     }
     glEnable(GL_DEPTH_TEST);
 }
