@@ -109,7 +109,13 @@ void odulsureyeni::reflect(TypeBuilder<odulsureyeni>& t) {
         .op("RequestRewardAd", &odulsureyeni::RequestRewardAd)
         .op("ShowRewardAd", &odulsureyeni::ShowRewardAd)
         .op("HandleOnRewardedAdLoaded", &odulsureyeni::HandleOnRewardedAdLoaded)
-        .op("HandleOnRewardedAdClosed", &odulsureyeni::HandleOnRewardedAdClosed);
+        .op("HandleOnRewardedAdClosed", &odulsureyeni::HandleOnRewardedAdClosed)
+        // The report and the error carry nothing the handlers read.
+        .op("HandleOnAdRewarded", 0,
+            [](odulsureyeni& c, std::span<const Value>) { c.HandleOnAdRewarded(AdReward{}); })
+        .op("HandleOnRewardedAdFailedToLoad", 0, [](odulsureyeni& c, std::span<const Value>) {
+            c.HandleOnRewardedAdFailedToLoad(AdError{});
+        });
 }
 
 }  // namespace hp
