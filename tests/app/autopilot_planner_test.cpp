@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/lib/autopilot/dubins.hpp"
 #include "app/lib/autopilot/planner.hpp"
 
 namespace hp::autopilot {
@@ -64,6 +65,52 @@ TEST(AutopilotPlanner, SaysWhenThePlaceIsBlockedOrUnreachable) {
     small.max_nodes = 20000;
     EXPECT_FALSE(plan_drive(truck, {0, -3, 0}, truck.rear_of({40, 0, 0}), pen, small, why));
     EXPECT_FALSE(why.empty());
+}
+
+}  // namespace
+}  // namespace hp::autopilot
+
+namespace hp::autopilot {
+namespace {
+
+// Drives the pieces with the planner's own motion and tells where they end.
+Pose2 drive_pieces(Pose2 p, const std::vector<DubinsPiece>& pieces, double radius) {
+    for (const DubinsPiece& piece : pieces) {
+        const double k = piece.turn / radius;
+        const int steps = 200;
+        for (int i = 0; i < steps; ++i) {
+            const double d = piece.length / steps;
+            const double h1 = p.h + d * k;
+            if (piece.turn == 0)
+                p = {p.x + d * std::sin(p.h), p.z + d * std::cos(p.h), p.h};
+            else
+                p = {p.x + (std::cos(p.h) - std::cos(h1)) / k,
+                     p.z + (std::sin(h1) - std::sin(p.h)) / k, h1};
+        }
+    }
+    return p;
+}
+
+TEST(AutopilotDubins, EveryDriveEndsAtTheTarget) {
+    const double radius = 8;
+    const std::vector<std::pair<Pose2, Pose2>> cases = {
+        {{0, 0, 0}, {0, 40, 0}},
+        {{0, 0, kPi / 2}, {30, 32, kPi / 2}},
+        {{-10, 8, kPi / 2}, {34, 40, kPi / 2}},
+        {{0, 0, 0}, {3, 1, kPi}},
+        {{5, -3, 2.5}, {-20, 14, -1.0}},
+        {{0, 0, 0}, {0, -20, 0}},
+    };
+    for (const auto& [from, to] : cases) {
+        const auto drives = dubins_drives(from, to, radius);
+        ASSERT_FALSE(drives.empty());
+        for (const auto& pieces : drives) {
+            const Pose2 end = drive_pieces(from, pieces, radius);
+            EXPECT_NEAR(end.x, to.x, 1e-3);
+            EXPECT_NEAR(end.z, to.z, 1e-3);
+            EXPECT_NEAR(wrap(end.h - to.h), 0, 1e-3);
+        }
+    }
 }
 
 }  // namespace

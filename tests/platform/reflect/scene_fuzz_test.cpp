@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -116,7 +117,9 @@ void write_file(const std::filesystem::path& p, const std::string& text) {
 // the address sanitizer build).
 TEST(SceneFuzz, DamagedFilesLoadOrFailCleanly) {
     register_scene_test_types();
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "hp_scene_fuzz";
+    // A folder of this process's own: builds in other checkouts run the same test at once.
+    const auto dir = std::filesystem::path(::testing::TempDir()) /
+                     ("hp_scene_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string truck = read_text_file(scene_data("trucks/truck.json"));
     const std::vector<std::string> seeds = {

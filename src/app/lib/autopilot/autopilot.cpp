@@ -6,6 +6,8 @@
 #include "driving/vehicle_controller2017.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/vehicles/trailer.hpp"
+#include "platform/vehicles/vehicle_controller.hpp"
 
 namespace hp::autopilot {
 
@@ -13,61 +15,140 @@ namespace {
 constexpr double kOffPathReplan = 1.2;  // metres off the path before planning again
 constexpr double kReplanEvery = 2.0;    // seconds between two plans at the most
 constexpr double kStuckFor = 1.5;       // seconds pushing without moving before planning again
+constexpr double kAwaitPlace = 15;      // seconds a coupled trailer waits for its place to show
+
+double heading_of(const Transform& t) {
+    const Vec3 f = t.forward();
+    return std::atan2(f.x, f.z);
+}
 }  // namespace
 
-Autopilot::Autopilot(LevelGeometry level, PathTracker tracker, PlanOptions options)
-    : level_(std::move(level)), tracker_(std::move(tracker)), options_(options) {}
+Autopilot::Autopilot(Engine& engine, LevelGeometry level, PathTracker tracker, PlanOptions options,
+                     Stage stage)
+    : engine_(engine),
+      level_(std::move(level)),
+      tracker_(std::move(tracker)),
+      options_(options),
+      stage_(stage) {}
 
 std::unique_ptr<Autopilot> Autopilot::take_over(Engine& engine, std::string& why,
                                                 const PlanOptions& options) {
     auto level = read_level(engine, why);
     if (!level) return nullptr;
-    auto path = plan_drive(level->model, level->start, level->goal, level->obstacles, options, why);
-    if (!path) return nullptr;
+    // A trailer still to fetch comes first; the place may not even show yet.
+    const bool fetch = level->trailer && !level->coupled && level->hitch;
+    const Pose2 target = fetch ? *level->hitch : *level->goal;
+    auto path = plan_drive(level->model, level->start, target, level->obstacles, options, why,
+                           level->trailer_heading);
+    if (!path) {
+        if (fetch) why = "to the trailer: " + why;
+        return nullptr;
+    }
     PathTracker tracker(std::move(*path), level->model, level->steer_limit);
-    std::unique_ptr<Autopilot> pilot(new Autopilot(std::move(*level), std::move(tracker), options));
+    std::unique_ptr<Autopilot> pilot(new Autopilot(engine, std::move(*level), std::move(tracker),
+                                                   options, fetch ? Stage::Hitch : Stage::Park));
     GameObject& truck = *pilot->level_.truck;
     pilot->controller_ = truck.get_component<VehicleController2017>();
+    if (!pilot->controller_) pilot->package_ = engine.find_object_of_type<VehicleController>();
     pilot->body_ = truck.get_component<RigidBody>();
+    if (pilot->level_.trailer) pilot->trailer_ = pilot->level_.trailer->get_component<Trailer>();
     // The player's input would overwrite the pedals every frame.
     for (InputSystem* input : engine.find_objects_of_type<InputSystem>()) input->set_enabled(false);
     return pilot;
 }
 
 Pose2 Autopilot::rear() const {
-    if (!controller_) return level_.start;
-    const Transform& t = controller_->game_object().transform();
-    const Vec3 p = t.position(), f = t.forward();
-    return level_.model.rear_of({p.x, p.z, std::atan2(f.x, f.z)});
+    if (!body_) return level_.start;
+    const Transform& t = body_->game_object().transform();
+    const Vec3 p = t.position();
+    return level_.model.rear_of({p.x, p.z, heading_of(t)});
 }
 
 double Autopilot::speed() const {
-    if (!body_ || !controller_) return 0;
-    const Vec3 f = controller_->game_object().transform().forward();
+    if (!body_) return 0;
+    const Vec3 f = body_->game_object().transform().forward();
     const Vec3 v = body_->velocity;
     return v.x * f.x + v.y * f.y + v.z * f.z;
 }
 
+double Autopilot::trailer_heading() const {
+    return trailer_ ? heading_of(trailer_->game_object().transform()) : 0;
+}
+
+bool Autopilot::coupled() const {
+    return trailer_ && trailer_->coupled();
+}
+
 void Autopilot::drive(double dt) {
-    if (!controller_) return;
+    if (!body_ || (!controller_ && !package_) || !trouble_.empty()) {
+        if (body_) apply({0, 0, true});
+        return;
+    }
     since_replan_ += dt;
+    if (stage_ == Stage::Hitch && coupled()) {
+        stage_ = Stage::AwaitPlace;
+        waited_ = 0;
+    }
+    if (stage_ == Stage::AwaitPlace) {
+        // Hold still until the place shows, then plan the tow into it.
+        last_ = {0, 0, true};
+        apply(last_);
+        waited_ += dt;
+        std::string why;
+        auto level = read_level(engine_, why);
+        if (level && level->goal && level->coupled && std::fabs(speed()) < 0.05) {
+            auto path = plan_drive(level->model, level->start, *level->goal, level->obstacles,
+                                   options_, why, level->trailer_heading);
+            if (!path) {
+                trouble_ = "towing into the place: " + why;
+                return;
+            }
+            level_ = std::move(*level);
+            tracker_ = PathTracker(std::move(*path), level_.model, level_.steer_limit);
+            stage_ = Stage::Park;
+            since_replan_ = 0;
+        } else if (waited_ > kAwaitPlace) {
+            trouble_ = "the parking place did not show after the trailer was coupled";
+        }
+        return;
+    }
+    if (stage_ == Stage::Hitch && tracker_.finished()) {
+        trouble_ = "backed up to the trailer, but the hitch did not couple";
+        return;
+    }
+    replan_if_stuck(dt);
+    last_ = tracker_.step(rear(), speed(), dt);
+    apply(last_);
+}
+
+void Autopilot::replan_if_stuck(double dt) {
     // Pushing on the pedal without moving: against something.
     const bool pushing = std::fabs(last_.throttle) > 0.3 && !last_.hand_brake;
     stuck_for_ = pushing && std::fabs(speed()) < 0.05 ? stuck_for_ + dt : 0;
     const bool off = tracker_.off_path() > kOffPathReplan && std::fabs(speed()) < 0.3;
-    if (!tracker_.finished() && since_replan_ > kReplanEvery && (off || stuck_for_ > kStuckFor)) {
-        // Knocked off the path: plan again from where the truck stands.
-        std::string why;
-        if (auto path =
-                plan_drive(level_.model, rear(), level_.goal, level_.obstacles, options_, why)) {
-            tracker_ = PathTracker(std::move(*path), level_.model, level_.steer_limit);
-            ++replans_;
-        }
-        since_replan_ = 0;
-        stuck_for_ = 0;
+    if (tracker_.finished() || since_replan_ <= kReplanEvery || (!off && stuck_for_ <= kStuckFor))
+        return;
+    // Knocked off the path: plan again from where the truck stands.
+    const Pose2 target = stage_ == Stage::Hitch ? *level_.hitch : *level_.goal;
+    std::string why;
+    if (auto path = plan_drive(level_.model, rear(), target, level_.obstacles, options_, why,
+                               trailer_heading())) {
+        tracker_ = PathTracker(std::move(*path), level_.model, level_.steer_limit);
+        ++replans_;
     }
-    last_ = tracker_.step(rear(), speed(), dt);
-    controller_->Move(last_.throttle, last_.steer, last_.hand_brake);
+    since_replan_ = 0;
+    stuck_for_ = 0;
+}
+
+void Autopilot::apply(const DriveCommand& c) {
+    if (controller_) {
+        controller_->Move(c.throttle, c.steer, c.hand_brake);
+    } else if (package_) {
+        // The package's pedals: a throttle either way and a brake of its own.
+        package_->throttleInput = c.hand_brake ? 0 : c.throttle;
+        package_->brakeInput = c.hand_brake ? 1 : 0;
+        package_->steerInput = c.steer;
+    }
 }
 
 }  // namespace hp::autopilot

@@ -8,7 +8,10 @@
 #include "level/trigger_front_back.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/colliders.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "platform/physics/wheel_collider.hpp"
+#include "platform/vehicles/trailer.hpp"
+#include "platform/vehicles/vehicle_controller.hpp"
 
 namespace hp::autopilot {
 
@@ -64,33 +67,47 @@ std::optional<Box2> footprint(const PhysicsCollider& c) {
 }  // namespace
 
 std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem) {
-    auto* drive = engine.find_object_of_type<VehicleController2017>();
-    if (!drive) {
-        problem = "no drivable truck (VehicleController2017) in the scene";
+    // The truck: our own drive controller, else the vehicle package's.
+    std::vector<WheelCollider*> steered, driven;
+    GameObject* truck_object = nullptr;
+    double max_steer_deg = 43;
+    if (auto* own = engine.find_object_of_type<VehicleController2017>()) {
+        truck_object = &own->game_object();
+        for (std::size_t i = 0; i < own->Wheel_Colliders.size(); ++i)
+            if (WheelCollider* w = own->Wheel_Colliders[i].get())
+                (i < 2 ? steered : driven).push_back(w);
+        max_steer_deg = own->maxSteer;
+    } else if (auto* package = engine.find_object_of_type<VehicleController>()) {
+        truck_object = package->body() ? &package->body()->game_object() : &package->game_object();
+        for (auto& w : package->frontWheels)
+            if (w) steered.push_back(w.get());
+        for (auto& w : package->rearWheels)
+            if (w) driven.push_back(w.get());
+        max_steer_deg = package->maxSteerAngle;
+    }
+    if (!truck_object) {
+        problem = "no drivable truck (VehicleController2017 or VehicleController) in the scene";
         return std::nullopt;
     }
     LevelGeometry g;
-    GameObject& truck = drive->game_object();
+    GameObject& truck = *truck_object;
     Transform& tt = truck.transform();
     g.truck = &truck;
 
-    // Axles from the wheel colliders: the first two steer, the last two drive.
-    double front = 0, rear = 0;
-    int nf = 0, nr = 0;
-    for (std::size_t i = 0; i < drive->Wheel_Colliders.size(); ++i)
-        if (WheelCollider* w = drive->Wheel_Colliders[i].get()) {
-            double z = tt.inverse_transform_point(w->game_object().transform().position()).z;
-            (i < 2 ? front : rear) += z;
-            (i < 2 ? nf : nr) += 1;
-        }
-    if (nf == 0 || nr == 0) {
+    // Axles from the wheel colliders.
+    auto axle = [&](const std::vector<WheelCollider*>& wheels) {
+        double z = 0;
+        for (WheelCollider* w : wheels)
+            z += tt.inverse_transform_point(w->game_object().transform().position()).z;
+        return z / static_cast<double>(wheels.size());
+    };
+    if (steered.empty() || driven.empty()) {
         problem = "the truck has no front or rear wheel colliders";
         return std::nullopt;
     }
-    front /= nf;
-    rear /= nr;
+    const double front = axle(steered), rear = axle(driven);
     g.model.wheelbase = std::max(1.0, front - rear);
-    g.steer_limit = std::clamp(drive->maxSteer, 5.0f, 60.0f) * kPi / 180;
+    g.steer_limit = std::clamp(max_steer_deg, 5.0, 60.0) * kPi / 180;
     g.model.max_steer = 0.8 * g.steer_limit;
     g.model.origin_ahead = -rear;
 
@@ -107,43 +124,90 @@ std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem) {
     }
     g.start = g.model.rear_of({tt.position().x, tt.position().z, heading_of(tt)});
 
-    // The place: the end triggers give the axis, the truck's end colliders where
-    // its origin must stand between them.
+    // A trailer of the level: coupled to the truck, or waiting to be fetched.
+    double trailer_back = 7;                // its "Back" end behind its hitch
+    const Transform* hitch_mark = nullptr;  // the truck's "joint"
+    for (Transform* c : tt.children())
+        if (c->game_object().compare_tag("joint")) hitch_mark = c;
+    for (Trailer* t : engine.find_objects_of_type<Trailer>()) {
+        g.trailer = &t->game_object();
+        g.coupled = t->coupled();
+        const Transform& tr = g.trailer->transform();
+        const Vec3 hitch_world = t->hitch ? t->hitch->position() : tr.position();
+        TrailerModel m;
+        m.hitch_behind = hitch_mark ? -(hitch_mark->local_position().z - rear) : 1.0;
+        double trailer_axle = 0;
+        int wheels = 0;
+        for (auto* w : g.trailer->get_components_in_children<WheelCollider>()) {
+            trailer_axle += tr.inverse_transform_point(w->game_object().transform().position()).z;
+            ++wheels;
+        }
+        const double hitch_z = tr.inverse_transform_point(hitch_world).z;
+        m.axle_behind = wheels ? hitch_z - trailer_axle / wheels : 5;
+        for (auto* box : g.trailer->get_components<BoxCollider>()) {
+            if (box->isTrigger) continue;
+            m.half_width = box->size.x * tr.lossy_scale().x / 2;
+            m.half_length = box->size.z * tr.lossy_scale().z / 2;
+            m.body_behind = hitch_z - box->center.z;
+            break;
+        }
+        // The trailer's "Back" end, behind its hitch: where a towed load ends.
+        for (Transform* c : tr.children())
+            if (c->game_object().compare_tag("Back"))
+                trailer_back = hitch_z - c->local_position().z;
+        const double h = heading_of(tr);
+        if (g.coupled) {
+            g.model.trailer = m;
+            g.trailer_heading = h;
+        } else {
+            // Backed up along the trailer's axis until the hitches meet.
+            g.hitch = Pose2{hitch_world.x, hitch_world.z, h}.moved(m.hitch_behind);
+        }
+        break;
+    }
+
+    // The place: the end triggers give the axis, the ends of what is parked
+    // (the truck's "Front", the truck's or the towed trailer's "Back") where it
+    // must stand between them.
     const Transform *end_front = nullptr, *end_back = nullptr;
     for (auto* e : engine.find_objects_of_type<TriggerFrontBack>())
         (e->triggerType == TriggerType::Front ? end_front : end_back) =
             &e->game_object().transform();
-    auto places = engine.find_objects_of_type<ParkingTrigger>();
-    if (!end_front || !end_back) {
-        problem = "no parking place (end triggers) in the scene";
+    if (end_front && end_back) {
+        auto places = engine.find_objects_of_type<ParkingTrigger>();
+        Vec3 pf = end_front->position(), pb = end_back->position();
+        double mid_x = (pf.x + pb.x) / 2, mid_z = (pf.z + pb.z) / 2;
+        if (places.size() >= 4 && !g.coupled) {
+            // The place triggers' centre is the place's centre.
+            mid_x = mid_z = 0;
+            for (auto* p : places) {
+                mid_x += p->game_object().transform().position().x;
+                mid_z += p->game_object().transform().position().z;
+            }
+            mid_x /= static_cast<double>(places.size());
+            mid_z /= static_cast<double>(places.size());
+        }
+        const double heading = std::atan2(pf.x - pb.x, pf.z - pb.z);
+        std::optional<double> front_z, back_z;  // in the truck's frame, aligned
+        for (Transform* c : tt.children()) {
+            if (c->game_object().compare_tag("Front")) front_z = c->local_position().z;
+            if (c->game_object().compare_tag("Back")) back_z = c->local_position().z;
+        }
+        if (g.coupled && g.model.trailer)
+            back_z = rear - g.model.trailer->hitch_behind - trailer_back;
+        const double ends_mid =
+            front_z && back_z ? (*front_z + *back_z) / 2 : front_z.value_or(back_z.value_or(0));
+        const Pose2 origin = Pose2{mid_x, mid_z, heading}.moved(-ends_mid);
+        g.goal = g.model.rear_of(origin);
+    }
+    if (!g.goal && !g.hitch) {
+        problem = "no parking place (end triggers) and no trailer to fetch in the scene";
         return std::nullopt;
     }
-    Vec3 pf = end_front->position(), pb = end_back->position();
-    double mid_x = (pf.x + pb.x) / 2, mid_z = (pf.z + pb.z) / 2;
-    if (places.size() >= 4) {
-        // The place triggers' centre is the place's centre.
-        mid_x = mid_z = 0;
-        for (auto* p : places) {
-            mid_x += p->game_object().transform().position().x;
-            mid_z += p->game_object().transform().position().z;
-        }
-        mid_x /= static_cast<double>(places.size());
-        mid_z /= static_cast<double>(places.size());
-    }
-    const double heading = std::atan2(pf.x - pb.x, pf.z - pb.z);
-    double ends_mid = 0;
-    int ends = 0;
-    for (Transform* c : tt.children())
-        if (c->game_object().compare_tag("Front") || c->game_object().compare_tag("Back")) {
-            ends_mid += c->local_position().z;
-            ++ends;
-        }
-    if (ends) ends_mid /= ends;
-    Pose2 origin = Pose2{mid_x, mid_z, heading}.moved(-ends_mid);
-    g.goal = g.model.rear_of(origin);
 
     for (auto* c : engine.find_objects_of_type<PhysicsCollider>()) {
         if (c->isTrigger || !c->participating() || inside(c->game_object(), truck)) continue;
+        if (g.coupled && g.trailer && inside(c->game_object(), *g.trailer)) continue;
         if (auto box = footprint(*c)) g.obstacles.push_back(*box);
     }
     return g;

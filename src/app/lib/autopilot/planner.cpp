@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "app/lib/autopilot/collision_map.hpp"
+#include "app/lib/autopilot/dubins.hpp"
 
 namespace hp::autopilot {
 
@@ -86,20 +87,36 @@ class GridDistance {
 
 struct Node {
     Pose2 pose;
+    double trailer = 0;  // trailer heading
     int dir = 1;
     double steer = 0;
     double g = 0;
     int parent = -1;
 };
 
+// The trailer's heading after the truck's rear axle went `d` metres at
+// curvature `k` from heading `h`: it turns towards the hitch's path.
+double tow(const TrailerModel& t, double trailer, double h, double d, double k) {
+    const double fold = h - trailer;
+    return wrap(trailer + d * std::sin(fold) / t.axle_behind -
+                t.hitch_behind / t.axle_behind * d * k * std::cos(fold));
+}
+
 }  // namespace
 
 std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const Pose2& start,
                                                  const Pose2& goal, std::span<const Box2> obstacles,
-                                                 const PlanOptions& o, std::string& why) {
+                                                 const PlanOptions& o, std::string& why,
+                                                 double start_trailer) {
     const CollisionMap map(obstacles);
-    auto blocked = [&](const Pose2& p) { return map.hits(truck.hull(p, o.margin)); };
-    if (blocked(goal)) {
+    const TrailerModel* trailer = truck.trailer ? &*truck.trailer : nullptr;
+    auto blocked = [&](const Pose2& p, double th) {
+        if (map.hits(truck.hull(p, o.margin))) return true;
+        if (!trailer) return false;
+        return std::fabs(wrap(p.h - th)) > trailer->max_fold ||
+               map.hits(trailer->hull(p, th, o.margin));
+    };
+    if (blocked(goal, goal.h)) {
         why = "the parking place is blocked (the truck does not fit with its margin)";
         return std::nullopt;
     }
@@ -123,22 +140,73 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
             o.headings;
         return (ix * 100000 + iz) * 128 + ih;
     };
+    // With a trailer, its fold counts too (in cells of about 6 degrees).
+    auto node_key = [&](const Pose2& p, double th) {
+        const std::int64_t k = key(p);
+        if (!trailer) return k;
+        const auto fold = static_cast<std::int64_t>(std::floor(wrap(p.h - th) / 0.1)) + 32;
+        return k * 64 + fold;
+    };
     // The straight last move into the place, when the pose lies on its axis.
-    auto final_straight = [&](const Pose2& p) -> std::optional<double> {
+    auto final_straight = [&](const Pose2& p, double th) -> std::optional<double> {
         const double dx = p.x - goal.x, dz = p.z - goal.z;
         const double along = dx * goal.fx() + dz * goal.fz();
         const double across = dx * goal.fz() - dz * goal.fx();
         if (std::fabs(across) > o.goal_lateral || std::fabs(wrap(p.h - goal.h)) > o.goal_heading)
             return std::nullopt;
         if (std::fabs(along) > 30) return std::nullopt;
+        // A trailer goes in forwards; on the straight it swings into line
+        // by itself, so it may start somewhat folded if the run is long enough.
+        if (trailer && (along > 0 || std::fabs(wrap(th - goal.h)) > 0.8)) return std::nullopt;
         const int n = static_cast<int>(std::ceil(std::fabs(along) / 0.5));
+        double towed = th;
         for (int i = 1; i < n; ++i) {
             const double t = static_cast<double>(i) / n;
-            if (blocked({p.x + (goal.x - p.x) * t, p.z + (goal.z - p.z) * t,
-                         p.h + wrap(goal.h - p.h) * t}))
-                return std::nullopt;
+            const Pose2 q{p.x + (goal.x - p.x) * t, p.z + (goal.z - p.z) * t,
+                          p.h + wrap(goal.h - p.h) * t};
+            if (trailer) towed = tow(*trailer, towed, q.h, std::fabs(along) / n, 0);
+            if (blocked(q, towed)) return std::nullopt;
         }
+        if (trailer && std::fabs(wrap(towed - goal.h)) > o.goal_heading) return std::nullopt;
         return -along;  // signed distance to drive
+    };
+
+    // Towing, the search seldom lands on the place's axis by itself: from a
+    // searched pose, try the shortest forward drives on a slightly wide circle
+    // to a point well behind the place, then the straight in.
+    const double shot_radius = truck.min_radius() * 1.15;
+    const double run_in = trailer ? 3.5 * trailer->axle_behind : 0;
+    const Pose2 pre_goal = goal.moved(-run_in);
+    auto shot = [&](const Pose2& p, double th) -> std::optional<std::vector<PathPoint>> {
+        // No loops: a drive much longer than the way there is a worse plan
+        // than the search will find on.
+        const double longest =
+            1.5 * std::hypot(p.x - pre_goal.x, p.z - pre_goal.z) + 1.5 * kPi * shot_radius;
+        for (const auto& pieces : dubins_drives(p, pre_goal, shot_radius)) {
+            double length = 0;
+            for (const DubinsPiece& piece : pieces) length += piece.length;
+            if (length > longest) break;  // shortest first: the rest are longer
+            std::vector<PathPoint> pts;
+            Pose2 q = p;
+            double towed = th;
+            bool hit = false;
+            for (const DubinsPiece& piece : pieces) {
+                const double k = piece.turn / shot_radius;
+                const double steer = std::atan(truck.wheelbase * k);
+                const int n = std::max(1, static_cast<int>(std::ceil(piece.length / o.spacing)));
+                for (int j = 0; j < n && !hit; ++j) {
+                    const double d = piece.length / n;
+                    if (trailer) towed = tow(*trailer, towed, q.h, d, k);
+                    q = advance(q, d, k);
+                    hit = blocked(q, towed);
+                    pts.push_back({q, 1, steer, towed});
+                }
+                if (hit) break;
+            }
+            if (hit) continue;
+            if (auto run = final_straight(q, towed); run && *run >= 0) return pts;
+        }
+        return std::nullopt;
     };
 
     std::vector<Node> nodes;
@@ -146,43 +214,56 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
     std::unordered_map<std::int64_t, double> best;
     using Item = std::pair<double, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-    nodes.push_back({start, 1, 0, 0, -1});
+    nodes.push_back({start, start_trailer, 1, 0, 0, -1});
     open.push({heuristic(start), 0});
-    best[key(start)] = 0;
+    best[node_key(start, start_trailer)] = 0;
+    const std::vector<int> directions = trailer ? std::vector<int>{1} : std::vector<int>{1, -1};
 
     const double steers[] = {-1, -0.5, 0, 0.5, 1};
     int found = -1;
     double found_run = 0;
+    std::vector<PathPoint> found_shot;
+    int expanded = 0;
     while (!open.empty() && static_cast<int>(nodes.size()) < o.max_nodes) {
         const auto [f, i] = open.top();
         open.pop();
         const Node cur = nodes[static_cast<std::size_t>(i)];
-        if (auto run = final_straight(cur.pose)) {
+        if (auto run = final_straight(cur.pose, cur.trailer)) {
             found = i;
             found_run = *run;
             break;
         }
-        for (int dir : {1, -1})
+        if (trailer && expanded++ % 4 == 0)
+            if (auto pts = shot(cur.pose, cur.trailer)) {
+                found = i;
+                found_shot = std::move(*pts);
+                break;
+            }
+        for (int dir : directions)
             for (double s : steers) {
                 const double steer = s * truck.max_steer;
                 const double k = std::tan(steer) / truck.wheelbase;
                 Pose2 p = cur.pose;
+                double th = cur.trailer;
                 bool hit = false;
-                const int sub = 3;
+                const int sub = 6;
                 for (int j = 0; j < sub && !hit; ++j) {
-                    p = advance(p, dir * o.step / sub, k);
-                    hit = blocked(p) || p.x < min_x || p.x > max_x || p.z < min_z || p.z > max_z;
+                    const double d = dir * o.step / sub;
+                    if (trailer) th = tow(*trailer, th, p.h, d, k);
+                    p = advance(p, d, k);
+                    hit = (j % 2 == 1 && blocked(p, th)) || p.x < min_x || p.x > max_x ||
+                          p.z < min_z || p.z > max_z;
                 }
                 if (hit) continue;
                 double g = cur.g + o.step * (dir < 0 ? o.reverse_cost : 1) +
                            o.steer_cost * std::fabs(s) +
                            o.turn_cost * std::fabs(steer - cur.steer) / truck.max_steer;
                 if (cur.parent >= 0 && dir != cur.dir) g += o.switch_cost;
-                const auto kk = key(p);
+                const auto kk = node_key(p, th);
                 auto it = best.find(kk);
                 if (it != best.end() && it->second <= g) continue;
                 best[kk] = g;
-                nodes.push_back({p, dir, steer, g, i});
+                nodes.push_back({p, th, dir, steer, g, i});
                 open.push({g + heuristic(p), static_cast<int>(nodes.size() - 1)});
             }
     }
@@ -196,19 +277,30 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
     for (int i = found; i >= 0; i = nodes[static_cast<std::size_t>(i)].parent) chain.push_back(i);
     std::reverse(chain.begin(), chain.end());
     std::vector<PathPoint> out;
-    out.push_back({start, chain.size() > 1 ? nodes[static_cast<std::size_t>(chain[1])].dir : 1, 0});
+    out.push_back({start, chain.size() > 1 ? nodes[static_cast<std::size_t>(chain[1])].dir : 1, 0,
+                   start_trailer});
     for (std::size_t c = 1; c < chain.size(); ++c) {
         const Node& n = nodes[static_cast<std::size_t>(chain[c])];
         const Node& from = nodes[static_cast<std::size_t>(chain[c - 1])];
         const double k = std::tan(n.steer) / truck.wheelbase;
         const int pieces = std::max(1, static_cast<int>(std::round(o.step / o.spacing)));
         Pose2 p = from.pose;
+        double th = from.trailer;
         for (int j = 0; j < pieces; ++j) {
-            p = advance(p, n.dir * o.step / pieces, k);
-            out.push_back({p, n.dir, n.steer});
+            const double d = n.dir * o.step / pieces;
+            if (trailer) th = tow(*trailer, th, p.h, d, k);
+            p = advance(p, d, k);
+            out.push_back({p, n.dir, n.steer, th});
         }
     }
+    out.insert(out.end(), found_shot.begin(), found_shot.end());
+    if (!found_shot.empty()) {
+        // The straight in from behind the place.
+        const double dx = out.back().pose.x - goal.x, dz = out.back().pose.z - goal.z;
+        found_run = -(dx * goal.fx() + dz * goal.fz());
+    }
     const Pose2 last = out.back().pose;
+    const double last_trailer = out.back().trailer_heading;
     const int dir = found_run >= 0 ? 1 : -1;
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(found_run) / o.spacing)));
     for (int j = 1; j <= pieces; ++j) {
@@ -216,7 +308,8 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
         out.push_back({{last.x + (goal.x - last.x) * t, last.z + (goal.z - last.z) * t,
                         wrap(last.h + wrap(goal.h - last.h) * t)},
                        dir,
-                       0});
+                       0,
+                       wrap(last_trailer + wrap(goal.h - last_trailer) * t)});
     }
     return out;
 }

@@ -16,6 +16,7 @@ struct PathPoint {
     Pose2 pose;
     int dir = 1;
     double steer = 0;
+    double trailer_heading = 0;  // with a trailer in tow
 };
 
 struct PlanOptions {
@@ -36,9 +37,12 @@ struct PlanOptions {
 
 // Plans a drive of the truck's rear axle from `start` to `goal` (a car that
 // turns no tighter than its model allows, forward and in reverse) that keeps
-// the hull clear of every box. Empty, with `why` said, when none is found.
+// the hull clear of every box. With a trailer in the model (starting at
+// `trailer_heading`) it plans forward only, the trailer following its hitch,
+// and the trailer must end in line too. Empty, with `why` said, when none is found.
 std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const Pose2& start,
                                                  const Pose2& goal, std::span<const Box2> obstacles,
-                                                 const PlanOptions& options, std::string& why);
+                                                 const PlanOptions& options, std::string& why,
+                                                 double trailer_heading = 0);
 
 }  // namespace hp::autopilot

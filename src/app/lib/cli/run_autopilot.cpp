@@ -117,6 +117,7 @@ Attempt play_level(Engine& engine, const std::string& scene, int level, std::ost
                               ", coins +" +
                               std::to_string(store.get_int(keys::kCoins) - coins_before)};
         }
+        if (!pilot->trouble().empty()) return {false, "stuck: " + pilot->trouble()};
         if (judge->FailedMenu && judge->FailedMenu->active_in_hierarchy())
             return {false, "lost, collisions " + std::to_string(judge->CollisionCount)};
     }
