@@ -3,6 +3,7 @@
 #include "platform/store/save_store.hpp"
 #include "state/item_type.hpp"
 #include "state/keys.hpp"
+#include "state/ownership.hpp"
 
 namespace hp {
 
@@ -30,14 +31,14 @@ void unlock_levels(SaveStore& store) {
 }
 
 void unlock_trucks(SaveStore& store) {
-    for (int n = 0; n < kUnlockedTrucks; ++n) store.set_int(keys::truck(n), keys::kOwned);
+    for (int n = 0; n < kUnlockedTrucks; ++n) set_owned(store, keys::truck(n));
 }
 
 void unlock_modifications(SaveStore& store) {
     for (const PartKind& kind : kModifications) {
         const std::string selected = keys::part_selected(kModifiedTruck, kind.type);
         for (int i = 0; i < kind.items; ++i) {
-            store.set_int(keys::part_owned(kModifiedTruck, kind.type, i), keys::kOwned);
+            set_owned(store, keys::part_owned(kModifiedTruck, kind.type, i));
             store.set_int(selected, i);
         }
     }
