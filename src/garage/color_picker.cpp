@@ -49,7 +49,7 @@ bool ColorPicker::paint(std::int32_t id, bool with_yeni, const char* what) {
 
 void ColorPicker::SetColor(std::int32_t id) {
     if (save_store(engine()).get_int(totalMoneyKey) < kRepaintPrice) return;
-    if (!paralar) paralar = find_wallet(*this, "ColorPicker");
+    if (!paralar) look_up_wallet(paralar, *this, "ColorPicker");
     // Without a wallet to charge, a paid repaint would be free.
     if (!paralar) return;
     if (paint(id, true, "SetColor")) paralar->boya();

@@ -11,12 +11,12 @@
 
 namespace hp {
 
-T_Money* find_wallet(const Behaviour& asker, std::string_view asker_name) {
-    T_Money* wallet = asker.engine().find_object_of_type<T_Money>();
-    if (!wallet)
+void look_up_wallet(Ref<T_Money>& wallet, const Behaviour& asker, std::string_view asker_name) {
+    if (T_Money* found = asker.engine().find_object_of_type<T_Money>())
+        wallet = found;
+    else if (!wallet)
         asker.log().write(std::string(asker_name) + " on " + asker.game_object().path() +
                           ": the scene has no T_Money wallet");
-    return wallet;
 }
 
 std::int32_t fresh_balance(T_Money& wallet) {

@@ -13,10 +13,11 @@ class Behaviour;
 class Log;
 class T_Money;
 
-// The scene's wallet, found by type: its static instance is set only once the
-// wallet has started, and the garage behaviours look it up before that. Null,
-// with a log line naming the asker, when the scene has none.
-T_Money* find_wallet(const Behaviour& asker, std::string_view asker_name);
+// Looks up the scene's wallet, by type, into `wallet`: its static instance is
+// set only once the wallet has started, and the garage behaviours look it up
+// before that. When the scene has no active wallet, a wallet the scene set in
+// the field stays; with none either, a log line names the asker.
+void look_up_wallet(Ref<T_Money>& wallet, const Behaviour& asker, std::string_view asker_name);
 
 // The wallet's balance as saved now, also put into its cache. The wallet
 // refreshes its cache once a frame; a charge made from an older cache would

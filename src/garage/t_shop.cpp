@@ -36,7 +36,7 @@ T_Shop::Lists T_Shop::lists(ItemType type) {
 }
 
 void T_Shop::awake() {
-    tMoney = find_wallet(*this, "T_Shop");
+    look_up_wallet(tMoney, *this, "T_Shop");
 }
 
 void T_Shop::ShowWindow(bool state) {

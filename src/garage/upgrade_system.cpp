@@ -42,7 +42,7 @@ UpgradeSystem::Track UpgradeSystem::brake_track() {
 }
 
 void UpgradeSystem::start() {
-    tMoney = find_wallet(*this, "UpgradeSystem");
+    look_up_wallet(tMoney, *this, "UpgradeSystem");
     LoadUpgrade();
 }
 

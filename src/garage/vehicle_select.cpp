@@ -15,7 +15,7 @@
 namespace hp {
 
 void VehicleSelect::start() {
-    tMoney = find_wallet(*this, "VehicleSelect");
+    look_up_wallet(tMoney, *this, "VehicleSelect");
     SaveStore& store = save_store(engine());
     // The reduced first-run defaults, for a garage reached before any menu
     // utility has written the whole table.
