@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,7 +55,10 @@ TEST(StoreTool, RefusesBadValuesWithUsage) {
     for (std::vector<std::string> args :
          std::vector<std::vector<std::string>>{{"set", "int", "Coins", "99999999999"},
                                                {"set", "int", "Coins", "12abc"},
-                                               {"set", "float", "X", "nan"},
+                                               {"set", "float", "X", "1e39"},
+                                               {"set", "float", "X", "0x1p3"},
+                                               {"set", "float", "X", "1.5f"},
+                                               {"set", "float", "X", ""},
                                                {"set", "bool", "X", "1"},
                                                {"frobnicate"},
                                                {}}) {
@@ -58,6 +67,57 @@ TEST(StoreTool, RefusesBadValuesWithUsage) {
         EXPECT_FALSE(r.err.empty());
     }
     EXPECT_EQ(tool(save, {"list"}).out, "");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(StoreTool, FloatsKeepEveryValueTheStoreHolds) {
+    auto dir = std::filesystem::temp_directory_path() / "hp_store_tool_floats";
+    std::filesystem::remove_all(dir);
+    auto save = dir / "save.db";
+    using lim = std::numeric_limits<float>;
+    const std::pair<const char*, float> cases[] = {
+        {"1e-45", lim::denorm_min()},
+        {"1.1754942e-38", 1.1754942e-38f},
+        {"3.4028235e38", lim::max()},
+        {"-0", -0.0f},
+        {"inf", lim::infinity()},
+        {"-inf", -lim::infinity()},
+        {"nan", lim::quiet_NaN()},
+        {"+2.5", 2.5f},
+        {"0.1", 0.1f},
+        {"16777217", 16777216.0f},
+        {"0.123456789", 0.123456789f},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        ASSERT_EQ(tool(save, {"set", "float", "F", text}).code, 0);
+        ToolRun got = tool(save, {"get", "F"});
+        ASSERT_EQ(got.out.rfind("float\t", 0), 0u) << got.out;
+        const std::string shown = got.out.substr(6, got.out.size() - 7);
+        float back = 0;
+        std::from_chars(shown.data(), shown.data() + shown.size(), back);
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(back)) << shown;
+        else
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(expected))
+                << shown;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(StoreTool, ASaveThatDidNotReachTheFileIsAFailure) {
+    auto dir = std::filesystem::temp_directory_path() / "hp_store_tool_unsaved";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "notadir") << "a plain file";
+    const auto save = dir / "notadir" / "save.db";
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"set", "int", "Coins", "5"}, {"erase", "Coins"}, {"erase", "--all"}}) {
+        SCOPED_TRACE(args[0]);
+        ToolRun r = tool(save, args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("not saved"), std::string::npos) << r.err;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -145,6 +145,16 @@ void Engine::run_pending_starts() {
     starting_.clear();
 }
 
+void Engine::set_time_scale(double s) {
+    const bool stopping = time_scale_ > 0 && !(s > 0);
+    time_scale_ = s < 0 ? 0 : s;
+    if (stopping) checkpoint(Checkpoint::Pause);
+}
+
+void Engine::checkpoint(Checkpoint why) {
+    each_service([why](Service& s) { s.checkpoint(why); });
+}
+
 // ---------------------------------------------------------------- scenes
 
 void Engine::register_scene(std::string name, SceneBuilder builder) {
@@ -201,6 +211,7 @@ void Engine::load_scene_now(std::string_view name) {
         throw;
     }
     end_batch();
+    checkpoint(Checkpoint::SceneLoad);
 }
 
 void Engine::unload_scene() {

@@ -64,7 +64,8 @@ class Engine {
     double fixed_delta_time() const { return fixed_delta_time_; }
     void set_fixed_delta_time(double s) { fixed_delta_time_ = s; }
     double time_scale() const { return time_scale_; }
-    void set_time_scale(double s) { time_scale_ = s < 0 ? 0 : s; }
+    // Stopping time (a pause) is a store checkpoint.
+    void set_time_scale(double s);
     std::uint64_t frame_count() const { return frame_count_; }
     FramePhase phase() const { return phase_; }
     bool in_fixed_step() const { return in_fixed_; }
@@ -133,6 +134,10 @@ class Engine {
     std::size_t object_count() const { return objects_.size(); }
 
     // --- services
+    // Tells every service that this is a moment to make progress durable.
+    // Called after each scene load, on pause, and by the front end (focus
+    // lost) and App::quit.
+    void checkpoint(Checkpoint why);
     Log& log() { return log_; }
     Random& random() { return random_; }
     DeviceClock& clock() { return clock_; }

@@ -2,6 +2,10 @@
 
 namespace hp {
 
+// Moments at which the game's progress should be made durable, whatever the
+// game code does (the store commits; see StoreService).
+enum class Checkpoint { SceneLoad, Pause, FocusLost, Quit };
+
 // An engine-wide service (input, UI, audio, store, advertising stand-in, ...),
 // created on first use by Engine::service<T>() and kept for the engine's life.
 class Service {
@@ -15,6 +19,9 @@ class Service {
     virtual void frame_end() {}
     // After the objects of a scene were destroyed by a scene load.
     virtual void scene_unloaded() {}
+    // At Engine::checkpoint: after a scene load, when time stops (pause), when
+    // the window loses focus, on quit.
+    virtual void checkpoint(Checkpoint) {}
 };
 
 // The physics world as the frame loop sees it; the physics layer fills it.

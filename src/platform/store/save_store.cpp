@@ -24,10 +24,18 @@ SaveStore SaveStore::memory() {
 
 SaveStore SaveStore::open_file(const std::filesystem::path& path, Log& log) {
     auto opened = SqliteBackend::open(path, log);
-    if (opened.backend) return SaveStore(std::move(opened.backend));
+    if (opened.backend) {
+        SaveStore store(std::move(opened.backend));
+        store.log_ = &log;
+        return store;
+    }
     log.write("save store: cannot use " + path.string() + " (" + opened.error +
-              "); keeping saves in memory only, they will be lost at exit");
-    return memory();
+              "); keeping saves in memory for now and trying the file again at each save; "
+              "the file is left as it is");
+    SaveStore store = memory();
+    store.pending_file_ = path;
+    store.log_ = &log;
+    return store;
 }
 
 SaveStore::~SaveStore() {
@@ -38,7 +46,9 @@ SaveStore::SaveStore(SaveStore&& other) noexcept
     : backend_(std::move(other.backend_)),
       slots_(std::move(other.slots_)),
       dirty_(std::exchange(other.dirty_, 0)),
-      erase_all_pending_(std::exchange(other.erase_all_pending_, false)) {
+      erase_all_pending_(std::exchange(other.erase_all_pending_, false)),
+      pending_file_(std::exchange(other.pending_file_, {})),
+      log_(other.log_) {
     other.slots_.clear();
 }
 
@@ -50,6 +60,8 @@ SaveStore& SaveStore::operator=(SaveStore&& other) noexcept {
     other.slots_.clear();
     dirty_ = std::exchange(other.dirty_, 0);
     erase_all_pending_ = std::exchange(other.erase_all_pending_, false);
+    pending_file_ = std::exchange(other.pending_file_, {});
+    log_ = other.log_;
     return *this;
 }
 
@@ -140,15 +152,23 @@ void SaveStore::erase_all() {
     erase_all_pending_ = true;
 }
 
-void SaveStore::save() {
-    if (!backend_ || (dirty_ == 0 && !erase_all_pending_)) return;
+SaveResult SaveStore::save() {
+    const std::size_t pending = unsaved_changes();
+    if (!backend_ || pending == 0) return {};
+    if (!pending_file_.empty()) {
+        if (CommitResult opened = open_pending_file(); !opened.ok()) {
+            return {SaveResult::Status::Failed, pending, opened.failure, std::move(opened.reason)};
+        }
+    }
     StoreChanges changes;
     changes.erase_all = erase_all_pending_;
     changes.changes.reserve(dirty_);
     for (const auto& [key, slot] : slots_) {
         if (slot.dirty) changes.changes.push_back({key, slot.present ? &slot.value : nullptr});
     }
-    if (!backend_->commit(changes)) return;
+    if (CommitResult done = backend_->commit(changes); !done.ok()) {
+        return {SaveResult::Status::Failed, pending, done.failure, std::move(done.reason)};
+    }
 
     erase_all_pending_ = false;
     dirty_ = 0;
@@ -159,6 +179,30 @@ void SaveStore::save() {
             it->second.dirty = false;
             ++it;
         }
+    }
+    return {SaveResult::Status::Saved, pending, SaveFailure::None, {}};
+}
+
+CommitResult SaveStore::open_pending_file() {
+    auto opened = SqliteBackend::open(pending_file_, *log_);
+    if (!opened.backend) {
+        return {opened.failure, "cannot use " + pending_file_.string() + " (" + opened.error +
+                                    "); the values stay in memory"};
+    }
+    adopt(opened.backend->load());
+    backend_ = std::move(opened.backend);
+    log_->write("save store: " + pending_file_.string() +
+                " can be used now; this session's changes are saved to it from now on");
+    pending_file_.clear();
+    return {};
+}
+
+void SaveStore::adopt(std::vector<StoreEntry> entries) {
+    // Everything in the file goes when an erase-all is pending.
+    if (erase_all_pending_) return;
+    for (auto& entry : entries) {
+        // try_emplace keeps what this session wrote or erased.
+        slots_.try_emplace(std::move(entry.key), Slot{std::move(entry.value), true, false});
     }
 }
 

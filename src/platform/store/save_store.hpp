@@ -19,6 +19,16 @@ class Log;
 
 static_assert(sizeof(int) == sizeof(std::int32_t), "saved ints are 32-bit");
 
+// What SaveStore::save() did.
+struct SaveResult {
+    enum class Status { Saved, NothingToSave, Failed };
+    Status status = Status::NothingToSave;
+    std::size_t changes = 0;  // committed, or (after a failure) still waiting
+    SaveFailure failure = SaveFailure::None;
+    std::string reason;  // for people, when it failed
+    bool ok() const { return status != Status::Failed; }
+};
+
 // The player's saved settings and progress: ints, floats and strings under
 // string keys. A key holds one kind at a time; reading it as another kind
 // gives the absent value (0, the caller's default, 0.0f, "").
@@ -32,12 +42,14 @@ class SaveStore {
     // Starts empty and keeps nothing after it is destroyed.
     static SaveStore memory();
     // Opens (or creates) the SQLite save at `path`, creating its folder. A
-    // damaged file is moved aside and a fresh one started; when no file can be
-    // used at all the store falls back to memory. Every such event is one line
-    // in `log`, which must outlive the store.
+    // damaged file is moved aside and a fresh one started. When the file
+    // cannot be used now (busy, no permission, no file handles, disk errors)
+    // the store keeps values in memory, leaves the file alone and tries it
+    // again at every save(). Every such event is one line in `log`, which
+    // must outlive the store.
     static SaveStore open_file(const std::filesystem::path& path, Log& log);
 
-    ~SaveStore();  // saves
+    ~SaveStore();  // saves, silently: callers that must know call save() first
     SaveStore(SaveStore&& other) noexcept;
     SaveStore& operator=(SaveStore&& other) noexcept;  // saves this store before taking over
     SaveStore(const SaveStore&) = delete;
@@ -59,11 +71,17 @@ class SaveStore {
     void erase(std::string_view key);
     void erase_all();
 
-    // Commits pending changes. When the backend fails (logged by it) the
-    // changes stay pending and the next save tries again.
-    void save();
+    // Commits pending changes and says whether they reached the backend. On a
+    // failure nothing is logged here and the changes stay pending: the next
+    // save tries them again, with everything changed meanwhile. A store
+    // waiting for its file first tries to open it; once it opens, keys of the
+    // file this store has not touched are read in and the pending changes
+    // are written over the rest.
+    SaveResult save();
     // Keys written or erased since the last successful save (erase_all counts as one).
     std::size_t unsaved_changes() const;
+    // True while the save file named to open_file could not be opened.
+    bool waiting_for_file() const { return !pending_file_.empty(); }
 
     const StoreBackend& backend() const { return *backend_; }
 
@@ -77,11 +95,16 @@ class SaveStore {
     const Slot* find_present(std::string_view key) const;
     void mark_dirty(Slot& slot);
     void save_quietly() noexcept;
+    CommitResult open_pending_file();
+    void adopt(std::vector<StoreEntry> entries);
 
     std::unique_ptr<StoreBackend> backend_;
     std::map<std::string, Slot, std::less<>> slots_;
     std::size_t dirty_ = 0;
     bool erase_all_pending_ = false;
+    // Set while the save file could not be opened; values live in memory.
+    std::filesystem::path pending_file_;
+    Log* log_ = nullptr;  // the open_file log, for opening the file later
 };
 
 // $XDG_DATA_HOME/haulpark/save.db when XDG_DATA_HOME is an absolute path,

@@ -1,15 +1,20 @@
 #include "platform/store/sqlite_backend.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/log.hpp"
+#include "platform/store/set_aside.hpp"
 
 namespace hp {
 
@@ -18,6 +23,8 @@ namespace {
 constexpr int kSchemaVersion = 1;
 // Another process (the store tool) may hold the write lock for a moment.
 constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kWriteCheck = "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT;";
 
 constexpr const char* kCreateSchema =
     "BEGIN IMMEDIATE;"
@@ -31,8 +38,54 @@ using StmtPtr = SqliteBackend::StmtPtr;
 
 std::string describe_error(sqlite3* db, int rc) {
     // The connection's message is more specific than the generic one for the code.
-    const char* msg = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return std::string(msg) + " (sqlite code " + std::to_string(rc) + ")";
+    std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    text += " (sqlite code " + std::to_string(rc);
+    if (const int sys = db != nullptr ? sqlite3_system_errno(db) : 0;
+        sys != 0 && (rc & 0xff) != SQLITE_BUSY)
+        text += ", " + std::generic_category().message(sys);
+    return text + ")";
+}
+
+// What a failed SQLite call means for the player's progress. The system error
+// tells a full disk from a failing one, and both from a missing permission.
+SaveFailure failure_of(sqlite3* db, int rc) {
+    const int sys = db != nullptr ? sqlite3_system_errno(db) : 0;
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return SaveFailure::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return SaveFailure::Busy;
+        case SQLITE_NOMEM:
+            return SaveFailure::OutOfResources;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+            return SaveFailure::Damaged;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return SaveFailure::NoPermission;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            if (sys == ENOSPC || sys == EDQUOT) return SaveFailure::DiskFull;
+            if (sys == EMFILE || sys == ENFILE || sys == ENOMEM) return SaveFailure::OutOfResources;
+            if (sys == EACCES || sys == EPERM || sys == EROFS) return SaveFailure::NoPermission;
+            return SaveFailure::IoError;
+        default:
+            return SaveFailure::Other;
+    }
+}
+
+// The cause first ("disk full: ..."), then the step and SQLite's own words.
+std::string explain(SaveFailure failure, std::string_view stage, const std::string& detail) {
+    std::string text = failure == SaveFailure::Other ? "" : std::string(describe(failure)) + ": ";
+    return text + std::string(stage) + ": " + detail;
+}
+
+bool path_exists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
 
 // What went wrong while opening, and whether the file itself is to blame.
@@ -40,31 +93,32 @@ enum class Verdict { Ok, Damaged, Unusable };
 
 struct Problem {
     Verdict verdict = Verdict::Ok;
+    SaveFailure failure = SaveFailure::None;
     std::string reason;
 };
 
-// Errors that say "this file is not a usable save" rather than "not right now".
-bool blames_file(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-            return true;
-        default:
-            return false;
-    }
+// Whether the file's first bytes can be read at all: only then can a
+// "not a database" or "damaged" from SQLite be the file's own fault rather
+// than a missing file handle or permission, or a failing disk.
+bool header_readable(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char header[100];
+    const ssize_t n = ::read(fd, header, sizeof header);
+    ::close(fd);
+    return n >= 0;
 }
 
-Problem sqlite_problem(sqlite3* db, int rc, std::string_view stage) {
-    return {blames_file(rc) ? Verdict::Damaged : Verdict::Unusable,
-            std::string(stage) + ": " + describe_error(db, rc)};
+Problem sqlite_problem(sqlite3* db, int rc, std::string_view stage,
+                       const std::filesystem::path& path) {
+    const SaveFailure failure = failure_of(db, rc);
+    const bool blames_file = failure == SaveFailure::Damaged && header_readable(path);
+    return {blames_file ? Verdict::Damaged : Verdict::Unusable, failure,
+            explain(failure, stage, describe_error(db, rc))};
 }
 
 Problem damaged(std::string reason) {
-    return {Verdict::Damaged, std::move(reason)};
+    return {Verdict::Damaged, SaveFailure::Damaged, std::move(reason)};
 }
 
 int prepare(sqlite3* db, std::string_view sql, StmtPtr& out, unsigned flags = 0) {
@@ -81,12 +135,22 @@ std::string column_string(sqlite3_stmt* st, int col) {
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
 }
 
+// Why a step of a save failed.
+struct StepError {
+    SaveFailure failure = SaveFailure::None;
+    std::string text;
+    void set(sqlite3* db, int rc) {
+        failure = failure_of(db, rc);
+        text = describe_error(db, rc);
+    }
+};
+
 // Steps a statement that yields no rows we need, then resets it. On failure
 // `error` gets the SQLite message (taken before the reset can change it).
-bool step_done(sqlite3* db, sqlite3_stmt* st, std::string& error) {
+bool step_done(sqlite3* db, sqlite3_stmt* st, StepError& error) {
     const int rc = sqlite3_step(st);
     const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-    if (!ok) error = describe_error(db, rc);
+    if (!ok) error.set(db, rc);
     sqlite3_reset(st);
     return ok;
 }
@@ -149,73 +213,26 @@ std::optional<StoreEntry> read_row(sqlite3_stmt* st) {
     }
 }
 
-std::string utc_stamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    const std::size_t n = std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return std::string(buf, n);
-}
-
-bool path_exists(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
-}
-
-std::filesystem::path with_suffix(const std::filesystem::path& p, std::string_view suffix) {
-    return std::filesystem::path(p.native() + std::string(suffix));
-}
-
-constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
-
-// Renames the file and its -wal/-shm to an unused "<path>.damaged-<stamp>[-n]".
-// Nothing is ever deleted. Returns the new name of the main file, or an error.
-std::pair<std::filesystem::path, std::string> move_aside(const std::filesystem::path& path) {
-    const std::string base = path.native() + ".damaged-" + utc_stamp();
-    std::filesystem::path aside;
-    for (int n = 1;; ++n) {
-        aside = n == 1 ? base : base + "-" + std::to_string(n);
-        bool taken = path_exists(aside);
-        for (auto suffix : kCompanions) taken = taken || path_exists(with_suffix(aside, suffix));
-        if (!taken) break;
-    }
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec)
-        return {{}, "renaming " + path.string() + " to " + aside.string() + ": " + ec.message()};
-    // A stale -wal left next to a fresh file could be replayed into it, so a
-    // companion that cannot be moved makes the whole move fail.
-    for (auto suffix : kCompanions) {
-        const auto from = with_suffix(path, suffix);
-        if (!path_exists(from)) continue;
-        const auto to = with_suffix(aside, suffix);
-        std::filesystem::rename(from, to, ec);
-        if (ec)
-            return {{}, "renaming " + from.string() + " to " + to.string() + ": " + ec.message()};
-    }
-    return {aside, {}};
-}
-
 // Checks that the open file is a healthy save and reads its rows. `fresh` is
 // set when the file holds no schema yet (new or empty file).
-Problem check_and_load(sqlite3* db, std::vector<StoreEntry>& rows, bool& fresh) {
+Problem check_and_load(sqlite3* db, const std::filesystem::path& path,
+                       std::vector<StoreEntry>& rows, bool& fresh) {
     StmtPtr st;
     int rc = prepare(db, "PRAGMA quick_check", st);
-    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "integrity check");
+    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "integrity check", path);
     rc = sqlite3_step(st.get());
-    if (rc != SQLITE_ROW) return sqlite_problem(db, rc, "integrity check");
+    if (rc != SQLITE_ROW) return sqlite_problem(db, rc, "integrity check", path);
     if (const std::string verdict = column_string(st.get(), 0); verdict != "ok") {
         return damaged("integrity check: " + verdict);
     }
 
     rc = prepare(db, "SELECT type, name FROM sqlite_schema ORDER BY name", st);
-    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading schema");
+    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading schema", path);
     std::vector<std::string> objects;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         objects.push_back(column_string(st.get(), 0) + " " + column_string(st.get(), 1));
     }
-    if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema");
+    if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema", path);
     fresh = objects.empty();
     if (fresh) return {};
     if (objects != std::vector<std::string>{"table kv"}) {
@@ -225,19 +242,19 @@ Problem check_and_load(sqlite3* db, std::vector<StoreEntry>& rows, bool& fresh) 
     }
 
     rc = prepare(db, "SELECT name, pk FROM pragma_table_info('kv') ORDER BY cid", st);
-    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading schema");
+    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading schema", path);
     std::string columns;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         columns += column_string(st.get(), 0) + ":" +
                    std::to_string(sqlite3_column_int(st.get(), 1)) + " ";
     }
-    if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema");
+    if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema", path);
     if (columns != "key:1 kind:0 value:0 ")
         return damaged("unexpected columns in table kv: " + columns);
 
     rc = prepare(db, "PRAGMA user_version", st);
     if (rc != SQLITE_OK || (rc = sqlite3_step(st.get())) != SQLITE_ROW) {
-        return sqlite_problem(db, rc, "reading schema version");
+        return sqlite_problem(db, rc, "reading schema version", path);
     }
     if (const int version = sqlite3_column_int(st.get(), 0); version != kSchemaVersion) {
         return damaged("schema version " + std::to_string(version) + ", expected " +
@@ -245,13 +262,13 @@ Problem check_and_load(sqlite3* db, std::vector<StoreEntry>& rows, bool& fresh) 
     }
 
     rc = prepare(db, "SELECT key, kind, value FROM kv", st);
-    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading values");
+    if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading values", path);
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         auto row = read_row(st.get());
         if (!row) return damaged("malformed row for key '" + column_string(st.get(), 0) + "'");
         rows.push_back(std::move(*row));
     }
-    if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading values");
+    if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading values", path);
     return {};
 }
 
@@ -276,20 +293,28 @@ struct SqliteOpener {
         const int rc = sqlite3_open_v2(path.c_str(), &raw,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         DbPtr db(raw);
-        if (rc != SQLITE_OK) return {nullptr, sqlite_problem(db.get(), rc, "open")};
+        if (rc != SQLITE_OK) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(path, ec)) {
+                return {nullptr, damaged("the save path is a folder, not a save file")};
+            }
+            return {nullptr, sqlite_problem(db.get(), rc, "open", path)};
+        }
         sqlite3_extended_result_codes(db.get(), 1);
         // Until the file is known to be good, closing must not checkpoint into
         // it or delete its -wal/-shm: they are moved aside with it untouched.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
         if (sqlite3_db_readonly(db.get(), "main") == 1) {
-            return {nullptr, damaged("the file is read-only")};
+            return {nullptr,
+                    {Verdict::Unusable, SaveFailure::NoPermission,
+                     "no permission to write the save: the file is read-only"}};
         }
 
         std::vector<StoreEntry> rows;
         bool fresh = false;
         // Validate before changing anything, so a foreign file is set aside untouched.
-        if (Problem p = check_and_load(db.get(), rows, fresh); p.verdict != Verdict::Ok) {
+        if (Problem p = check_and_load(db.get(), path, rows, fresh); p.verdict != Verdict::Ok) {
             return {nullptr, std::move(p)};
         }
 
@@ -298,7 +323,7 @@ struct SqliteOpener {
         StmtPtr st;
         int prc = prepare(db.get(), "PRAGMA journal_mode=WAL", st);
         if (prc != SQLITE_OK || (prc = sqlite3_step(st.get())) != SQLITE_ROW) {
-            return {nullptr, sqlite_problem(db.get(), prc, "enabling WAL")};
+            return {nullptr, sqlite_problem(db.get(), prc, "enabling WAL", path)};
         }
         if (const std::string mode = column_string(st.get(), 0); mode != "wal") {
             log.write("save store: " + path.string() + " cannot use WAL journaling, using '" +
@@ -307,23 +332,25 @@ struct SqliteOpener {
         st.reset();
         if (prc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
             prc != SQLITE_OK) {
-            return {nullptr, sqlite_problem(db.get(), prc, "setting synchronous=FULL")};
+            return {nullptr, sqlite_problem(db.get(), prc, "setting synchronous=FULL", path)};
         }
-        if (fresh) {
-            if (prc = sqlite3_exec(db.get(), kCreateSchema, nullptr, nullptr, nullptr);
-                prc != SQLITE_OK) {
-                Problem p = sqlite_problem(db.get(), prc, "creating schema");
-                if (sqlite3_get_autocommit(db.get()) == 0) {
-                    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-                }
-                return {nullptr, std::move(p)};
+        // A fresh file gets its table; an existing one gets one small write
+        // (its schema version, unchanged), so that a file, -wal or -shm that
+        // cannot be written shows now rather than at the first save.
+        const char* first_write = fresh ? kCreateSchema : kWriteCheck;
+        if (prc = sqlite3_exec(db.get(), first_write, nullptr, nullptr, nullptr);
+            prc != SQLITE_OK) {
+            Problem p = sqlite_problem(db.get(), prc, fresh ? "creating schema" : "writing", path);
+            if (sqlite3_get_autocommit(db.get()) == 0) {
+                sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             }
+            return {nullptr, std::move(p)};
         }
 
         // A good save: closing normally checkpoints and removes the -wal.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-        std::unique_ptr<SqliteBackend> backend(new SqliteBackend(path, log, std::move(db)));
+        std::unique_ptr<SqliteBackend> backend(new SqliteBackend(path, std::move(db)));
         sqlite3* h = backend->db_.get();
         const std::pair<StmtPtr*, std::string_view> statements[] = {
             {&backend->begin_, "BEGIN IMMEDIATE"},
@@ -337,37 +364,67 @@ struct SqliteOpener {
         };
         for (const auto& [slot, sql] : statements) {
             if (prc = prepare(h, sql, *slot, SQLITE_PREPARE_PERSISTENT); prc != SQLITE_OK) {
-                return {nullptr, sqlite_problem(h, prc, "preparing statements")};
+                return {nullptr, sqlite_problem(h, prc, "preparing statements", path)};
             }
         }
         backend->loaded_ = std::move(rows);
         return {std::move(backend), {}};
     }
+
+    // Another process opening or writing the same file can make a step fail
+    // with "database is locked" without SQLite's own wait (changing the journal
+    // mode is one), so a busy open is tried again until the wait is used up.
+    static Attempt attempt_within_wait(const std::filesystem::path& path, Log& log) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+        for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, kMaxPause)) {
+            Attempt a = attempt(path, log);
+            if (a.backend || a.problem.failure != SaveFailure::Busy ||
+                std::chrono::steady_clock::now() + pause >= deadline) {
+                return a;
+            }
+            std::this_thread::sleep_for(pause);
+        }
+    }
+    static constexpr std::chrono::milliseconds kMaxPause{50};
 };
 
 SqliteBackend::OpenResult SqliteBackend::open(const std::filesystem::path& path, Log& log) {
     if (const auto dir = path.parent_path(); !dir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        if (ec) return {nullptr, "cannot create folder " + dir.string() + ": " + ec.message()};
+        if (ec) {
+            const SaveFailure failure =
+                ec == std::errc::no_space_on_device ? SaveFailure::DiskFull
+                : ec == std::errc::permission_denied || ec == std::errc::read_only_file_system
+                    ? SaveFailure::NoPermission
+                    : SaveFailure::Other;
+            return {nullptr, failure, "cannot create folder " + dir.string() + ": " + ec.message()};
+        }
     }
-    auto first = SqliteOpener::attempt(path, log);
-    if (first.backend) return {std::move(first.backend), {}};
+    auto first = SqliteOpener::attempt_within_wait(path, log);
+    if (first.backend) return {std::move(first.backend), SaveFailure::None, {}};
     const std::string context = path.string() + ": " + first.problem.reason;
-    if (first.problem.verdict != Verdict::Damaged || !path_exists(path)) return {nullptr, context};
+    if (first.problem.verdict != Verdict::Damaged || !path_exists(path)) {
+        return {nullptr, first.problem.failure, context};
+    }
 
-    auto [aside, move_error] = move_aside(path);
-    if (aside.empty()) return {nullptr, context + "; could not move it aside: " + move_error};
+    auto [aside, move_error] = set_aside(path);
+    if (aside.empty()) {
+        return {nullptr, first.problem.failure,
+                context + "; could not move it aside, so it is left as it was: " + move_error};
+    }
     log.write("save store: " + path.string() + " could not be used (" + first.problem.reason +
               "); moved it aside to " + aside.string() + " and started a fresh save");
 
-    auto second = SqliteOpener::attempt(path, log);
-    if (second.backend) return {std::move(second.backend), {}};
-    return {nullptr, "fresh file " + path.string() + ": " + second.problem.reason};
+    auto second = SqliteOpener::attempt_within_wait(path, log);
+    if (second.backend) return {std::move(second.backend), SaveFailure::None, {}};
+    return {nullptr, second.problem.failure,
+            "fresh file " + path.string() + ": " + second.problem.reason};
 }
 
-SqliteBackend::SqliteBackend(std::filesystem::path path, Log& log, DbPtr db)
-    : path_(std::move(path)), log_(log), db_(std::move(db)) {}
+SqliteBackend::SqliteBackend(std::filesystem::path path, DbPtr db)
+    : path_(std::move(path)), db_(std::move(db)) {}
 
 SqliteBackend::~SqliteBackend() = default;
 
@@ -375,9 +432,9 @@ std::vector<StoreEntry> SqliteBackend::load() {
     return std::exchange(loaded_, {});
 }
 
-bool SqliteBackend::commit(const StoreChanges& changes) {
+CommitResult SqliteBackend::commit(const StoreChanges& changes) {
     sqlite3* db = db_.get();
-    std::string error;
+    StepError error;
     std::string stage = "begin";
     bool ok = step_done(db, begin_.get(), error);
     if (ok && changes.erase_all) {
@@ -394,23 +451,24 @@ bool SqliteBackend::commit(const StoreChanges& changes) {
             bound = bound && sqlite3_bind_int(st, 2, kind) == SQLITE_OK;
             bound = bound && bind_value(st, 3, *c.value);
         }
-        if (!bound) error = describe_error(db, sqlite3_errcode(db));
+        if (!bound) error.set(db, sqlite3_extended_errcode(db));
         ok = bound && step_done(db, st, error);
     }
     if (ok) {
         stage = "commit";
         ok = step_done(db, commit_.get(), error);
     }
-    if (ok) return true;
+    if (ok) return {};
 
     if (sqlite3_get_autocommit(db) == 0) {
-        std::string ignored;
+        StepError ignored;
         step_done(db, rollback_.get(), ignored);
     }
-    log_.write("save store: saving " + std::to_string(changes.changes.size()) + " change(s) to " +
-               path_.string() + " failed at " + stage + ": " + error +
-               "; they stay in memory and are retried at the next save");
-    return false;
+    const std::size_t n = changes.changes.size() + (changes.erase_all ? 1 : 0);
+    return {error.failure, explain(error.failure,
+                                   "saving " + std::to_string(n) + " change(s) to " +
+                                       path_.string() + " failed at " + stage,
+                                   error.text)};
 }
 
 std::string SqliteBackend::describe() const {

@@ -21,15 +21,18 @@ class Log;
 class SqliteBackend final : public StoreBackend {
   public:
     struct OpenResult {
-        std::unique_ptr<SqliteBackend> backend;  // null when no file could be used
-        std::string error;                       // why, when backend is null
+        std::unique_ptr<SqliteBackend> backend;   // null when no file could be used
+        SaveFailure failure = SaveFailure::None;  // why, when backend is null
+        std::string error;
     };
 
-    // Opens or creates the file, with WAL journaling and synchronous=FULL. A
-    // file that cannot be opened or is not a valid save (not a database,
-    // damaged, foreign schema) is renamed to "<path>.damaged-<UTC time>" with
-    // its -wal/-shm, a line naming both paths goes to `log`, and a fresh file
-    // is created. `log` must outlive the backend.
+    // Opens or creates the file, with WAL journaling and synchronous=FULL,
+    // and checks that it can be written. A file that is not a valid save (not
+    // a database, damaged, foreign schema) is renamed with its -wal/-shm (see
+    // set_aside), a line naming both paths goes to `log`, and a fresh file is
+    // created. A file that is merely unusable now (locked beyond the 2 s wait,
+    // no permission, no file handles, disk full or failing) is left alone and
+    // the open fails. `log` must outlive the backend.
     static OpenResult open(const std::filesystem::path& path, Log& log);
 
     ~SqliteBackend() override;
@@ -37,7 +40,7 @@ class SqliteBackend final : public StoreBackend {
     SqliteBackend& operator=(const SqliteBackend&) = delete;
 
     std::vector<StoreEntry> load() override;
-    bool commit(const StoreChanges& changes) override;
+    CommitResult commit(const StoreChanges& changes) override;
     std::string describe() const override;
 
     const std::filesystem::path& path() const { return path_; }
@@ -55,10 +58,9 @@ class SqliteBackend final : public StoreBackend {
     using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
   private:
-    SqliteBackend(std::filesystem::path path, Log& log, DbPtr db);
+    SqliteBackend(std::filesystem::path path, DbPtr db);
 
     std::filesystem::path path_;
-    Log& log_;
     DbPtr db_;  // declared before the statements so that it is closed after them
     StmtPtr begin_;
     StmtPtr commit_;

@@ -27,6 +27,28 @@ struct StoreChanges {
     std::vector<StoreChange> changes;
 };
 
+// Why values did not reach the save file. The store logs a failure once per
+// cause, so a disk that stays full is one line, not one a frame.
+enum class SaveFailure {
+    None,
+    DiskFull,
+    IoError,
+    Busy,            // another program held the save's lock for the whole wait
+    NoPermission,    // the file, its folder or its -wal/-shm cannot be written
+    OutOfResources,  // no file handle or memory left
+    Damaged,         // the file went bad while in use
+    Other,
+};
+
+// A few words for people: "disk full", "disk I/O error", ...
+std::string_view describe(SaveFailure failure);
+
+struct CommitResult {
+    SaveFailure failure = SaveFailure::None;
+    std::string reason;  // for people: the file, the step and the system's message
+    bool ok() const { return failure == SaveFailure::None; }
+};
+
 // Where a SaveStore keeps its values between runs. The store reads everything
 // once at start-up and then only hands over what changed.
 class StoreBackend {
@@ -35,10 +57,9 @@ class StoreBackend {
 
     // Every stored key; called once, when the store is created.
     virtual std::vector<StoreEntry> load() = 0;
-    // Applies all of `changes` atomically (all or nothing). On failure the
-    // backend has logged why and returns false; the store keeps the changes
-    // and offers them again at the next save.
-    virtual bool commit(const StoreChanges& changes) = 0;
+    // Applies all of `changes` atomically (all or nothing). On failure it says
+    // why; the store keeps the changes and offers them again at the next save.
+    virtual CommitResult commit(const StoreChanges& changes) = 0;
     // Short human-readable location, e.g. "memory" or "sqlite:/path/save.db".
     virtual std::string describe() const = 0;
 };

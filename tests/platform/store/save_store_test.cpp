@@ -181,14 +181,15 @@ class RecordingBackend final : public StoreBackend {
     bool* fail = nullptr;
 
     std::vector<StoreEntry> load() override { return initial; }
-    bool commit(const StoreChanges& ch) override {
+    CommitResult commit(const StoreChanges& ch) override {
         Commit c{ch.erase_all, {}};
         for (const auto& x : ch.changes) {
             c.changes.emplace_back(std::string(x.key),
                                    x.value ? std::optional<StoreValue>(*x.value) : std::nullopt);
         }
         commits->push_back(std::move(c));
-        return !*fail;
+        if (*fail) return {SaveFailure::DiskFull, "disk full: test"};
+        return {};
     }
     std::string describe() const override { return "recording"; }
 };

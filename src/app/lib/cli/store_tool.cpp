@@ -1,8 +1,11 @@
 #include "app/lib/cli/store_tool.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "app/lib/cli/help_text.hpp"
 #include "platform/engine/log.hpp"
@@ -13,9 +16,39 @@ namespace hp::cli {
 namespace {
 
 std::string show(const StoreValue& v) {
+    if (const float* f = std::get_if<float>(&v)) {
+        // The shortest text that reads back as the same float.
+        char buf[32];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);
+        return ec == std::errc() ? std::string(buf, end) : std::string("?");
+    }
     std::ostringstream s;
     std::visit([&](const auto& x) { s << x; }, v);
     return s.str();
+}
+
+// Every float the store holds: decimal or exponent form, the smallest
+// denormals, "inf", "-inf" and "nan". A leading "+" is allowed.
+std::optional<float> parse_float(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    float v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+// Commits a set or erase; a save that did not reach the file is an error.
+int save_or_fail(SaveStore& store, const std::string& cmd, std::ostream& err) {
+    const SaveResult r = store.save();
+    if (!r.ok()) {
+        err << "store " << cmd << ": not saved: " << r.reason << "\n";
+        return 1;
+    }
+    if (store.waiting_for_file()) {
+        err << "store " << cmd << ": not saved: the save file could not be opened\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -81,9 +114,9 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
                     throw std::out_of_range(text);
                 store.set_int(args[2], static_cast<int>(v));
             } else if (*kind == StoreKind::Float) {
-                float v = std::stof(text, &used);
-                if (used != text.size() || !std::isfinite(v)) throw std::invalid_argument(text);
-                store.set_float(args[2], v);
+                const auto v = parse_float(text);
+                if (!v) throw std::invalid_argument(text);
+                store.set_float(args[2], *v);
             } else {
                 store.set_string(args[2], text);
             }
@@ -91,21 +124,19 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
             err << "store set: \"" << text << "\" is not a 32-bit " << args[1] << "\n";
             return 2;
         }
-        store.save();
-        return 0;
+        return save_or_fail(store, cmd, err);
     }
     if (cmd == "erase" && args.size() == 2) {
         if (args[1] == "--all") {
             store.erase_all();
-        } else if (!store.has(args[1])) {
+        } else if (!store.has(args[1]) && !store.waiting_for_file()) {
             out << "store erase: no key " << args[1] << " in " << save.string()
                 << "; nothing to erase\n";
             return 0;
         } else {
             store.erase(args[1]);
         }
-        store.save();
-        return 0;
+        return save_or_fail(store, cmd, err);
     }
     err << kStoreHelp;
     return 2;

@@ -240,6 +240,10 @@ bool run_window(Engine& engine, std::ostream& err) {
                 case SDL_QUIT:
                     running = false;
                     break;
+                case SDL_WINDOWEVENT:
+                    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                        engine.checkpoint(Checkpoint::FocusLost);
+                    break;
                 case SDL_KEYDOWN:
                     if (!ev.key.repeat)
                         if (auto k = key_of(ev.key.keysym.scancode)) input.press(*k);
