@@ -21,50 +21,10 @@
 
 #include "platform/engine/log.hpp"
 #include "platform/store/sqlite_backend.hpp"
+#include "store_test_support.hpp"
 
 namespace hp {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string tmpl = "/tmp/hp_store_test.XXXXXX";
-        if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = tmpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_bytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string random_bytes(std::size_t n, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::string s(n, '\0');
-    for (char& c : s) c = static_cast<char>(rng() & 0xff);
-    return s;
-}
 
 // Runs SQL on a file through a separate connection, as another program would.
 void run_sql(const fs::path& p, const std::string& sql) {
@@ -76,18 +36,6 @@ void run_sql(const fs::path& p, const std::string& sql) {
     const std::string msg = err != nullptr ? err : "";
     sqlite3_free(err);
     ASSERT_EQ(rc, SQLITE_OK) << msg;
-}
-
-// The moved-aside main files (not their -wal/-shm), sorted.
-std::vector<fs::path> damaged_files(const fs::path& dir) {
-    std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        const std::string name = e.path().filename().string();
-        const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
-        if (name.starts_with("save.db.damaged-") && !companion) out.push_back(e.path());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 bool log_names_both(const Log& log, const fs::path& a, const fs::path& b) {

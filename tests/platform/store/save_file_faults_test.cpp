@@ -1,0 +1,186 @@
+// A save file that is busy, out of reach or half moved is never taken for a
+// damaged one, and a session that could not open it keeps trying.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/log.hpp"
+#include "platform/store/save_store.hpp"
+#include "platform/store/set_aside.hpp"
+#include "platform/store/sqlite_backend.hpp"
+#include "store_test_support.hpp"
+
+namespace hp {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Another program's connection holding the save's write lock.
+class WriteLock {
+  public:
+    explicit WriteLock(const fs::path& file) {
+        sqlite3* raw = nullptr;
+        sqlite3_open(file.c_str(), &raw);
+        db_.reset(raw);
+        sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    void release() { sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr); }
+
+  private:
+    SqliteBackend::DbPtr db_;
+};
+
+class SaveFileFaults : public ::testing::Test {
+  protected:
+    SaveFileFaults() {
+        Log log;
+        SaveStore s = SaveStore::open_file(file_, log);
+        s.set_int("Coins", 1234);
+        s.set_string("Truck", "red");
+    }
+
+    TempDir dir_;
+    fs::path file_ = dir_.path() / "save.db";
+    Log log_;
+};
+
+TEST_F(SaveFileFaults, ALockReleasedWithinTheWaitIsWaitedFor) {
+    WriteLock lock(file_);
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(300ms);
+        lock.release();
+    });
+    SaveStore s = SaveStore::open_file(file_, log_);
+    releaser.join();
+    EXPECT_FALSE(s.waiting_for_file());
+    EXPECT_EQ(s.get_int("Coins"), 1234);
+    EXPECT_TRUE(log_.lines().empty()) << log_.lines().front();
+}
+
+TEST_F(SaveFileFaults, ASaveLockedAtStartUpIsOpenedAtALaterSave) {
+    WriteLock lock(file_);
+    SaveStore s = SaveStore::open_file(file_, log_);
+    EXPECT_TRUE(s.waiting_for_file());
+    EXPECT_TRUE(damaged_files(dir_.path()).empty());
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("locked by another program"), std::string::npos)
+        << log_.lines()[0];
+    EXPECT_NE(log_.lines()[0].find("left as it is"), std::string::npos);
+
+    s.set_int("LevelXP", 7);
+    s.set_string("Truck", "blue");
+    const SaveResult busy = s.save();
+    EXPECT_EQ(busy.status, SaveResult::Status::Failed);
+    EXPECT_EQ(busy.failure, SaveFailure::Busy);
+    EXPECT_EQ(s.unsaved_changes(), 2u);
+
+    lock.release();
+    s.set_int("Stars", 3);  // changed meanwhile
+    const SaveResult saved = s.save();
+    EXPECT_EQ(saved.status, SaveResult::Status::Saved);
+    EXPECT_EQ(saved.changes, 3u);
+    EXPECT_FALSE(s.waiting_for_file());
+    // Keys of the file this session never touched are read in; its own win.
+    EXPECT_EQ(s.get_int("Coins"), 1234);
+    EXPECT_EQ(s.get_string("Truck"), "blue");
+
+    Log again;
+    SaveStore reopened = SaveStore::open_file(file_, again);
+    EXPECT_EQ(reopened.get_int("Coins"), 1234);
+    EXPECT_EQ(reopened.get_int("LevelXP"), 7);
+    EXPECT_EQ(reopened.get_int("Stars"), 3);
+    EXPECT_EQ(reopened.get_string("Truck"), "blue");
+}
+
+// Run in a child process: with only `spare` file handles left above those
+// already open, opening and saving must never move the file aside.
+int open_with_spare_handles(const fs::path& file, int spare) {
+    int open_now = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++open_now;
+    rlimit lim{};
+    getrlimit(RLIMIT_NOFILE, &lim);
+    const rlimit low{static_cast<rlim_t>(open_now - 1 + spare), lim.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &low);
+    int result = 0;
+    {
+        Log log;
+        SaveStore s = SaveStore::open_file(file, log);
+        s.set_int("Spare", spare);
+        const SaveResult r = s.save();
+        if (!r.ok() && !s.waiting_for_file() && r.failure != SaveFailure::OutOfResources) {
+            std::fprintf(stderr, "spare %d: unexpected failure: %s\n", spare, r.reason.c_str());
+            result = 1;
+        }
+        for (const auto& line : log.lines()) {
+            if (line.find("moved it aside") != std::string::npos) {
+                std::fprintf(stderr, "spare %d: %s\n", spare, line.c_str());
+                result = 1;
+            }
+        }
+    }
+    setrlimit(RLIMIT_NOFILE, &lim);
+    return result;
+}
+
+TEST_F(SaveFileFaults, RunningOutOfFileHandlesLeavesAHealthySaveInPlace) {
+    for (int spare = 0; spare <= 4; ++spare) {
+        SCOPED_TRACE(spare);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) _exit(open_with_spare_handles(file_, spare));
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(damaged_files(dir_.path()).empty());
+    }
+    SaveStore s = SaveStore::open_file(file_, log_);
+    EXPECT_EQ(s.get_int("Coins"), 1234);
+    EXPECT_EQ(s.get_string("Truck"), "red");
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SaveFileFaults, ASetAsideIsAllOrNothing) {
+    for (const char* failing : {"-wal", "-shm", ""}) {
+        SCOPED_TRACE(std::string("failing: save.db") + failing);
+        TempDir dir;
+        const fs::path file = dir.path() / "save.db";
+        const std::vector<std::string> names = {"save.db", "save.db-wal", "save.db-shm"};
+        for (const auto& n : names) write_bytes(dir.path() / n, "bytes of " + n);
+        const auto rename = [&](const fs::path& from, const fs::path& to, std::error_code& ec) {
+            if (from.filename().string() == "save.db" + std::string(failing))
+                ec = std::make_error_code(std::errc::io_error);
+            else
+                fs::rename(from, to, ec);
+        };
+        const SetAsideResult r = set_aside(file, rename);
+        EXPECT_TRUE(r.aside.empty());
+        EXPECT_NE(r.error.find("Input/output error"), std::string::npos) << r.error;
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"save.db", "save.db-shm", "save.db-wal"}));
+        for (const auto& n : names) EXPECT_EQ(read_bytes(dir.path() / n), "bytes of " + n);
+    }
+    // Without a failure the three move together.
+    TempDir dir;
+    write_bytes(dir.path() / "save.db", "main");
+    write_bytes(dir.path() / "save.db-wal", "wal");
+    const SetAsideResult r = set_aside(dir.path() / "save.db");
+    ASSERT_FALSE(r.aside.empty());
+    EXPECT_EQ(read_bytes(r.aside), "main");
+    EXPECT_EQ(read_bytes(r.aside.string() + "-wal"), "wal");
+    EXPECT_FALSE(fs::exists(dir.path() / "save.db-wal"));
+}
+
+}  // namespace
+}  // namespace hp
