@@ -15,6 +15,9 @@ void add_world_commands(CommandTable& table);
 void add_input_commands(CommandTable& table);
 void add_expect_commands(CommandTable& table);
 
+// The most frames one `frames` or `seconds` line may run.
+inline constexpr long long kMaxFrames = 10'000'000;
+
 void step_frames(Session& s, long long n);
 
 }  // namespace hp::script

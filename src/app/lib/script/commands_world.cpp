@@ -1,4 +1,5 @@
 // Commands that set up and drive the world: store, time, scenes, fields, calls.
+#include <algorithm>
 #include <fstream>
 
 #include "app/lib/script/commands.hpp"
@@ -91,22 +92,36 @@ void cmd_frames(Session& s, const Line& l) {
     need(l, 2, 2, "frames N");
     long long n = integer(l.words[1], "frames");
     if (n < 0) throw ScriptError("frames: expected a count of 0 or more");
+    if (n > kMaxFrames)
+        throw ScriptError("frames: at most " + std::to_string(kMaxFrames) +
+                          " frames in one line, got " + l.words[1]);
     step_frames(s, n);
 }
 
 void cmd_seconds(Session& s, const Line& l) {
     need(l, 2, 2, "seconds S");
     double secs = number(l.words[1], "seconds");
+    if (secs < 0) throw ScriptError("seconds: expected 0 or more, got " + l.words[1]);
+    // Refused up front when even time at its present scale cannot get there.
+    const double needed = secs / (s.dt * std::max(s.e().time_scale(), 1e-300));
+    if (s.e().time_scale() > 0 && needed > static_cast<double>(kMaxFrames) + 1)
+        throw ScriptError("seconds " + l.words[1] + ": needs more than the runner's cap of " +
+                          std::to_string(kMaxFrames) +
+                          " frames at this frame duration and time scale");
     double start = s.e().time();
-    // A guard against a script that would never end.
-    const long long limit = 10'000'000;
     long long frames = 0;
     while (s.e().time() - start < secs - 1e-9) {
         if (s.e().time_scale() <= 0)
             throw ScriptError("seconds " + l.words[1] +
                               " while the time scale is 0: game time does not pass");
+        if (frames == kMaxFrames)
+            throw ScriptError("seconds " + l.words[1] + ": stopped at the runner's cap of " +
+                              std::to_string(kMaxFrames) + " frames after " +
+                              std::to_string(s.e().time() - start) +
+                              " s of game time (time scale " + std::to_string(s.e().time_scale()) +
+                              ")");
         step_frames(s, 1);
-        if (++frames > limit) throw ScriptError("seconds: game time did not advance");
+        ++frames;
     }
 }
 

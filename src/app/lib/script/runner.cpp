@@ -1,5 +1,7 @@
 #include "app/lib/script/runner.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,9 +32,15 @@ Runner::Runner(RunnerOptions options, std::ostream& out)
 FileResult Runner::run_file(const std::filesystem::path& file) {
     FileResult result;
     result.file = file.string();
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        out_ << file.string() << ": is a folder, not a script (name the .hps files in it)\n";
+        result.error = true;
+        return result;
+    }
     std::ifstream in(file);
     if (!in) {
-        out_ << file.string() << ": cannot open the script\n";
+        out_ << file.string() << ": cannot open the script: " << std::strerror(errno) << "\n";
         result.error = true;
         return result;
     }
@@ -72,6 +80,10 @@ FileResult Runner::run_file(const std::filesystem::path& file) {
         }
         for (std::size_t i = failures_before; i < s.failure_messages.size(); ++i)
             out_ << where << s.failure_messages[i] << "\n    " << text << "\n";
+    }
+    if (in.bad()) {
+        out_ << file.string() << ": could not read the script after line " << number << "\n";
+        result.error = true;
     }
     result.expectations = s.expectations;
     result.failures = s.failures;
