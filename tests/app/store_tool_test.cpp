@@ -1,6 +1,7 @@
 #include "app/lib/cli/store_tool.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <bit>
 #include <charconv>
@@ -110,14 +111,22 @@ TEST(StoreTool, ASaveThatDidNotReachTheFileIsAFailure) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "notadir") << "a plain file";
-    const auto save = dir / "notadir" / "save.db";
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"set", "int", "Coins", "5"}, {"erase", "Coins"}, {"erase", "--all"}}) {
-        SCOPED_TRACE(args[0]);
-        ToolRun r = tool(save, args);
-        EXPECT_EQ(r.code, 1);
-        EXPECT_NE(r.err.find("not saved"), std::string::npos) << r.err;
-    }
+    ToolRun r = tool(dir / "notadir" / "save.db", {"set", "int", "Coins", "5"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("not saved"), std::string::npos) << r.err;
+
+    // A save that another program keeps locked.
+    const auto save = dir / "save.db";
+    ASSERT_EQ(tool(save, {"set", "int", "Coins", "5"}).code, 0);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    r = tool(save, {"erase", "Coins"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("not saved"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("locked by another program"), std::string::npos) << r.err;
+    sqlite3_close(raw);
+    EXPECT_EQ(tool(save, {"get", "Coins"}).out, "int\t5\n");
     std::filesystem::remove_all(dir);
 }
 
