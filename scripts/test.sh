@@ -7,3 +7,6 @@ preset=${HP_PRESET:-dev}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --preset "$preset" -j "$(nproc)"
+# Short runs of the scene-reader and script-parser fuzzers (HP_FUZZ_SECONDS=0 skips them).
+fuzz_seconds=${HP_FUZZ_SECONDS:-60}
+if ((fuzz_seconds > 0)); then scripts/fuzz.sh "$fuzz_seconds"; fi

@@ -7,14 +7,15 @@
 #include <sstream>
 #include <string>
 
+#include "../platform/store/store_test_support.hpp"
 #include "app/lib/script/runner.hpp"
 
 namespace hp::script {
 namespace {
 
 TEST(RunnerLimits, RefusesWhatItCannotRun) {
-    const auto dir = std::filesystem::temp_directory_path() / "hp_runner_limits";
-    std::filesystem::remove_all(dir);
+    TempDir tmp;
+    const auto& dir = tmp.path();
     std::filesystem::create_directories(dir / "folder.hps");
     struct Case {
         const char* script;  // null: run the path itself
@@ -50,7 +51,6 @@ TEST(RunnerLimits, RefusesWhatItCannotRun) {
         EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find("PASS"), std::string::npos) << out.str();
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

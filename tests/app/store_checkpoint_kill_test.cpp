@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "../platform/store/store_test_support.hpp"
 #include "app/lib/script/commands.hpp"
 #include "app/lib/script/session.hpp"
 #include "app/lib/script/tokenize.hpp"
@@ -21,7 +22,6 @@
 namespace hp::script {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The whole attempt of tests/scenarios/level/full_attempt.hps, up to the win.
@@ -77,9 +77,8 @@ enum class After { NextSceneLoad, RealTime };
 TEST(StoreCheckpointKill, AWinIsInTheSaveAfterTheNextSceneLoadOrTwoSeconds) {
     for (After after : {After::NextSceneLoad, After::RealTime}) {
         SCOPED_TRACE(after == After::NextSceneLoad ? "next scene load" : "3 s of real time");
-        std::string tmpl = (fs::temp_directory_path() / "hp_checkpoint_kill.XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        const fs::path save = fs::path(tmpl) / "save.db";
+        TempDir tmp;
+        const fs::path save = tmp.path() / "save.db";
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
@@ -111,8 +110,6 @@ TEST(StoreCheckpointKill, AWinIsInTheSaveAfterTheNextSceneLoadOrTwoSeconds) {
         } else {
             EXPECT_EQ(s.get_int("TruckLevelNum"), 2);
         }
-        std::error_code ec;
-        fs::remove_all(tmpl, ec);
     }
 }
 

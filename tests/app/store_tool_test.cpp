@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "../platform/store/store_test_support.hpp"
+
 namespace hp::cli {
 namespace {
 
@@ -72,9 +74,8 @@ TEST(StoreTool, RefusesBadValuesWithUsage) {
 }
 
 TEST(StoreTool, FloatsKeepEveryValueTheStoreHolds) {
-    auto dir = std::filesystem::temp_directory_path() / "hp_store_tool_floats";
-    std::filesystem::remove_all(dir);
-    auto save = dir / "save.db";
+    TempDir tmp;
+    auto save = tmp.path() / "save.db";
     using lim = std::numeric_limits<float>;
     const std::pair<const char*, float> cases[] = {
         {"1e-45", lim::denorm_min()},
@@ -103,13 +104,11 @@ TEST(StoreTool, FloatsKeepEveryValueTheStoreHolds) {
             EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(expected))
                 << shown;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(StoreTool, ASaveThatDidNotReachTheFileIsAFailure) {
-    auto dir = std::filesystem::temp_directory_path() / "hp_store_tool_unsaved";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    TempDir tmp;
+    const auto& dir = tmp.path();
     std::ofstream(dir / "notadir") << "a plain file";
     ToolRun r = tool(dir / "notadir" / "save.db", {"set", "int", "Coins", "5"});
     EXPECT_EQ(r.code, 1);
@@ -127,7 +126,6 @@ TEST(StoreTool, ASaveThatDidNotReachTheFileIsAFailure) {
     EXPECT_NE(r.err.find("locked by another program"), std::string::npos) << r.err;
     sqlite3_close(raw);
     EXPECT_EQ(tool(save, {"get", "Coins"}).out, "int\t5\n");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,10 +7,8 @@
 namespace hp {
 
 void App::quit() {
-    if (quit_requested_) return;
-    engine_.log().write("quit requested");
+    if (!quit_requested_) engine_.log().write("quit requested");
     quit_requested_ = true;
-    engine_.checkpoint(Checkpoint::Quit);
 }
 
 void App::open_url(std::string_view url) {

@@ -136,7 +136,7 @@ class Engine {
     // --- services
     // Tells every service that this is a moment to make progress durable.
     // Called after each scene load, on pause, and by the front end (focus
-    // lost) and App::quit.
+    // lost, a window closed).
     void checkpoint(Checkpoint why);
     Log& log() { return log_; }
     Random& random() { return random_; }

@@ -20,7 +20,7 @@ class Service {
     // After the objects of a scene were destroyed by a scene load.
     virtual void scene_unloaded() {}
     // At Engine::checkpoint: after a scene load, when time stops (pause), when
-    // the window loses focus, on quit.
+    // the window loses focus or is closed.
     virtual void checkpoint(Checkpoint) {}
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/app.hpp"
+
 namespace hp {
 
 namespace {
@@ -72,6 +74,11 @@ void StoreService::checkpoint(Checkpoint why) {
 void StoreService::frame_end() {
     if (store_.unsaved_changes() == 0) {
         waiting_since_.reset();
+        return;
+    }
+    // The game asked to quit during this frame: the front end ends after it.
+    if (const App* app = engine_.find_service<App>(); app != nullptr && app->quit_requested()) {
+        checkpoint(Checkpoint::Quit);
         return;
     }
     const auto now = clock_();

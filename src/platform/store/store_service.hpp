@@ -16,10 +16,11 @@ namespace hp {
 //
 // Besides the saves the game asks for, it commits at checkpoints the game
 // does not see, so that a crash loses at most a moment of play: at every
-// scene load, when the game pauses or the window loses focus, on quit, and
-// at the end of a frame in which changed keys have waited more than 2 s of
-// real time. A failed commit is logged once per cause; the changes stay in
-// memory and go with the next checkpoint (a timed retry waits 2 s again).
+// scene load, when the game pauses or the window loses focus, at the end of
+// the frame in which the game asked to quit, and at the end of a frame in
+// which changed keys have waited more than 2 s of real time. A failed commit is logged once per
+// cause; the changes stay in memory and go with the next checkpoint (a timed retry waits 2 s
+// again).
 class StoreService : public Service {
   public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;

@@ -93,7 +93,11 @@ TEST_F(StoreCheckpoints, SceneLoadPauseAndQuitCommitAtOnce) {
          }},
         {"pause", [](Engine& e) { e.set_time_scale(0); }},
         {"focus lost", [](Engine& e) { e.checkpoint(Checkpoint::FocusLost); }},
-        {"quit", [](Engine& e) { e.service<App>().quit(); }},
+        {"quit, at the end of its frame",
+         [](Engine& e) {
+             e.service<App>().quit();
+             e.frame(0.02);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -239,6 +239,7 @@ bool run_window(Engine& engine, std::ostream& err) {
             switch (ev.type) {
                 case SDL_QUIT:
                     running = false;
+                    engine.checkpoint(Checkpoint::Quit);
                     break;
                 case SDL_WINDOWEVENT:
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
