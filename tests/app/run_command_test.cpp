@@ -27,8 +27,7 @@ TEST(RunCommand, RefusesWhatItCannotDo) {
     };
     const std::string level = std::string(HP_TEST_DIR) + "/scenes/autopilot/nose_in.json";
     for (const Case& c :
-         {Case{{}, "name the level scene with --scene"},
-          Case{{"--scene", level, "--levels", "4-2"}, "needs a range such as 0-4"},
+         {Case{{"--scene", level, "--levels", "4-2"}, "needs a range such as 0-4"},
           Case{{"--scene", level, "--level", "-1"}, "needs a whole number"},
           Case{{"--scene", level, "--seed", "x"}, "needs a whole number"},
           Case{{"--scene", level, "--fast"}, "unknown option \"--fast\""},
@@ -38,6 +37,15 @@ TEST(RunCommand, RefusesWhatItCannotDo) {
         EXPECT_EQ(run_with(c.args, out, err), 2) << c.says;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
     }
+}
+
+TEST(RunCommand, TheWholeGameNeedsItsMainMenu) {
+    std::string out, err;
+    RunOptions options;
+    options.content = std::string(HP_TEST_DIR) + "/scenes/autopilot";  // levels, no menus
+    std::ostringstream o, e;
+    EXPECT_EQ(run_autopilot(options, {}, o, e), 1);
+    EXPECT_NE(e.str().find("no start scene \"giris\""), std::string::npos) << e.str();
 }
 
 TEST(RunCommand, ALevelWithoutAPlaceIsNotWon) {

@@ -154,7 +154,10 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
         const double across = dx * goal.fz() - dz * goal.fx();
         if (std::fabs(across) > o.goal_lateral || std::fabs(wrap(p.h - goal.h)) > o.goal_heading)
             return std::nullopt;
+        // A run-in of about a truck's length lets the truck settle on the axis
+        // before its corners reach the place (unless it starts that close).
         if (std::fabs(along) > 30) return std::nullopt;
+        if (std::fabs(along) < o.run_in && distance(p, start) > 0.5) return std::nullopt;
         // A trailer goes in forwards; on the straight it swings into line
         // by itself, so it may start somewhat folded if the run is long enough.
         if (trailer && (along > 0 || std::fabs(wrap(th - goal.h)) > 0.8)) return std::nullopt;

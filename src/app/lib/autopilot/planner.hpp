@@ -32,6 +32,7 @@ struct PlanOptions {
     double heuristic_weight = 1.3;
     double goal_lateral = 0.2;   // final straight may start this far off the place's axis
     double goal_heading = 0.05;  // ... and this far off its heading (radians)
+    double run_in = 7.0;         // the last straight into the place, at least (metres)
     double spacing = 0.25;       // distance between the points of the result
 };
 

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/lib/autopilot/autopilot.hpp"
+#include "app/lib/autopilot/menu_walker.hpp"
 #include "content/engine_setup.hpp"
 #include "level/parking_manager.hpp"
 #include "platform/engine/app.hpp"
+#include "platform/engine/ui_widgets.hpp"
 #include "platform/reflect/field_context.hpp"
 #include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/scene_file.hpp"
@@ -21,19 +23,24 @@
 namespace hp::cli {
 
 const std::string_view kRunHelp = &R"(
-usage: haulpark run --scene NAME|FILE [--level N | --levels A-B] [--seed N] [--trace FILE]
-                    [--save PATH] [--content DIR]
-The autopilot plays levels headless: it reads the level's parking place and obstacles, plans a
+usage: haulpark run [--scene NAME|FILE] [--level N | --levels A-B] [--seed N] [--trace FILE]
+                   [--save PATH] [--content DIR]
+The autopilot plays the game headless. Without --scene it starts at the main menu "giris",
+presses its way through the level select into level A (default 0) as a player would, and
+after each win presses the success panel's continue into the next level, up to B. With
+--scene it loads that level scene at each level directly. For each level it reads the
+parking place and obstacles, plans a
 drive for the truck (forward and reverse, on its turning circle), drives it on the real
 physics, holds it in the place, and prints a line per level: the result, stars, time left,
 collisions and coins. It exits 1 when a level is not won.
-  --scene NAME|FILE  the level scene (a scene name, or a scene file)
+  --scene NAME|FILE  play this level scene directly (a scene name, or a scene file)
   --level N          the level to play ("TruckLevelID"; default 0)
   --levels A-B       play levels A to B, one after the other
   --seed N           the random seed (spawn points, start bonus)
   --trace FILE       write the road of each attempt, one line per frame
   --save PATH        play with this save file (default: a fresh store in memory)
 examples:
+  haulpark run --levels 0-29
   haulpark run --scene tests/scenes/autopilot/reverse_bay.json
   haulpark run --scene Level --levels 0-4 --trace /tmp/road.csv
 )"[1];
@@ -42,6 +49,7 @@ namespace {
 
 constexpr double kDt = 0.02;
 constexpr int kSettleFrames = 10;
+constexpr const char* kStartScene = "giris";
 constexpr double kMaxSeconds = 600;  // a level the pilot has not won by then is lost
 
 std::optional<long long> whole(std::string_view s) {
@@ -73,15 +81,10 @@ struct Attempt {
     std::string result;
 };
 
-Attempt play_level(Engine& engine, const std::string& scene, int level, std::ostream& out,
-                   std::ofstream* trace) {
+// Drives the level that is loaded and settled until it is won or lost.
+Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream* trace) {
     SaveStore& store = save_store(engine);
-    store.set_int(keys::kTruckLevelID, level);
     const int coins_before = store.get_int(keys::kCoins);
-    engine.load_scene(scene);
-    // The first frames settle the level: the chase camera reloads the scene
-    // once on a first start, and the truck comes to rest on its wheels.
-    for (int i = 0; i < kSettleFrames || engine.scene_load_pending(); ++i) engine.frame(kDt);
     std::string why;
     auto pilot = autopilot::Autopilot::take_over(engine, why);
     if (!pilot) return {false, "not driven: " + why};
@@ -122,6 +125,64 @@ Attempt play_level(Engine& engine, const std::string& scene, int level, std::ost
             return {false, "lost, collisions " + std::to_string(judge->CollisionCount)};
     }
     return {false, "not parked within " + std::to_string(static_cast<int>(kMaxSeconds)) + " s"};
+}
+
+// The level scene by name, at level `level`.
+Attempt play_level(Engine& engine, const std::string& scene, int level, std::ostream& out,
+                   std::ofstream* trace) {
+    save_store(engine).set_int(keys::kTruckLevelID, level);
+    engine.load_scene(scene);
+    // The first frames settle the level: the chase camera reloads the scene
+    // once on a first start, and the truck comes to rest on its wheels.
+    autopilot::MenuWalker(engine).settle(kSettleFrames);
+    return drive_level(engine, level, out, trace);
+}
+
+// From the main menu through the level select into level `first`, as a
+// player would. Empty when it got there; else what stopped it.
+std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream& out) {
+    autopilot::MenuWalker walker(engine);
+    if (!engine.has_scene(kStartScene)) return std::string("no start scene \"giris\"");
+    engine.load_scene(kStartScene);
+    walker.settle(kSettleFrames);
+    SaveStore& store = save_store(engine);
+    if (first > 0 && store.get_int(keys::kTruckLevelNum) < first) {
+        // Levels before the first one asked for count as won before.
+        store.set_int(keys::kTruckLevelNum, first);
+        out << "levels 0 to " << first - 1 << " taken as won (TruckLevelNum " << first << ")\n";
+        engine.load_scene(kStartScene);
+        walker.settle(kSettleFrames);
+    }
+    const std::string pick = "LevelSelect.SelectLevel(" + std::to_string(first) + ")";
+    for (int hop = 0; hop < 6; ++hop) {
+        if (engine.find_object_of_type<ParkingManager>()) return std::nullopt;
+        if (walker.press(pick)) {
+            if (!walker.press("LevelSelect.SelectLevelNow") && !walker.press("MainMenu.LoadLevel("))
+                return "picked level " + std::to_string(first) + " but found no way to play it";
+            walker.settle(kSettleFrames);
+            continue;
+        }
+        // Not on this screen: go on to a scene the menus lead to, away from
+        // the garage and the shop.
+        bool moved = false;
+        for (Button* b : engine.find_objects_of_type<Button>()) {
+            if (!b->can_click()) continue;
+            for (const auto& c : b->onClick.calls) {
+                const auto& d = c.description;
+                if (d.find("MainMenu.LoadLevel(") == std::string::npos ||
+                    d.find("Garage") != std::string::npos || d.find("Shop") != std::string::npos ||
+                    d.find("\"" + engine.active_scene_name() + "\"") != std::string::npos)
+                    continue;
+                moved = b->click();
+                break;
+            }
+            if (moved) break;
+        }
+        if (!moved) return "found no level select in " + engine.active_scene_name();
+        walker.settle(kSettleFrames);
+    }
+    if (engine.find_object_of_type<ParkingManager>()) return std::nullopt;
+    return std::string("the menus did not lead to a level");
 }
 
 }  // namespace
@@ -170,10 +231,6 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             return 2;
         }
     }
-    if (scene_arg.empty()) {
-        err << "run: name the level scene with --scene\n" << kRunHelp;
-        return 2;
-    }
     EngineSetup setup;
     setup.content_dir = o.content;
     setup.scripted = true;  // a fixed device clock: runs repeat exactly
@@ -182,7 +239,7 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         engine->service<StoreService>().replace(SaveStore::open_file(*o.save, engine->log()));
     if (seed) engine->random().set_seed(static_cast<std::uint64_t>(*seed));
     std::string scene = scene_arg;
-    if (!engine->has_scene(scene_arg)) {
+    if (!scene.empty() && !engine->has_scene(scene_arg)) {
         try {
             scene = register_scene_file(*engine, scene_arg);
         } catch (const std::exception& e) {
@@ -201,16 +258,52 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
                  "collisions\n";
     }
     int lost = 0;
-    for (long long level = first; level <= last; ++level) {
-        Attempt a;
+    std::ofstream* road = trace_file ? &trace : nullptr;
+    if (scene.empty()) {
+        // The whole game: the menus, then each level and its continue.
+        std::optional<std::string> stop;
         try {
-            a = play_level(*engine, scene, static_cast<int>(level), out,
-                           trace_file ? &trace : nullptr);
+            stop = walk_to_level(*engine, static_cast<int>(first), out);
         } catch (const SceneError& e) {
-            a = {false, std::string("the scene did not load: ") + e.what()};
+            stop = std::string("a scene did not load: ") + e.what();
         }
-        out << "level " << level << " (" << scene << "): " << a.result << "\n";
-        if (!a.won) ++lost;
+        if (stop) {
+            err << "run: " << *stop << "\n";
+            return 1;
+        }
+        autopilot::MenuWalker walker(*engine);
+        for (long long level = first; level <= last; ++level) {
+            const int shown = save_store(*engine).get_int(keys::kTruckLevelID);
+            Attempt a =
+                shown == level
+                    ? drive_level(*engine, static_cast<int>(level), out, road)
+                    : Attempt{false, "level " + std::to_string(shown) + " was shown instead"};
+            out << "level " << level << " (" << engine->active_scene_name() << "): " << a.result
+                << "\n";
+            if (!a.won) {
+                ++lost;
+                break;
+            }
+            if (level < last) {
+                if (!walker.press("Success.Continue")) {
+                    err << "run: no continue control after level " << level << "\n";
+                    ++lost;
+                    break;
+                }
+                walker.settle(kSettleFrames);
+            }
+        }
+    } else {
+        for (long long level = first; level <= last; ++level) {
+            Attempt a;
+            try {
+                a = play_level(*engine, scene, static_cast<int>(level), out, road);
+            } catch (const SceneError& e) {
+                a = {false, std::string("the scene did not load: ") + e.what()};
+            }
+            out << "level " << level << " (" << scene << "): " << a.result << "\n";
+            if (!a.won) ++lost;
+        }
     }
     out << (last - first + 1 - lost) << " of " << (last - first + 1) << " levels won\n";
     return lost ? 1 : 0;
