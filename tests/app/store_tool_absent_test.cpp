@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/lib/cli/cli.hpp"
+#include "app/lib/cli/help_text.hpp"
 
 namespace hp::cli {
 namespace {
@@ -38,6 +39,8 @@ TEST(StoreToolAbsent, NoSaveReadsAsEmptyAndIsNotCreated) {
          "store get: no save at SAVE; every key reads as absent\n"},
         {{"erase", "Coins"}, 0, "store erase: no save at SAVE; nothing to erase\n", ""},
         {{"erase", "--all"}, 0, "store erase: no save at SAVE; nothing to erase\n", ""},
+        {{"get"}, 2, "", std::string(kStoreHelp)},
+        {{"frobnicate", "Coins"}, 2, "", std::string(kStoreHelp)},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"store", "--save", save};

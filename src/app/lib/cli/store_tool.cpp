@@ -60,6 +60,13 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
         return 2;
     }
     const std::string& cmd = args[0];
+    const std::size_t n = args.size();
+    // A command line that asks for nothing opens (and creates) no save.
+    if (!((cmd == "list" && n == 1) || (cmd == "get" && n == 2) || (cmd == "set" && n == 4) ||
+          (cmd == "erase" && n == 2))) {
+        err << kStoreHelp;
+        return 2;
+    }
     // Reading, or erasing, a save that is not there changes nothing: say so and
     // create no file or folder.
     std::error_code ec;
