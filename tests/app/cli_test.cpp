@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/lib/cli/help_text.hpp"
+#include "app/lib/cli/run_autopilot.hpp"
 #include "app/lib/cli/scene_lookup.hpp"
 #include "app/lib/cli/window_choice.hpp"
 #include "app/lib/frontend/desktop.hpp"
@@ -145,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StoreSetHelp", {"store", "set", "-h"}, 0, std::string(kStoreHelp), ""},
         Case{"PlayHelp", {"play", "--frames", "5", "--help"}, 0, std::string(kPlayHelp), ""},
         Case{"HelpScript", {"help", "script"}, 0, std::string(kScriptHelp), ""},
+        Case{"HelpRun", {"help", "run"}, 0, std::string(kRunHelp), ""},
+        Case{"RunHelp", {"run", "--help"}, 0, std::string(kRunHelp), ""},
         Case{"MainHelp", {"--help"}, 0, std::string(kMainHelp), ""},
         Case{"HelpUnknown",
              {"help", "drive"},
@@ -190,7 +193,7 @@ TEST(ProgramTest, NoStartSceneOrNoScenesAtAllSayWhatToDo) {
 
 // Every option a help text names is used in one of its examples.
 TEST(HelpTest, EveryOptionHasAnExample) {
-    for (std::string_view help : {kMainHelp, kPlayHelp, kScriptHelp, kStoreHelp}) {
+    for (std::string_view help : {kMainHelp, kPlayHelp, kScriptHelp, kStoreHelp, kRunHelp}) {
         auto examples_at = help.find("\nexamples:\n");
         ASSERT_NE(examples_at, std::string_view::npos) << help;
         std::string_view examples = help.substr(examples_at);

@@ -74,7 +74,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         auto text = help_for(topic);
         if (!text) {
             err << "haulpark help: no command \"" << topic
-                << "\"; the commands are play, script, store and help\n";
+                << "\"; the commands are play, script, store, run and help\n";
             return 2;
         }
         out << *text;
@@ -97,13 +97,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     }
     if (command == "store")
         return run_store_tool(rest, o.save.value_or(default_save_path()), out, err);
-    if (command == "run") {
-        if (o.help) {
-            out << kRunHelp;
-            return 0;
-        }
-        return run_autopilot({o.content, o.save}, rest, out, err);
-    }
+    if (command == "run") return run_autopilot({o.content, o.save}, rest, out, err);
     if (command == "play") {
         PlayOptions p;
         p.save = o.save.value_or(default_save_path());
@@ -113,7 +107,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         return play(p, out, err);
     }
     err << "haulpark: unknown command \"" << command
-        << "\"; the commands are play, script, store and help (see haulpark help)\n";
+        << "\"; the commands are play, script, store, run and help (see haulpark help)\n";
     return 2;
 }
 

@@ -1,5 +1,7 @@
 #include "app/lib/cli/help_text.hpp"
 
+#include "app/lib/cli/run_autopilot.hpp"
+
 namespace hp::cli {
 
 // Each text ends with a newline; the raw literals start after their first one.
@@ -14,6 +16,8 @@ usage: haulpark [COMMAND] [OPTIONS]          (no command: haulpark play)
                      run scenario scripts headless; exit 0 only when every expectation held
   store list | get KEY | set KIND KEY VALUE | erase KEY | erase --all
                      look into the save, or change it
+  run --scene NAME|FILE [--level N | --levels A-B]
+                     let the autopilot play levels headless and report each result
   help [COMMAND]     this text, or one command's options with examples
 
 options:
@@ -44,6 +48,7 @@ examples:
   haulpark store get Coins
   haulpark store erase --all                 start again from an empty save
   haulpark store --help                      the store's commands, with examples
+  haulpark run --scene Level --levels 0-4    the autopilot plays the first five levels
 )"[1];
 
 const std::string_view kPlayHelp = &R"(
@@ -106,6 +111,7 @@ std::optional<std::string_view> help_for(std::string_view command) {
     if (command == "play") return kPlayHelp;
     if (command == "script") return kScriptHelp;
     if (command == "store") return kStoreHelp;
+    if (command == "run") return kRunHelp;
     return std::nullopt;
 }
 

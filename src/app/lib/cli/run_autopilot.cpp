@@ -43,6 +43,7 @@ examples:
   haulpark run --levels 0-29
   haulpark run --scene tests/scenes/autopilot/reverse_bay.json
   haulpark run --scene Level --levels 0-4 --trace /tmp/road.csv
+  haulpark run --scene Level --level 3 --seed 7 --save /tmp/try.db --content ~/levels
 )"[1];
 
 namespace {
