@@ -9,7 +9,7 @@ namespace {
 
 using BannerAndInterstitial = AdsGameTest;
 
-TEST_F(BannerAndInterstitial, BannerControlsMakeNoNewRequestAndTheViewOutlivesItsScene) {
+TEST_F(BannerAndInterstitial, NoNewRequestViewOutlivesScene) {
     auto& b = add<banner>("Banner");
     ASSERT_NE(b.reklamObjesi, nullptr);
     BannerView* view = b.reklamObjesi;
@@ -28,7 +28,7 @@ TEST_F(BannerAndInterstitial, BannerControlsMakeNoNewRequestAndTheViewOutlivesIt
     EXPECT_TRUE(view->visible());
 }
 
-TEST_F(BannerAndInterstitial, RemoveBannerWithoutABannerDoesNothing) {
+TEST_F(BannerAndInterstitial, RemoveWithoutABannerDoesNothing) {
     auto& r = add<removebanner>("NoBanner");
     frames();
     EXPECT_FALSE(r.bannerreklam);
@@ -44,7 +44,7 @@ TEST_F(BannerAndInterstitial, ReklamAcFalseNeitherLogsNorPolls) {
     EXPECT_EQ(i.reklamObjesi->state(), AdState::Loaded);
 }
 
-TEST_F(BannerAndInterstitial, EachCloseReplacesTheInterstitialWithAFreshLoad) {
+TEST_F(BannerAndInterstitial, EachCloseLoadsAFreshInterstitial) {
     auto& i = add<ReklamInterstitial>("Inter");
     frames(2);
     std::shared_ptr<InterstitialAd> first = i.reklamObjesi;

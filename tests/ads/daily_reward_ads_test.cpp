@@ -12,7 +12,7 @@
 namespace hp::test {
 namespace {
 
-TEST(DailyGiftCountdown, MinutesAndRoundedSecondsOfTheCurrentHour) {
+TEST(DailyGiftCountdown, MinutesAndRoundedSecondsOfTheHour) {
     const std::pair<float, const char*> cases[] = {
         {29.98f, "00 m 30 s "},  {25.0f, "00 m 25 s "},   {0.4f, "00 m 00 s "},
         {0.5f, "00 m 01 s "},    {61.2f, "01 m 01 s "},   {3599.0f, "59 m 59 s "},
@@ -45,7 +45,7 @@ class DailyGift : public AdsGameTest {
     }
 };
 
-TEST_F(DailyGift, TheStoredTickTextSurvivesARestartThroughAStoreFile) {
+TEST_F(DailyGift, StoredTickTextSurvivesARestartViaAFile) {
     auto dir =
         std::filesystem::temp_directory_path() /
         ("haulpark-gift-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

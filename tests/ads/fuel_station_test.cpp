@@ -12,7 +12,7 @@ namespace {
 
 using FuelStationTest = AdsGameTest;
 
-TEST_F(FuelStationTest, AVideoRefuelOverfillsUntilTheVehicleCutsItAtItsNextStep) {
+TEST_F(FuelStationTest, VideoRefuelOverfillsUntilTheVehicleCuts) {
     GameObject& truck = engine.create_object("Truck");
     auto& collider = truck.add_component<BoxCollider>();
     auto& vehicle = truck.add_component<VehicleController>();

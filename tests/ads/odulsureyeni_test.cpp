@@ -29,7 +29,7 @@ class EventForm : public AdsGameTest {
     }
 };
 
-TEST_F(EventForm, SubscribesForOneRequestAndRemovesAllFourOnClose) {
+TEST_F(EventForm, SubscribesPerRequestRemovesAllFourOnClose) {
     EXPECT_EQ(label->text, "scene label");
     EXPECT_EQ(handlers(), 0u);
     form->OnGetMorePointsClicked();

@@ -17,7 +17,7 @@ namespace {
 
 using RewardedControllers = AdsGameTest;
 
-TEST_F(RewardedControllers, EachCloseAsksOncePerLiveControllerForItsOwnUnit) {
+TEST_F(RewardedControllers, EachLiveControllerAsksOnceForItsUnit) {
     engine.service<App>().set_config(ad_config::kColorRewardedUnitId, "color-live");
     add<odullufinish>("Finish").totalMoneyKey = "Coins";
     add<rewardedcolor>("Paint");
@@ -30,7 +30,7 @@ TEST_F(RewardedControllers, EachCloseAsksOncePerLiveControllerForItsOwnUnit) {
     EXPECT_EQ(video.state(), AdState::Loading);
 }
 
-TEST_F(RewardedControllers, ADestroyedControllerHearsNoMoreVideos) {
+TEST_F(RewardedControllers, DestroyedControllerHearsNoMoreVideos) {
     auto& finish = add<odullufinish>("Finish");
     finish.totalMoneyKey = "Coins";
     auto& paint = add<rewardedcolor>("Paint");
@@ -56,7 +56,7 @@ TEST_F(RewardedControllers, WheelColoursFollowTheStartOrder) {
     EXPECT_EQ(wheel->color, (Color{1, 0, 0, 1}));
 }
 
-TEST_F(RewardedControllers, MoreTimeWithoutAJudgeClosesThePanelAndOnlyLogs) {
+TEST_F(RewardedControllers, MoreTimeWithNoJudgeClosesPanelLogs) {
     auto& sure = add<odulsure>("Sure");
     GameObject& panel = engine.create_object("Failed");
     sure.failkapat = &panel;
@@ -68,14 +68,14 @@ TEST_F(RewardedControllers, MoreTimeWithoutAJudgeClosesThePanelAndOnlyLogs) {
     EXPECT_FALSE(engine.log().contains("sure verildi"));
 }
 
-TEST_F(RewardedControllers, CoinsThroughTheWalletWithoutOneDoNothing) {
+TEST_F(RewardedControllers, CoinsWithoutAWalletDoNothing) {
     add<odullupara>("Coins");
     play_video();
     EXPECT_EQ(store().get_int(keys::kCoins), 0);
     EXPECT_EQ(video.state(), AdState::Loading);
 }
 
-TEST_F(RewardedControllers, ControlsBeforeStartStillReachTheSharedVideo) {
+TEST_F(RewardedControllers, ControlsBeforeStartReachSharedVideo) {
     engine.begin_batch();
     auto& finish = add<odullufinish>("Finish");
     engine.end_batch();

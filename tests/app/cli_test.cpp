@@ -273,7 +273,7 @@ TEST(WindowChoiceTest, HeadlessRunsSayWhyAndHowToGetAWindow) {
 
 // The program reads the real environment: an invisible or missing display
 // runs the frames headless and says so, never a window that cannot be seen.
-TEST(WindowChoiceTest, PlayWithoutAVisibleDisplayRunsHeadlessAndSaysSo) {
+TEST(WindowChoiceTest, InvisibleDisplayRunsHeadless) {
     for (std::optional<std::string> driver : {std::optional<std::string>(), {"offscreen"}}) {
         ScopedEnv env;
         env.set("DISPLAY", driver ? std::optional<std::string>(":0") : std::nullopt);

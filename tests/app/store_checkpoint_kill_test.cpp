@@ -74,7 +74,7 @@ enum class After { NextSceneLoad, RealTime };
     }
 }
 
-TEST(StoreCheckpointKill, AWinIsInTheSaveAfterTheNextSceneLoadOrTwoSeconds) {
+TEST(StoreCheckpointKill, WinSavedByNextSceneLoadOrTwoSeconds) {
     for (After after : {After::NextSceneLoad, After::RealTime}) {
         SCOPED_TRACE(after == After::NextSceneLoad ? "next scene load" : "3 s of real time");
         TempDir tmp;

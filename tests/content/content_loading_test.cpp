@@ -103,7 +103,7 @@ TEST_F(ContentLoadingTest, ABrokenFileFailsOnlyItsOwnLoad) {
     e->frame(0.02);
 }
 
-TEST_F(ContentLoadingTest, FilesAreReadWhenFirstLoadedAndKeptUntilTheyChange) {
+TEST_F(ContentLoadingTest, FilesReadOnFirstLoadKeptUntilChanged) {
     const fs::path file = content / "scenes/lazy.json";
     write(file, R"({ "scene": "Lazy", "objects": [ { "name": "First" } ] })");
     auto e = engine();
@@ -123,7 +123,7 @@ TEST_F(ContentLoadingTest, FilesAreReadWhenFirstLoadedAndKeptUntilTheyChange) {
     EXPECT_NE(checked_scene(e->service<PrefabLibrary>(), file).get(), a.get());
 }
 
-TEST_F(ContentLoadingTest, PlayRunsBesideABrokenFileAndSaysWhichFile) {
+TEST_F(ContentLoadingTest, PlayRunsBesideABrokenFileNamingIt) {
     add_broken_files();
     cli::PlayOptions o;
     o.content = content;
@@ -141,7 +141,7 @@ TEST_F(ContentLoadingTest, PlayRunsBesideABrokenFileAndSaysWhichFile) {
     EXPECT_NE(err2.str().find("Gate/Arm"), std::string::npos) << err2.str();
 }
 
-TEST_F(ContentLoadingTest, QuitEndsPlayAfterTheFrameAndFlushesTheStore) {
+TEST_F(ContentLoadingTest, QuitEndsPlayAfterFrameFlushingStore) {
     engine();  // registers the game's types first
     if (!type_registry().find("QuitSoon")) type_registry().add<QuitSoon, Behaviour>("QuitSoon");
     write(content / "scenes/quit.json", R"({ "scene": "QuitTest", "objects": [

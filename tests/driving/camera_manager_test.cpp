@@ -67,7 +67,7 @@ TEST_F(CameraManagerTest, NextCamWrapsToTheFirst) {
     EXPECT_EQ(enabled_camera(), 2);
 }
 
-TEST_F(CameraManagerTest, LockedSwitcherIgnoresNextCamButNotActivateCam) {
+TEST_F(CameraManagerTest, LockedIgnoresNextCamButNotActivateCam) {
     manager().canChangeCamera = false;
     press_c();
     manager().NextCam();
@@ -102,13 +102,13 @@ class TrailerCameraTest : public CameraManagerTest {
     bool arrow_exists() { return engine.find_path("LoadingBay/HelpArrow") != nullptr; }
 };
 
-TEST_F(TrailerCameraTest, StartHidesTheMarkersAndFindsTheSwitcher) {
+TEST_F(TrailerCameraTest, StartHidesMarkersAndFindsTheSwitcher) {
     EXPECT_FALSE(markers_shown());
     EXPECT_EQ(bay().manager.get(), &manager());
     EXPECT_TRUE(arrow_exists());
 }
 
-TEST_F(TrailerCameraTest, DrivingInForcesItsCameraAndLocksChangesUntilTheTruckLeaves) {
+TEST_F(TrailerCameraTest, EntryForcesAndLocksCameraUntilExit) {
     place_truck({-60, 0, 35}, 0);  // south of the bay, facing it
     hold_throttle(1);
     ASSERT_TRUE(run_until([&] { return !manager().canChangeCamera; }, 15));

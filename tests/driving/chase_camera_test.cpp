@@ -40,7 +40,7 @@ TEST_F(ChaseCameraTest, EntrySetsTheNearSettingAndTheTarget) {
     EXPECT_EQ(c.CarRigidBody.get(), &body());
 }
 
-TEST_F(ChaseCameraTest, CameraModeSwitchesBetweenNearAndTrailerSettings) {
+TEST_F(ChaseCameraTest, ModeSwitchesNearAndTrailerSettings) {
     load_yard();
     SmoothFollow& c = chase();
     c.UpdateCameraMode(CameraMode::WithTrailer);
@@ -77,7 +77,7 @@ TEST_F(ChaseCameraTest, AtRestTheCameraDoesNotSwingAfterTheTruck) {
     EXPECT_NEAR(yaw_gap(camera().euler_angles().y, 0), 0, 0.5f);  // still facing north
 }
 
-TEST_F(ChaseCameraTest, SwingDampingRisesWithSpeedToThreeAt13MetresPerSecond) {
+TEST_F(ChaseCameraTest, SwingDampingReachesThreeAt13MPerSecond) {
     load_yard();
     to_long_run();
     hold_throttle(1);
@@ -176,7 +176,7 @@ class SimpleChaseTest : public YardTest {
     Transform& truck_transform() { return object("TruckRig/Truck").transform(); }
 };
 
-TEST_F(SimpleChaseTest, EasesToItsPointBehindOrAheadAndFacesTheTruck) {
+TEST_F(SimpleChaseTest, EasesToItsPointBehindOrAheadFacingTruck) {
     for (bool behind : {true, false}) {
         load_yard();
         follow().followBehind = behind;

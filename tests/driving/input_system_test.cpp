@@ -128,7 +128,7 @@ struct KeyCase {
 
 class KeyboardTest : public InputTest, public testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeyboardTest, KeysGiveThrottleAndHandBrake) {
+TEST_P(KeyboardTest, ThrottleAndHandBrake) {
     const KeyCase& c = GetParam();
     load();
     in->reversing = c.reverse;
@@ -228,7 +228,7 @@ TEST_F(InputTest, CSwitchesToTheNextCamera) {
     EXPECT_EQ(enabled_camera(), 1);  // once per press
 }
 
-TEST_F(InputTest, MobileIgnoresTheKeyboardAndTakesTheOnScreenControls) {
+TEST_F(InputTest, MobileIgnoresKeyboardTakesOnScreenControls) {
     load({.type = InputType::Mobile});
     in->sWheelControl = false;
     keys().press(Key::Up);
@@ -284,7 +284,7 @@ struct SchemeCase {
 
 class SchemeTest : public InputTest, public testing::WithParamInterface<SchemeCase> {};
 
-TEST_P(SchemeTest, ControlTypePicksTheSteeringSource) {
+TEST_P(SchemeTest, ControlTypePicksSteering) {
     const SchemeCase& c = GetParam();
     store().set_int("ControlType", c.control_type);
     load();
@@ -322,7 +322,7 @@ TEST_F(InputTest, TiltSteersSmoothedAndClamped) {
     EXPECT_EQ(in->steerInput, -1);
 }
 
-TEST_F(InputTest, TiltWithoutSmoothingFollowsAtOnceAndSurvivesAPause) {
+TEST_F(InputTest, UnsmoothedTiltFollowsAtOnceAndSurvivesAPause) {
     store().set_int("ControlType", 3);
     load({.type = InputType::Mobile});
     in->accelSmooth = 0;

@@ -101,7 +101,7 @@ TEST_F(SteeringWheelTest, DragsNearTheCentreDoNotTurn) {
     EXPECT_NEAR(wheel->wheelAngle, 90, 1e-3f);
 }
 
-TEST_F(SteeringWheelTest, ReleaseTakesALastStepThenReturnsToTheMiddle) {
+TEST_F(SteeringWheelTest, ReleaseStepsOnceThenReturnsToTheMiddle) {
     down(100, 180);
     move(180, 100);
     up(101, 20);  // the release position counts: nearly another quarter turn

@@ -53,7 +53,7 @@ struct BrakeCase {
 
 class BrakeTest : public ControllerTest, public testing::WithParamInterface<BrakeCase> {};
 
-TEST_P(BrakeTest, BrakesAndBrakeLightsFollowTheThrottle) {
+TEST_P(BrakeTest, BrakesAndLights) {
     const BrakeCase& c = GetParam();
     if (c.rolling != 0) {
         hold_throttle(c.rolling);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrakeCase{"HandBrakeDriving", 1, 1, true, {0, 0, kBrake, kBrake}, 1}),
     [](const testing::TestParamInfo<BrakeCase>& i) { return i.param.name; });
 
-TEST_F(ControllerTest, ReverseThrottleStopsTheTruckThenDrivesItBackwards) {
+TEST_F(ControllerTest, ReverseThrottleStopsThenDrivesBackwards) {
     hold_throttle(1);
     seconds(3);
     ASSERT_GT(forward_speed(), 1.0f);
@@ -116,7 +116,7 @@ TEST_F(ControllerTest, ReverseThrottleStopsTheTruckThenDrivesItBackwards) {
     EXPECT_EQ(reverse_lights(), 0);
 }
 
-TEST_F(ControllerTest, ReverseThrottleFromAStandstillDrivesBackwards) {
+TEST_F(ControllerTest, ReverseFromAStandstillDrivesBackwards) {
     hold_throttle(0);
     seconds(1);
     ASSERT_NEAR(forward_speed(), 0.0f, 0.01f);
@@ -152,7 +152,7 @@ TEST_F(ControllerTest, SteeringLimitNarrowsWithSpeed) {
     EXPECT_NEAR(wheel(0).steerAngle, -10.75f, 1e-4f);
 }
 
-TEST_F(ControllerTest, SteeringFollowsTheLimitWhileDrivingInACircle) {
+TEST_F(ControllerTest, SteeringFollowsTheLimitDrivingACircle) {
     to_open_ground();
     hold_throttle(1);
     input_system().sWheelControl = false;
@@ -189,7 +189,7 @@ struct GearFrame {
     float volume;
 };
 
-TEST_F(ControllerTest, GearsShiftUpAfterTheDelayAndDownOneAtATime) {
+TEST_F(ControllerTest, GearsShiftUpAfterTheDelayDownOneByOne) {
     VehicleController2017& c = truck();
     const int n = c.numberOfGears;
     to_long_run();
@@ -310,7 +310,7 @@ TEST_F(ControllerTest, WithoutControlTheTruckCoasts) {
     EXPECT_GT(truck().currentSpeed, speed * 2.236936f);  // still driven as left
 }
 
-TEST_F(ControllerTest, PackageEngineThatRanDryStopsTheDriveUntilItStartsAgain) {
+TEST_F(ControllerTest, DryPackageEngineStopsDriveUntilRestarted) {
     auto& fuel = object("TruckRig/Truck").add_component<VehicleController>();
     truck().fuelEngine = fuel;
     fuel.useFuel = true;

@@ -68,7 +68,7 @@ TEST_F(FirstRunTest, SelectorAloneWritesTheReducedForm) {
     EXPECT_EQ(stored(), (std::map<std::string, int>{{"FirstRun", 3}, {"Truck0", 3}}));
 }
 
-TEST_F(FirstRunTest, FullTableComesFirstWhateverTheOrderOfObjects) {
+TEST_F(FirstRunTest, FullTableComesFirstInAnyObjectOrder) {
     engine.begin_batch();
     object("Selector").add_component<VehicleSelect>();
     object("Utility").add_component<MainUtility>();

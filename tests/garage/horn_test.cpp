@@ -47,7 +47,7 @@ TEST_F(HornTest, HeldHornStartsOnceThenTheHissReplacesIt) {
     EXPECT_EQ(played(), (std::vector<std::string>{"horn1", "hiss"}));
 }
 
-TEST_F(HornTest, ReleaseHissesWithoutAHornAndAnUnknownHornPlaysNothing) {
+TEST_F(HornTest, ReleaseHissesHornlessUnknownHornIsSilent) {
     horn->HornOff();
     EXPECT_EQ(played(), (std::vector<std::string>{"hiss"}));
     frames(30);

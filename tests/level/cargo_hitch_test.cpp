@@ -29,7 +29,7 @@ class CargoHitchTest : public HelpersTest {
     }
 };
 
-TEST_F(CargoHitchTest, EachRockCountsOnceAndTheLastOneFinishesOnce) {
+TEST_F(CargoHitchTest, EachRockCountsOnceLastFinishesOnce) {
     auto rock = [](const char* name) {
         return std::string(R"({ "name": ")") + name + R"(", "tag": "kaya", "components": [
             { "type": "BoxCollider" }, { "type": "RigidBody", "mass": 50 } ] })";
@@ -91,7 +91,7 @@ constexpr const char* kHitchScene = R"(
       "Spawnyerler": [ { "ref": "Marker" } ], "parkyer": { "ref": "Place" } } ] },
   { "name": "Crate", "components": [ { "type": "BoxCollider" } ] })";
 
-TEST_F(CargoHitchTest, HitchArrivingAtTheAttachPointCouplesAndRaisesTheTarget) {
+TEST_F(CargoHitchTest, HitchAtAttachPointCouplesRaisesTarget) {
     load(kHitchScene);
     TrailerAttachPoint& point = on<TrailerAttachPoint>("Trailer/Point");
     EXPECT_EQ(point.park.get(), &on<geciktirpark>("Park"));
@@ -123,7 +123,7 @@ TEST_F(CargoHitchTest, HitchArrivingAtTheAttachPointCouplesAndRaisesTheTarget) {
     on<baglama>("Cart/Point").on_trigger_enter(collider("Truck/Hitch"));
 }
 
-TEST_F(CargoHitchTest, HitchMarkerCouplesOnlyToTheOtherEndOfAHitch) {
+TEST_F(CargoHitchTest, MarkerCouplesOnlyToTheOtherHitchEnd) {
     load(kHitchScene);
     baglama& end = on<baglama>("Trailer/Point");
     end.on_trigger_enter(collider("Crate"));  // not a hitch end

@@ -17,7 +17,7 @@ struct Sale {
     float fuel;
 };
 
-TEST_F(HelpersTest, EachSaleTakesItsPriceAndFillsTheRegisteredVehicle) {
+TEST_F(HelpersTest, EachSaleChargesAndFillsTheRegisteredVehicle) {
     const Sale sales[] = {
         {&fueloyun::bir, 100, 20}, {&fueloyun::iki, 200, 50}, {&fueloyun::uc, 400, 100}};
     for (const Sale& sale : sales) {

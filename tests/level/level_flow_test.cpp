@@ -18,7 +18,7 @@ namespace {
 
 using LevelFlowTest = LevelTest;
 
-TEST_F(LevelFlowTest, StopwatchReadsMinutesSecondsAndHundredthsSinceItStarted) {
+TEST_F(LevelFlowTest, StopwatchReadsMinutesSecondsHundredths) {
     Text& text = label("Stopwatch");
     text.game_object().add_component<Timer>().timerLabel = text;
     frames(1);
@@ -31,7 +31,7 @@ TEST_F(LevelFlowTest, StopwatchReadsMinutesSecondsAndHundredthsSinceItStarted) {
     EXPECT_EQ(text.text, "60 : 00 : 75");
 }
 
-TEST_F(LevelFlowTest, StatisticsShowTheCountersAndClampTheExperienceBar) {
+TEST_F(LevelFlowTest, StatisticsShowCountersAndClampTheXpBar) {
     struct Case {
         int xp;
         float max;
@@ -79,7 +79,7 @@ TEST_F(LevelFlowTest, StatisticsShowTheCountersAndClampTheExperienceBar) {
     }
 }
 
-TEST_F(LevelFlowTest, MenuQuitsAndSuccessPanelSetsTheQualityLevel) {
+TEST_F(LevelFlowTest, MenuQuitsAndSuccessPanelSetsQuality) {
     GameObject& menu = object("Menu");
     MainMenu& main = menu.add_component<MainMenu>();
     Success& success = menu.add_component<Success>();
@@ -96,7 +96,7 @@ TEST_F(LevelFlowTest, MenuQuitsAndSuccessPanelSetsTheQualityLevel) {
     EXPECT_TRUE(app.quit_requested());
 }
 
-TEST_F(LevelFlowTest, SuccessFindsTheJudgeAtTheEndOfItsFirstFrame) {
+TEST_F(LevelFlowTest, SuccessFindsTheJudgeAtItsFirstFrameEnd) {
     Level l = build_level();
     Success& success = object("Panels").add_component<Success>();
     engine.frame(kDt);

@@ -44,7 +44,7 @@ constexpr const char* kSpots = R"(
   { "name": "SpotA", "position": [10, 0, 0], "rotation": [0, 90, 0] },
   { "name": "SpotB", "position": [-10, 0, 5], "rotation": [0, -45, 0] })";
 
-TEST_F(PlacementTest, DelayedVehicleComesTwoSecondsAfterTheStartWithIndependentPicks) {
+TEST_F(PlacementTest, DelayedVehicleAtTwoSecondsWithOwnPicks) {
     const std::string spawner = std::string(kSpots) + R"(,
       { "name": "Spawner", "components": [ { "type": "gecikme",
           "Spawnyerler": [ { "ref": "SpotA" }, { "ref": "SpotB" } ],
@@ -84,7 +84,7 @@ TEST_F(PlacementTest, OneSpawnPointAlwaysYieldsThatPoint) {
     }
 }
 
-TEST_F(PlacementTest, DelayedPlaceSwitchedOnLaterCountsItsDelayFromThen) {
+TEST_F(PlacementTest, DelayedPlaceSwitchedOnLaterDelaysFromThen) {
     load(std::string(kSpots) + R"(,
       { "name": "Place", "active": false },
       { "name": "Target", "position": [0, 0, 50] },
@@ -120,7 +120,7 @@ TEST_F(PlacementTest, EmptyListsPlaceNothingAndNameTheirObject) {
     EXPECT_FALSE(at("Place")->active_self());
 }
 
-TEST_F(HelpersTest, HedefsRaisedElsewhereShowsTheTargetInTheFirstFrameWithASistem) {
+TEST_F(HelpersTest, HedefsRaisedElsewhereShowTargetInFirstFrame) {
     store().set_int(keys::kHedefs, 1);
     load(R"({ "name": "Empty" })");
     frames(4);
@@ -159,7 +159,7 @@ TEST_F(HelpersTest, KapatHidesItsObjectAndSinyalPlaysOnlyForOne) {
     at("Unset")->get_component<sinyal>()->CurrentScene(1);  // no sound set: nothing
 }
 
-TEST_F(HelpersTest, MirrorIsFoundFourSecondsAfterTheStartAndOnEachUpdate) {
+TEST_F(HelpersTest, MirrorFoundFourSecondsInAndOnEachUpdate) {
     load(R"({ "name": "Mirror", "tag": "dikiz" },
             { "name": "Switch", "components": [ { "type": "dikiz" } ] })");
     dikiz& d = *at("Switch")->get_component<dikiz>();
@@ -190,7 +190,7 @@ TEST_F(HelpersTest, MirrorIsFoundFourSecondsAfterTheStartAndOnEachUpdate) {
     EXPECT_EQ(e.respawns.get(), at("Mirror"));
 }
 
-TEST_F(HelpersTest, CameraDistanceTakesTheSliderValueAtTheNextFrame) {
+TEST_F(HelpersTest, CameraDistanceTakesSliderValueNextFrame) {
     load(R"({ "name": "Cam", "components": [ { "type": "Camera" },
                                              { "type": "VehicleCamera", "distance": 15 } ] },
             { "name": "Slider", "components": [ { "type": "kameraacisi" } ] })");

@@ -16,7 +16,7 @@ constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
 using ParkingManagerTest = LevelTest;
 
-TEST_F(ParkingManagerTest, MarkerTurnsGreenOnItsOwnMaterialWhileInPlace) {
+TEST_F(ParkingManagerTest, MarkerGreenOnOwnMaterialWhileInPlace) {
     Level l = build_level();
     frames(1);
     park(*l.judge);
@@ -91,7 +91,7 @@ TEST_F(ParkingManagerTest, PayOutByCollisionCount) {
     }
 }
 
-TEST_F(ParkingManagerTest, BestTimeMinutesFirstSecondsOnlyOnEqualMinutesOnlyImproving) {
+TEST_F(ParkingManagerTest, BestTimeMinutesThenSecondsOnlyBetter) {
     struct Case {
         bool stored;
         float stored_m, stored_s;
@@ -132,7 +132,7 @@ TEST_F(ParkingManagerTest, BestTimeMinutesFirstSecondsOnlyOnEqualMinutesOnlyImpr
     }
 }
 
-TEST_F(ParkingManagerTest, WithoutTimeLimitTheClockNeverRunsAndTheInitialTimeIsStored) {
+TEST_F(ParkingManagerTest, NoLimitClockNeverRunsStartTimeStored) {
     Level l = build_level(false);
     l.judge->minutes = 1;
     l.clock->text = "clock";
@@ -149,7 +149,7 @@ TEST_F(ParkingManagerTest, WithoutTimeLimitTheClockNeverRunsAndTheInitialTimeIsS
     EXPECT_EQ(l.current->text, "01:59");
 }
 
-TEST_F(ParkingManagerTest, UnlocksOnlyWhenTheHighestUnlockedLevelIsWon) {
+TEST_F(ParkingManagerTest, UnlocksOnlyWhenTopUnlockedLevelIsWon) {
     struct Case {
         int level, unlocked;
         int unlocked_after, passed_levels;
@@ -197,7 +197,7 @@ TEST_F(ParkingManagerTest, PayOutSaturatesAtTheInt32Limit) {
     EXPECT_EQ(store().get_int(keys::kTotalPassed), kMax32);
 }
 
-TEST_F(ParkingManagerTest, FinishxShowsTheSuccessPanelWithoutPayingOrStopping) {
+TEST_F(ParkingManagerTest, FinishxShowsSuccessPanelWithoutPaying) {
     store().set_int(keys::kCoins, 10);
     Level l = build_level(true);
     l.judge->minutes = 1;
@@ -216,7 +216,7 @@ TEST_F(ParkingManagerTest, FinishxShowsTheSuccessPanelWithoutPayingOrStopping) {
     EXPECT_FALSE(store().has(keys::star(0)));
 }
 
-TEST_F(ParkingManagerTest, InstanceIsTheNewestJudgeAndReadsNullOnceItIsGone) {
+TEST_F(ParkingManagerTest, InstanceIsNewestJudgeNullOnceGone) {
     Level l = build_level();
     EXPECT_EQ(ParkingManager::instance, l.judge);
     l.judge->minutes = 1;
@@ -233,7 +233,7 @@ TEST_F(ParkingManagerTest, InstanceIsTheNewestJudgeAndReadsNullOnceItIsGone) {
     frames(1);
 }
 
-TEST_F(ParkingManagerTest, TimeGrantAfterTimeOutRestartsTheParkingCountdown) {
+TEST_F(ParkingManagerTest, GrantAfterTimeOutRestartsTheCountdown) {
     Level l = build_level(true);
     l.judge->seconds = 1;
     frames(1);
@@ -254,7 +254,7 @@ TEST_F(ParkingManagerTest, TimeGrantAfterTimeOutRestartsTheParkingCountdown) {
     EXPECT_EQ(field(*l.judge, "FinisheD"), true);
 }
 
-TEST_F(ParkingManagerTest, StandaloneCountdownReportsTheTimeOutOnceAndNotAfterAWin) {
+TEST_F(ParkingManagerTest, LoneCountdownTimesOutOnceNotAfterAWin) {
     // Runs out: one failure, then it switches itself off.
     {
         Level l = build_level();
@@ -307,7 +307,7 @@ TEST_F(ParkingManagerTest, StandaloneCountdownReportsTheTimeOutOnceAndNotAfterAW
     }
 }
 
-TEST_F(ParkingManagerTest, StandaloneCountdownWithoutAJudgeJustStops) {
+TEST_F(ParkingManagerTest, LoneCountdownWithoutAJudgeJustStops) {
     GameObject& o = object("Clock");
     TimeDown& countdown = o.add_component<TimeDown>();
     countdown.seconds = 0.25f;

@@ -56,7 +56,7 @@ TEST_F(WalletTest, RandomGrantIsOneThousandToNineteenNinetyNine) {
     EXPECT_GT(high, 1989);
 }
 
-TEST_F(WalletTest, StartBonusGrantsFortyEightHundredToFortyNineNinetyNineOncePerCreation) {
+TEST_F(WalletTest, StartBonusGrants4800To4999OncePerCreation) {
     int low = 5000, high = 0;
     for (int i = 0; i < 1000; ++i) {
         store().set_int(keys::kCoins, 100);

@@ -53,7 +53,7 @@ class JunctionVolumeTest : public TrafficTest, public testing::WithParamInterfac
     }
 };
 
-TEST_P(JunctionVolumeTest, FlagSetWhileStayingClearedOnLeaving) {
+TEST_P(JunctionVolumeTest, FlagWhileIn) {
     const VolumeCase cases[] = {
         {"Car", Agent::Car, false, true},         {"Car", Agent::Car, true, true},
         {"Bcycle", Agent::Cyclist, false, true},  {"Bcycle", Agent::Cyclist, true, true},

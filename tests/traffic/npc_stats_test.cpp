@@ -15,7 +15,7 @@
 namespace hp::test {
 namespace {
 
-TEST_F(KnockDownTest, CreationFindsThePartsAndGivesEveryBodyTheSameMass) {
+TEST_F(KnockDownTest, CreationFindsPartsGivesBodiesOneMass) {
     NPCStats* walker = nullptr;
     NPCStats* standing = nullptr;
     RigidBody* listed = nullptr;
@@ -123,7 +123,7 @@ TEST_F(KnockDownTest, TheKnockDownHandsTheBonesToPhysics) {
 // point, `timeToDestroy` seconds after the hit, at the frame the figure goes;
 // a second car entering its volume later changes nothing. (Its capsule is
 // not among the removed colliders here, so the second car does reach it.)
-TEST_F(KnockDownTest, OneReplacementRequestWhenTheWalkerIsRemoved) {
+TEST_F(KnockDownTest, OneReplacementRequestWhenWalkerRemoved) {
     NPCStats* f = nullptr;
     RigidBody *first = nullptr, *second = nullptr;
     build([&] {

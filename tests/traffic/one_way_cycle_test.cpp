@@ -35,13 +35,13 @@ class OneWayCycleTest : public TrafficTest {
     Timeline recorded() const { return between(sorted(timeline), 0, kEnd); }
 };
 
-TEST_F(OneWayCycleTest, CarFlowThenPedestrianFlowThenCarFlowAgain) {
+TEST_F(OneWayCycleTest, CarThenPedestrianThenCarFlowAgain) {
     build_junction();
     run_until(kEnd);
     EXPECT_EQ(recorded(), expected_cycles());
 }
 
-TEST_F(OneWayCycleTest, FlowStateAlternatesAndEachBlinkPeriodEndsReadyForTheNext) {
+TEST_F(OneWayCycleTest, FlowStateAlternatesBlinkPeriodsEndReady) {
     build_junction();
     struct Probe {
         double at;
@@ -117,7 +117,7 @@ std::string degenerate_name(const testing::TestParamInfo<DegenerateCase>& info) 
     return kNames[info.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, DegenerateBlinkTest,
+INSTANTIATE_TEST_SUITE_P(Bad, DegenerateBlinkTest,
                          testing::Values(DegenerateCase{0.5f, 0, no_blink()},
                                          DegenerateCase{0.5f, -2, no_blink()},
                                          DegenerateCase{0.0f, 3, blink_every_frame()},

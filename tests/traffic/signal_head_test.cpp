@@ -29,7 +29,7 @@ class SignalHeadTest : public TrafficTest {
 
 // Each full switch lights its lamp with the lamp's glow image, and darkens it
 // leaving the image in place; only that lamp changes.
-TEST_F(SignalHeadTest, FullSwitchesLightTheirOwnLampWithItsGlowImage) {
+TEST_F(SignalHeadTest, FullSwitchesLightOwnLampWithGlowImage) {
     build_heads();
     struct Case {
         const char* lamp;

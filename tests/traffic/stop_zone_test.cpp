@@ -123,8 +123,7 @@ void PrintTo(const ZoneCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ZoneFollowsControllerTest : public StopZoneTest,
-                                  public testing::WithParamInterface<ZoneCase> {};
+class ZoneFollowsTest : public StopZoneTest, public testing::WithParamInterface<ZoneCase> {};
 
 Intervals intervals_of(const std::vector<std::pair<double, bool>>& samples) {
     Intervals out;
@@ -137,7 +136,7 @@ Intervals intervals_of(const std::vector<std::pair<double, bool>>& samples) {
     return out;
 }
 
-TEST_P(ZoneFollowsControllerTest, AllowedIntervals) {
+TEST_P(ZoneFollowsTest, Intervals) {
     const ZoneCase& c = GetParam();
     build([&] {
         ViewCarSemaphore& w1 = car_head("W1");
@@ -160,7 +159,7 @@ TEST_P(ZoneFollowsControllerTest, AllowedIntervals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Controllers, ZoneFollowsControllerTest,
+    Each, ZoneFollowsTest,
     testing::Values(ZoneCase{"OneWay",
                              [](TrafficTest& fx, auto& w1, auto&, auto& p1, auto& p2) {
                                  auto& c = fx.controller<OneWaySemaphoreSystem>("Junction");
@@ -255,7 +254,7 @@ TEST_F(StopZoneTest, PedestrianCountsOncePerColliderInside) {
 // While on the crossing a pedestrian is stamped inside, with the pedestrian
 // light mirrored into its red-light flag at every physics step; after it
 // leaves, both flags and its gait are restored one second later.
-TEST_F(StopZoneTest, PedestrianFlagsWhileInsideAndOneSecondAfterLeaving) {
+TEST_F(StopZoneTest, PedestrianFlagsInsideAndOneSecondAfter) {
     PedestrianAgent* a = nullptr;
     ViewPeopleSemaphore* p = nullptr;
     build([&] {

@@ -92,7 +92,7 @@ TEST_F(TJunctionCycleTest, FourFlowsThenFlowZeroAgain) {
 
 // The side road only ever shows red and its arrow; the first pedestrian
 // group is green only in the all-pedestrian flow.
-TEST_F(TJunctionCycleTest, SideRoadNeverGreenFirstGroupOnlyInFlowThree) {
+TEST_F(TJunctionCycleTest, SideRoadNeverGreenGroupOneInFlowThree) {
     build_junction();
     run_until(2 * 33);
     for (const Mark& m : timeline) {

@@ -52,7 +52,7 @@ class TwoWayCycleTest : public TrafficTest, public testing::WithParamInterface<b
 
 // Car W0, car W1, arrow W0, arrow W1, pedestrians, then car W0 again (not
 // W1). The way that does not flow keeps its red lit all along.
-TEST_P(TwoWayCycleTest, StandardOrderOfFlows) {
+TEST_P(TwoWayCycleTest, StandardFlows) {
     auto& light = build_junction<StandardSemaphoreSystem>();
     Timeline expected;
     created_red(expected, {"F1", "F2", "S1", "P1"});
@@ -71,7 +71,7 @@ TEST_P(TwoWayCycleTest, StandardOrderOfFlows) {
 }
 
 // W0 with its arrow, W1 with its arrow, pedestrians, then W0 again.
-TEST_P(TwoWayCycleTest, ArrowTogetherOrderOfFlows) {
+TEST_P(TwoWayCycleTest, ArrowTogetherFlows) {
     auto& light = build_junction<TogetherArrowSemaphoreSystem>();
     Timeline expected;
     created_red(expected, {"F1", "F2", "S1", "P1"});
@@ -87,7 +87,7 @@ TEST_P(TwoWayCycleTest, ArrowTogetherOrderOfFlows) {
     EXPECT_EQ(recorded(end), sorted(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(BlockFirstWay, TwoWayCycleTest, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Block, TwoWayCycleTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& p) {
                              return p.param ? "FirstWayOpens" : "SecondWayOpens";
                          });

@@ -114,7 +114,7 @@ TEST_F(AdsTest, WatchRewardsThenClosesAndSkipOnlyCloses) {
               (std::vector<std::string>{"loaded", "rewarded", "closed", "loaded", "closed"}));
 }
 
-TEST_F(AdsTest, ShowWithoutALoadedVideoAndWatchWithNothingShowingDoNothing) {
+TEST_F(AdsTest, ShowUnloadedOrWatchNothingShownDoNothing) {
     listen(video);
     video.show();
     request();
@@ -216,7 +216,7 @@ TEST_F(AdsTest, InterstitialLoadsShowsClosesAndEndsWhenDestroyed) {
     EXPECT_TRUE(ads.interstitials().empty());
 }
 
-TEST_F(AdsTest, AnInterstitialReplacedFromItsOwnCloseIsFreedSafely) {
+TEST_F(AdsTest, InterstitialReplacedInItsOwnCloseIsFreed) {
     std::shared_ptr<InterstitialAd> held = ads.create_interstitial("u");
     int replacements = 0;
     std::function<void()> replace = [&] {

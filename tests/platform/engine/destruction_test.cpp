@@ -42,7 +42,7 @@ TEST_F(DestructionTest, DestroyRunsHooksAtOnceAndRefsReadNull) {
 
 // A hook that destroys what is already being destroyed must not run the
 // hooks a second time.
-TEST_F(DestructionTest, DestroyFromTheDestroyHooksRunsEachHookOnce) {
+TEST_F(DestructionTest, DestroyInDestroyHooksRunsEachHookOnce) {
     struct Case {
         const char* hook;
         bool whole_root;  // destroy the root instead of the own object
@@ -76,7 +76,7 @@ TEST_F(DestructionTest, DestroyFromTheDestroyHooksRunsEachHookOnce) {
 
 // Destroyed inside a physics callback: no further hook or sequence runs, not
 // even later in the same frame.
-TEST_F(DestructionTest, DestroyedInPhysicsCallbackGetsNothingMore) {
+TEST_F(DestructionTest, DestroyedInPhysicsCallbackGetsNoMore) {
     struct Case {
         const char* what;
         bool whole_object;
@@ -254,7 +254,7 @@ TEST_F(DestructionTest, DestroyHooksCannotRevive) {
 }
 
 // A sequence one behaviour starts on another in its on_destroy is stopped with it.
-TEST_F(DestructionTest, SequenceStartedOnASiblingDuringDestroyIsStopped) {
+TEST_F(DestructionTest, SequenceStartedDuringDestroyIsStopped) {
     GameObject& o = object("O");
     Probe& last = probe(o, "Last");
     Probe& first = probe(o, "First");

@@ -189,7 +189,7 @@ TEST_F(LifecycleTest, AbortingAnInnerBatchKeepsTheOuterOne) {
     EXPECT_EQ(journal.with_prefix("Dropped"), Lines{});
 }
 
-TEST_F(LifecycleTest, AwakeRunsOnceWhenTheObjectFirstBecomesActive) {
+TEST_F(LifecycleTest, AwakeRunsOnceWhenFirstActive) {
     GameObject& parent = object("Parent");
     parent.set_active(false);
     GameObject& o = object("O", &parent);
@@ -232,7 +232,7 @@ TEST_F(LifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
 
 // Enabled during step 5: no update in that frame even when it comes later in
 // the order, and start at step 2 of the next frame (before the fixed steps).
-TEST_F(LifecycleTest, EnabledDuringUpdateStartsAtStepTwoOfTheNextFrame) {
+TEST_F(LifecycleTest, EnabledInUpdateStartsAtNextFrameStepTwo) {
     GameObject& a = object("A");
     Probe& pa = probe(a);
     GameObject& b = object("B");
@@ -297,7 +297,7 @@ TEST_F(LifecycleTest, EnabledFromStartStartsInTheSameStep) {
                              "A.late_update", "B.late_update"}));
 }
 
-TEST_F(LifecycleTest, DeactivationReachesChildrenAndSkipsTheirHooks) {
+TEST_F(LifecycleTest, DeactivationReachesChildrenSkipsHooks) {
     GameObject& root = object("Root");
     GameObject& child = object("Child", &root);
     probe(root);

@@ -20,7 +20,7 @@ class SequenceTest : public EngineTest {
 
 // wait_seconds resumes in the first frame whose time reached the start time +
 // s (1e-9 tolerance), never in the frame the wait began.
-TEST_F(SequenceTest, SecondsResumeInTheFirstFrameThatReachedTheTime) {
+TEST_F(SequenceTest, SecondsResumeInFirstFrameReachingTheTime) {
     struct Case {
         double dt;
         double seconds;
@@ -256,7 +256,7 @@ Sequence stop_other_then_wait(SequenceHandle& other, Journal& journal) {
     journal.add("stopper.2");
 }
 
-TEST_F(SequenceTest, SequenceStoppedByAnotherInTheSameFrameIsNotResumed) {
+TEST_F(SequenceTest, StoppedByAnotherInTheSameFrameIsNotResumed) {
     Probe& p = owner();
     SequenceHandle victim;
     p.start_sequence(stop_other_then_wait(victim, journal));

@@ -80,7 +80,7 @@ TEST_F(AudioTest, LoopPlaysUntilStoppedAndPauseHolds) {
     EXPECT_FALSE(s.is_playing());
 }
 
-TEST_F(AudioTest, OneShotsAreRecordedWithoutChangingThePlayingState) {
+TEST_F(AudioTest, OneShotsAreRecordedAndLeaveThePlayingState) {
     AudioSource& s = source();
     s.PlayOneShot(clip("coin", 2));
     EXPECT_FALSE(s.is_playing());
@@ -106,7 +106,7 @@ TEST_F(AudioTest, TakePlayedGivesWhatWasNotSeenYet) {
     EXPECT_EQ(s.played().size(), 3u);
 }
 
-TEST_F(AudioTest, PlayOnAwakePlaysWhenFirstEnabledOnAnActiveObject) {
+TEST_F(AudioTest, PlayOnAwakePlaysWhenFirstEnabledAndActive) {
     auto jingle = clip("jingle", 2.5);
     auto make = [&](GameObject& o, bool enabled) -> AudioSource& {
         AudioSource& s = o.add_component<AudioSource>();
@@ -145,7 +145,7 @@ TEST_F(AudioTest, PlayOnAwakePlaysWhenFirstEnabledOnAnActiveObject) {
     EXPECT_EQ(b.played().size(), 1u);
 }
 
-TEST_F(AudioTest, ADisabledSourceRefusesToPlayAndDisablingStopsIt) {
+TEST_F(AudioTest, DisabledSourceRefusesToPlayDisablingStops) {
     AudioSource& s = source();
     s.Play();
     s.set_enabled(false);

@@ -25,7 +25,7 @@ class RenderTest : public ServicesTest {
     }
 };
 
-TEST_F(RenderTest, RenderersShareTheAssetsUntilOneAsksForItsOwnCopy) {
+TEST_F(RenderTest, RenderersShareAssetsUntilOneAsksForACopy) {
     MeshRenderer& a = renderer("LampA", R"([{ "asset": "Body" }, { "asset": "Glow" }])");
     MeshRenderer& b = renderer("LampB", R"([{ "asset": "Body" }, { "asset": "Glow" }])");
     auto glow = asset("Glow");
@@ -62,7 +62,7 @@ TEST_F(RenderTest, RenderersShareTheAssetsUntilOneAsksForItsOwnCopy) {
     EXPECT_FALSE(b.owns(0));
 }
 
-TEST_F(RenderTest, AMaterialIndexOutsideTheListIsNullWithALogLine) {
+TEST_F(RenderTest, MaterialIndexOutsideTheListIsNullAndLogs) {
     MeshRenderer& r = renderer("Sign", R"([{ "asset": "Paint" }])");
     EXPECT_EQ(r.material(3), nullptr);
     EXPECT_EQ(r.shared_material(1), nullptr);

@@ -41,7 +41,7 @@ TEST_F(SettingsServicesTest, QualityPresetsLowToHighApplyAtOnce) {
     EXPECT_EQ(app().quality(), presets[0]) << "the level lasts for the run";
 }
 
-TEST_F(SettingsServicesTest, ReplacingPresetsKeepsNamesAndLevelInStep) {
+TEST_F(SettingsServicesTest, ReplacingPresetsKeepsNamesAndLevel) {
     app().set_quality_presets(
         {{"Fast", false, 256, 100, 0, 30}, {"Pretty", true, 4096, 2000, 8, 60}});
     EXPECT_EQ(app().quality_names(), (std::vector<std::string>{"Fast", "Pretty"}));

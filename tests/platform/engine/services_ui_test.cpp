@@ -74,7 +74,7 @@ class UiTest : public ServicesTest {
     }
 };
 
-TEST_F(UiTest, PressGoesToTheTopmostWidgetThatThenGetsDragAndRelease) {
+TEST_F(UiTest, PressGoesToTopmostWidgetWhichGetsDragAndRelease) {
     logged("Back", {0, 0, 200, 200});
     auto& front = logged("Front", {50, 50, 50, 50}).get_component<PointerLog>()[0];
     logged("Hidden", {0, 0, 500, 500}).set_active(false);  // inactive: never a target
@@ -165,7 +165,7 @@ TEST_F(UiTest, AButtonIsClickedByAPressReleasedOverIt) {
     }
 }
 
-TEST_F(UiTest, ClickRunsTheBoundCallsWithTheirArgumentsThenTheListeners) {
+TEST_F(UiTest, ClickRunsBoundCallsWithArgumentsThenListeners) {
     GameObject& target = object("Target");
     auto& probe = target.add_component<ClickProbe>();
     GameObject& b = widget("Play", {0, 0, 100, 50});
@@ -268,7 +268,7 @@ TEST_F(UiTest, SliderChangesInvokeTheBoundCallWithTheValue) {
     EXPECT_EQ(heard, (std::vector<float>{0.25f, 1, 0.4f, 0.1f}));
 }
 
-TEST_F(UiTest, SliderFieldsSetWhileBuildingTellNoOneAndMayComeInAnyOrder) {
+TEST_F(UiTest, SliderFieldsSetWhileBuildingTellNoOneInAnyOrder) {
     engine.begin_batch();
     GameObject& target = object("Target");
     auto& probe = target.add_component<ClickProbe>();

@@ -142,7 +142,7 @@ TEST_F(BodyTest, ConstraintNamesCoverEveryCombination) {
     for (int v = 0; v <= 126; v += 2) EXPECT_TRUE(info.name_of(v)) << v;
 }
 
-TEST_F(BodyTest, TurningKinematicOnFreezesAMovingBodyWhereItStands) {
+TEST_F(BodyTest, TurningKinematicFreezesAMovingBodyInPlace) {
     ground();
     RigidBody& rb = crate("Slider", {0, 0.5f, 0});
     steps(5);
@@ -209,7 +209,7 @@ TEST_F(BodyTest, CentreOfMassSetsWhereTheBodyTurns) {
     }
 }
 
-TEST_F(BodyTest, RemovingABodyLeavesItsCollidersToTheNextBodyUpOrStatic) {
+TEST_F(BodyTest, RemovedBodyLeavesCollidersToNextBodyUpOrStatic) {
     GameObject& root = object("Root", {0, 10, 0});
     RigidBody& outer = body(root);
     box(root, {0.5f, 0.5f, 0.5f});

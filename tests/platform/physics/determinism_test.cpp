@@ -84,7 +84,7 @@ std::string stored_checksum(const std::string& path) {
     return {};
 }
 
-TEST(Determinism, TwentySecondDriveEndsAtTheSamePoseToTheLastBit) {
+TEST(Determinism, TwentySecondDriveEndsAtTheSamePoseBitForBit) {
     DriveResult a = scripted_drive();
     DriveResult b = scripted_drive();
     EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);

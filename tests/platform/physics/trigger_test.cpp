@@ -25,7 +25,7 @@ class TriggerTest : public PhysicsTest {
     }
 };
 
-TEST_F(TriggerTest, BodyDrivenThroughATriggerEntersStaysEveryStepAndExits) {
+TEST_F(TriggerTest, BodyDrivenThroughEntersStaysEachStepExits) {
     CallbackLog& zlog = log_on(zone());
     RigidBody& rb = mover({-4, 0, 0}, 5);
     CallbackLog& mlog = log_on(rb.game_object());

@@ -17,7 +17,7 @@ class VehicleTest : public PhysicsTest {
     void settle() { seconds(2); }
 };
 
-TEST_F(VehicleTest, HeavyTruckStandsOnDefaultWheelsAndDrivesOffFromRest) {
+TEST_F(VehicleTest, HeavyTruckStandsOnDefaultWheelsAndDrivesOff) {
     Truck t = truck({0, 0.3f, 0}, 8000);
     CallbackLog& log = log_on(*t.root);
     seconds(3);
@@ -170,7 +170,7 @@ TEST_F(VehicleTest, RpmAndWorldPosesFollowTheWheels) {
     EXPECT_NEAR(angle_between(before, after), expected, 0.5f);
 }
 
-TEST_F(VehicleTest, MovingAWheelMountMovesItsSuspensionWithoutARebuild) {
+TEST_F(VehicleTest, WheelMountMovesItsSuspensionWithoutRebuild) {
     Truck t = truck({0, 0.1f, 0});
     settle();
     const float rest = t.position().y;
@@ -229,7 +229,7 @@ TEST_F(VehicleTest, TrailerFollowsTheTowingTruckThroughATurn) {
         EXPECT_TRUE(c->isGrounded);
 }
 
-TEST_F(VehicleTest, HingeJointFromTheSceneCouplesAndItsRemovalUncouples) {
+TEST_F(VehicleTest, SceneHingeJointCouplesAndRemovingItUncouples) {
     Truck t = truck({0, 0.1f, 0});
     GameObject& cart = object("Cart", {0, 0.1f, -8});
     body(cart, 1000);

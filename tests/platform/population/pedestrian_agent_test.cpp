@@ -52,7 +52,7 @@ TEST_F(PedestrianTest, WaitsBeforeARedCrossingAndGoesOnGreen) {
 }
 
 // At the kerb of a red crossing, by what the zone has stamped on the walker.
-TEST_F(PedestrianTest, AtARedCrossingOnlyAWalkerAlreadyOnItGoesOn) {
+TEST_F(PedestrianTest, AtRedCrossingOnlyAWalkerOnItGoesOn) {
     struct Case {
         const char* name;
         bool people, inside, red;
@@ -92,7 +92,7 @@ TEST_F(PedestrianTest, AJoggerRunsOnAfterTheWait) {
     EXPECT_FLOAT_EQ(agent->speed, 3.0f);
 }
 
-TEST_F(PedestrianTest, TurnsBackAtTheEndOfALaneAndWaitsOnTheOtherSide) {
+TEST_F(PedestrianTest, TurnsBackAtLaneEndWaitsOnTheOtherSide) {
     make({0, 0, 2});
     crossing->people = true;
     seconds(8);  // 10 m to the end, then 1.2 m back
@@ -114,7 +114,7 @@ TEST_F(PedestrianTest, GoesRoundALoop) {
     EXPECT_NEAR(z(), 12 - (9.8 - 6), 0.05);
 }
 
-TEST_F(PedestrianTest, PlacedElsewhereItTakesUpTheLaneWhereItStands) {
+TEST_F(PedestrianTest, PlacedElsewhereTakesUpTheLaneItStandsOn) {
     make();
     frames(2);
     agent->transform().set_position({0.5f, 0, 6});  // beyond the crossing

@@ -110,7 +110,7 @@ TEST_F(VehicleTest, EachRouteObeysTheStateOfItsMovement) {
     }
 }
 
-TEST_F(VehicleTest, WaitsWhilePedestriansAreOnTheCrossingEvenInsideTheJunction) {
+TEST_F(VehicleTest, WaitsForPedestriansOnCrossingEvenInJunction) {
     AICar* car = nullptr;
     make([&] { car = &vehicle("Car", *road, {-30, 0, -2}); });
     zone_->forward = true;
@@ -186,7 +186,7 @@ TEST_F(VehicleTest, KeepsItsDistanceBehindTheVehicleAhead) {
     EXPECT_GT(x(*bike), 0);
 }
 
-TEST_F(VehicleTest, AtTheEndOfAnOpenRouteItStartsAgainOnceTheStartIsClear) {
+TEST_F(VehicleTest, OpenRouteRestartsOnceItsStartIsClear) {
     TrafficRoute* shortRoute = nullptr;
     AICar *car = nullptr, *parked = nullptr;
     build([&] {

@@ -138,7 +138,7 @@ TEST_F(SpawnTest, WhoKeepsTheSpawnPointBusy) {
     }
 }
 
-TEST_F(SpawnTest, ARequestThatCannotBeServedStaysQueuedAndIsReportedOnce) {
+TEST_F(SpawnTest, UnservableRequestStaysQueuedReportedOnce) {
     make(false);
     SpawnPoint* loose = nullptr;
     build([&] { loose = &object("Loose").add_component<SpawnPoint>(); });

@@ -51,16 +51,16 @@ const std::vector<ErrorCase>& error_cases() {
          "Gadget.enabled", "true or false"},
         {"dangling reference", gadget_with(R"("target": {"ref": "Canvas/Nowhere"})"),
          "Canvas/FinishMenu", "Gadget.target", "unresolved reference \"Canvas/Nowhere\""},
-        {"reference with the wrong component", gadget_with(R"("horn": {"ref": "Canvas"})"),
+        {"reference of wrong component", gadget_with(R"("horn": {"ref": "Canvas"})"),
          "Canvas/FinishMenu", "Gadget.horn", "no component"},
         {"bad enum member", gadget_with(R"("mode": "Turbo")"), "Canvas/FinishMenu", "Gadget.mode",
          "no member \"Turbo\" in Mode"},
         {"bad enum number", gadget_with(R"("backup": 7)"), "Canvas/FinishMenu", "Gadget.backup",
          "no member 7 in Mode"},
-        {"bound call to a missing operation",
+        {"call to a missing operation",
          gadget_with(R"("onClick": [{"target": "Canvas", "call": "Gadget.Jump"}])"),
          "Canvas/FinishMenu", "Gadget.onClick", "no operation \"Jump\""},
-        {"bound call to a missing object",
+        {"call to a missing object",
          gadget_with(R"("onClick": [{"target": "Gone", "call": "Gadget.Press"}])"),
          "Canvas/FinishMenu", "Gadget.onClick", "unresolved reference \"Gone\""},
         {"field template missing", gadget_with(R"("spawn": {"prefab": "trucks/van"})"),
@@ -94,10 +94,9 @@ const std::vector<ErrorCase>& error_cases() {
         {"fault inside a template", scene_with(R"({"prefab": "dangling", "name": "D"})"), "D",
          "prefab",
          "dangling.json: object \"Dangler\", key \"Gadget.target\": unresolved reference"},
-        {"template reference leaving its copy",
-         scene_with(R"({"name": "Manager"}, {"prefab": "escape"})"), "objects[1]", "prefab",
-         "unresolved reference \"../Manager\""},
-        {"scene file used as a template", scene_with(R"({"prefab": "full", "name": "F"})"), "F",
+        {"reference out of its copy", scene_with(R"({"name": "Manager"}, {"prefab": "escape"})"),
+         "objects[1]", "prefab", "unresolved reference \"../Manager\""},
+        {"scene used as a template", scene_with(R"({"prefab": "full", "name": "F"})"), "F",
          "prefab", "a template file has no \"scene\""},
         {"override of a missing object",
          scene_with(R"({"prefab": "trucks/truck", "overrides": {"Horns/H9:Horn.pitch": 2}})"),
@@ -105,7 +104,7 @@ const std::vector<ErrorCase>& error_cases() {
         {"override of a missing field",
          scene_with(R"({"prefab": "trucks/truck", "overrides": {"Gadget.colour": 2}})"), "Truck",
          "Gadget.colour", "Gadget has no field \"colour\""},
-        {"override of a component the object lacks",
+        {"override of absent component",
          scene_with(R"({"prefab": "trucks/truck", "overrides": {"Horns:Horn.pitch": 2}})"), "Truck",
          "Horns:Horn.pitch", "has no Horn"},
         {"override of a wrong value",
@@ -143,7 +142,7 @@ class SceneErrorTest : public ::testing::TestWithParam<ErrorCase> {
     std::vector<std::string> before;
 };
 
-TEST_P(SceneErrorTest, NamesFileObjectAndKeyAndLeavesTheEngineAsItWas) {
+TEST_P(SceneErrorTest, Reported) {
     const ErrorCase& c = GetParam();
     const auto file = scene_data("bad.json");
     try {
@@ -170,7 +169,7 @@ TEST_P(SceneErrorTest, NamesFileObjectAndKeyAndLeavesTheEngineAsItWas) {
     EXPECT_EQ(engine.object_count(), before.size());  // nothing half-built left in memory
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SceneErrorTest, ::testing::ValuesIn(error_cases()),
+INSTANTIATE_TEST_SUITE_P(Bad, SceneErrorTest, ::testing::ValuesIn(error_cases()),
                          [](const ::testing::TestParamInfo<ErrorCase>& p) {
                              std::string n = p.param.what;
                              for (char& ch : n)

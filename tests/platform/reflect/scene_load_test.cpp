@@ -95,7 +95,7 @@ TEST_F(SceneLoadTest, FieldsOfEveryKind) {
     EXPECT_EQ(g.picked.get(), &at("World/Goal"));
 }
 
-TEST_F(SceneLoadTest, CopyKeepsReferencesInsideAndTakesOverridesLast) {
+TEST_F(SceneLoadTest, CopyKeepsInnerReferencesOverridesLast) {
     Gadget& truck = gadget("Truck1");
     EXPECT_EQ(truck.label, "truck");
     EXPECT_EQ(truck.count, 42);                        // root form
@@ -148,7 +148,7 @@ TEST_F(SceneLoadTest, CopyAtRunTimeWithPoseAndParent) {
     expect_near(child->transform().forward(), {0, 0, 1});
 }
 
-TEST_F(SceneLoadTest, CopyWithoutTemplateOrWithDestroyedParentGivesNull) {
+TEST_F(SceneLoadTest, CopyWithoutTemplateOrLiveParentIsNull) {
     EXPECT_EQ(instantiate(engine, PrefabRef{}, {}, {}), nullptr);
     GameObject& world = at("World");
     engine.destroy(world);

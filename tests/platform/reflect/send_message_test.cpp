@@ -71,7 +71,7 @@ TEST_F(SendMessageTest, EveryReceiverIncludingDisabledOnes) {
     EXPECT_EQ(calls().lines, (std::vector<std::string>{"Hitch.Ping()", "Lamp.Ping()"}));
 }
 
-TEST_F(SendMessageTest, NothingFitsNothingHappensAndNothingThrows) {
+TEST_F(SendMessageTest, NothingFitsNothingHappensNothingThrows) {
     struct Case {
         const char* what;
         std::string op;

@@ -85,7 +85,7 @@ Saved read_back(const fs::path& file) {
     return {s.get_int("A", -1), s.get_int("B", -1), s.get_int("C", -1), s.get_int("Base", -1)};
 }
 
-TEST(InjectedFaults, OldValuesStayAndTheNextSaveCommitsEverything) {
+TEST(InjectedFaults, OldValuesStayNextSaveCommitsAll) {
     int failures_reported = 0, disk_full_at_open = 0;
     for (const char* op : {"write", "fsync", "ftruncate"}) {
         for (int error : {ENOSPC, EIO}) {

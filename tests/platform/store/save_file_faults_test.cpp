@@ -131,7 +131,7 @@ int open_with_spare_handles(const fs::path& file, int spare) {
     return result;
 }
 
-TEST_F(SaveFileFaults, RunningOutOfFileHandlesLeavesAHealthySaveInPlace) {
+TEST_F(SaveFileFaults, NoFileHandlesLeaveAHealthySaveInPlace) {
     for (int spare = 0; spare <= 4; ++spare) {
         SCOPED_TRACE(spare);
         const pid_t child = fork();

@@ -142,7 +142,7 @@ class RecordingBackend final : public StoreBackend {
     std::string describe() const override { return "recording"; }
 };
 
-TEST(SaveStoreCommit, OneCommitOfOnlyTheChangedKeysRetriedAfterFailure) {
+TEST(SaveStoreCommit, OneCommitOfChangedKeysRetriedOnFailure) {
     std::vector<RecordingBackend::Commit> commits;
     bool fail = false;
     auto backend = std::make_unique<RecordingBackend>();
@@ -222,7 +222,7 @@ TEST_F(SaveStoreFile, EveryKindAndAwkwardValueSurvivesReopening) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
-TEST_F(SaveStoreFile, UnsavedWritesAreSavedWhenTheStoreIsDestroyed) {
+TEST_F(SaveStoreFile, UnsavedWritesAreSavedWhenDestroyed) {
     {
         SaveStore s = open();
         s.set_int("saved", 1);
@@ -298,7 +298,7 @@ TEST_F(SaveStoreFile, SavedValuesSurviveSigkill) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
-TEST_F(SaveStoreFile, UnusableFileIsMovedAsideAndAFreshSaveStarted) {
+TEST_F(SaveStoreFile, UnusableFileIsMovedAsideForAFreshSave) {
     const std::string kv =
         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
         " value) WITHOUT ROWID; PRAGMA user_version = 1;";

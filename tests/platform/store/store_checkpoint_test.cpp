@@ -65,7 +65,7 @@ class StoreCheckpoints : public ::testing::Test {
     Engine engine_;
 };
 
-TEST_F(StoreCheckpoints, ChangedKeysWaitAtMostTwoSecondsOfRealTime) {
+TEST_F(StoreCheckpoints, ChangedKeysWaitAtMostTwoRealSeconds) {
     frame_after(0ms);
     EXPECT_EQ(state_.commits, 0);  // nothing changed: no transaction at all
     store().set_int("Coins", 5);
@@ -115,7 +115,7 @@ TEST_F(StoreCheckpoints, SceneLoadPauseAndQuitCommitAtOnce) {
     EXPECT_EQ(store().unsaved_changes(), 1u);
 }
 
-TEST_F(StoreCheckpoints, AFailureIsLoggedOncePerCauseAndRetriedTwoSecondsLater) {
+TEST_F(StoreCheckpoints, FailureLoggedOncePerCauseRetried2sLater) {
     state_.fail = SaveFailure::DiskFull;
     store().set_int("Coins", 1);
     engine_.set_time_scale(0);  // pause: the first try

@@ -36,7 +36,7 @@ class TrailerTest : public VehicleTest {
     Vec3 truck_hitch_{};
 };
 
-TEST_F(TrailerTest, CoupledTrailerFollowsTheTruckThroughATurnAndReversing) {
+TEST_F(TrailerTest, CoupledTrailerFollowsThroughTurnAndReverse) {
     load(true);
     seconds(1);
     couple();
@@ -72,7 +72,7 @@ TEST_F(TrailerTest, CoupledTrailerFollowsTheTruckThroughATurnAndReversing) {
     EXPECT_GT(at("Trailer").transform().up().y, 0.95f);
 }
 
-TEST_F(TrailerTest, SecondAttachTrailerWhileCoupledChangesNothing) {
+TEST_F(TrailerTest, SecondAttachWhileCoupledChangesNothing) {
     load(true,
          R"(, { "prefab": "prefabs/vehicles/truck", "name": "Other", "position": [10, 0, 0] })");
     seconds(1);
@@ -95,7 +95,7 @@ TEST_F(TrailerTest, SecondAttachTrailerWhileCoupledChangesNothing) {
     couple();
 }
 
-TEST_F(TrailerTest, WithoutHitchItCouplesAtItsOriginAlsoBetweenKinematicBodies) {
+TEST_F(TrailerTest, NoHitchCouplesAtOriginEvenForKinematics) {
     load(true);
     trailer().hitch = {};
     body("Truck").isKinematic = true;

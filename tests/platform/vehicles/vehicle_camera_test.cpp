@@ -10,7 +10,7 @@
 namespace hp::test {
 namespace {
 
-TEST_F(VehicleTest, VehicleCameraFollowsBehindItsTargetAtItsDistance) {
+TEST_F(VehicleTest, CameraFollowsBehindItsTargetAtItsDistance) {
     load(false, R"(,
       { "name": "Cam", "position": [0, 50, 0],
         "components": [ { "type": "Camera" },

@@ -10,7 +10,7 @@
 namespace hp::test {
 namespace {
 
-TEST_F(VehicleTest, TestTruckReachesItsStatedSpeedAfterTenSecondsAtFullThrottle) {
+TEST_F(VehicleTest, TestTruckReachesStatedSpeedInTenSeconds) {
     load();
     seconds(1);
     truck().throttleInput = 1;
@@ -21,7 +21,7 @@ TEST_F(VehicleTest, TestTruckReachesItsStatedSpeedAfterTenSecondsAtFullThrottle)
     EXPECT_NEAR(truck().engineRpm, 800 + 1800 * truck().speed / 25, 1);
 }
 
-TEST_F(VehicleTest, TruckStopsWhenItRunsDryAndDrivesOnAfterARefuel) {
+TEST_F(VehicleTest, TruckStopsWhenDryAndDrivesOnAfterARefuel) {
     load(false, R"(, { "name": "OutOfFuel", "active": false })");
     VehicleController& v = truck();
     v.outOfFuelMenu = at("OutOfFuel");
@@ -51,7 +51,7 @@ TEST_F(VehicleTest, TruckStopsWhenItRunsDryAndDrivesOnAfterARefuel) {
     EXPECT_GT(at("Truck").transform().position().z, stopped_at + 5);
 }
 
-TEST_F(VehicleTest, FuelBurnsInProportionToEngineSpeedOnlyWhileUsed) {
+TEST_F(VehicleTest, FuelBurnsWithEngineSpeedOnlyWhileUsed) {
     load();
     VehicleController& v = truck();
     v.useFuel = true;
@@ -75,7 +75,7 @@ TEST_F(VehicleTest, FuelBurnsInProportionToEngineSpeedOnlyWhileUsed) {
     EXPECT_EQ(v.fuelAmount, 100);
 }
 
-TEST_F(VehicleTest, StartEngineIsANoOpWhileRunningAndTheMenuIsOptional) {
+TEST_F(VehicleTest, StartEngineWhileRunningIsANoOpMenuOptional) {
     load(false, R"(, { "name": "OutOfFuel", "active": false })");
     VehicleController& v = truck();
     v.outOfFuelMenu = at("OutOfFuel");
@@ -91,7 +91,7 @@ TEST_F(VehicleTest, StartEngineIsANoOpWhileRunningAndTheMenuIsOptional) {
     EXPECT_FALSE(v.engineRunning);
 }
 
-TEST_F(VehicleTest, ControllerWithoutWheelsKeepsItsFuelStateAndDrivesNothing) {
+TEST_F(VehicleTest, WithoutWheelsKeepsFuelStateAndDrivesNothing) {
     load(false, R"(,
       { "name": "Bare", "position": [20, 0, 0],
         "components": [ { "type": "VehicleController", "useFuel": true, "fuelAmount": 0.5,
