@@ -2,7 +2,9 @@
 // command that only reads never creates the save or its folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +53,44 @@ TEST(StoreToolAbsent, NoSaveReadsAsEmptyAndIsNotCreated) {
         EXPECT_EQ(err.str(), with_save(c.err, save));
         EXPECT_FALSE(fs::exists(dir)) << c.args[0] << " created " << dir;
     }
+}
+
+// Reading what is no save leaves it exactly as it was: nothing moved aside,
+// nothing written, no fresh save beside it.
+TEST(StoreToolAbsent, ReadingWhatIsNoSaveLeavesItAlone) {
+    const fs::path dir = fs::temp_directory_path() / "hp_store_not_a_save";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "notes.txt") << "not a database";
+    std::ofstream(dir / "empty.db");
+    const struct {
+        const char* name;
+        std::string err;
+        int code;
+    } cases[] = {
+        {"folder", "cannot be read as a save (a folder); it is left as it is\n", 1},
+        {"notes.txt", "cannot be read as a save (not an SQLite database); it is left as it is\n",
+         1},
+        {"empty.db", "an empty save at ", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string save = (dir / c.name).string();
+        for (const char* cmd : {"list", "get"}) {
+            std::vector<std::string> args = {"store", cmd, "--save", save};
+            if (std::string(cmd) == "get") args.push_back("Coins");
+            std::ostringstream out, err;
+            int code = run(args, out, err);
+            EXPECT_EQ(code, std::string(cmd) == "get" ? 1 : c.code) << c.name << " " << cmd;
+            EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
+        }
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"empty.db", "folder", "notes.txt"}));
+    EXPECT_EQ(fs::file_size(dir / "empty.db"), 0u);
+    EXPECT_EQ(fs::file_size(dir / "notes.txt"), 14u);
+    fs::remove_all(dir);
 }
 
 TEST(StoreToolAbsent, ErasingAnAbsentKeySaysSoAndKeepsTheRest) {

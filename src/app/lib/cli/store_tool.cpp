@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/lib/cli/help_text.hpp"
+#include "app/lib/cli/save_probe.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/store/save_store.hpp"
 
@@ -67,27 +68,42 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
         err << kStoreHelp;
         return 2;
     }
-    // Reading, or erasing, a save that is not there changes nothing: say so and
-    // create no file or folder.
-    std::error_code ec;
-    if (!std::filesystem::exists(save, ec) && !ec) {
-        if (cmd == "list" && args.size() == 1) {
-            err << "store list: no save at " << save.string() << "; it reads as empty\n";
+    // list and get only read: they look at the path first and open only an
+    // SQLite file, so that they never create a save or move a file aside.
+    const SaveProbe probe = probe_save(save);
+    const bool reading = cmd == "list" || cmd == "get";
+    if (reading && probe.state == SaveProbe::State::NotASave) {
+        err << "store " << cmd << ": " << save.string() << " cannot be read as a save ("
+            << probe.reason << "); it is left as it is\n";
+        return 1;
+    }
+    if (probe.state == SaveProbe::State::Absent ||
+        (reading && probe.state == SaveProbe::State::Empty)) {
+        const std::string where =
+            (probe.state == SaveProbe::State::Absent ? "no save at " : "an empty save at ") +
+            save.string();
+        if (cmd == "list") {
+            err << "store list: " << where << "; it reads as empty\n";
             return 0;
         }
-        if (cmd == "get" && args.size() == 2) {
+        if (cmd == "get") {
             out << "absent\n";
-            err << "store get: no save at " << save.string() << "; every key reads as absent\n";
+            err << "store get: " << where << "; every key reads as absent\n";
             return 1;
         }
-        if (cmd == "erase" && args.size() == 2) {
-            out << "store erase: no save at " << save.string() << "; nothing to erase\n";
+        if (cmd == "erase") {
+            out << "store erase: " << where << "; nothing to erase\n";
             return 0;
         }
     }
     Log log;
     log.set_sink([&](std::string_view l) { err << l << "\n"; });
     SaveStore store = SaveStore::open_file(save, log);
+    // A save that is there but cannot be read is no empty save.
+    if ((cmd == "list" || cmd == "get") && store.waiting_for_file()) {
+        err << "store " << cmd << ": cannot read the save at " << save.string() << "\n";
+        return 1;
+    }
     if (cmd == "list" && args.size() == 1) {
         if (store.keys().empty())
             err << "store list: the save at " << save.string() << " holds no keys\n";
