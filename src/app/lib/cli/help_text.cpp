@@ -96,7 +96,7 @@ usage: haulpark store list | get KEY | set KIND KEY VALUE | erase KEY | erase --
   erase --all        remove every key and save
   --save PATH        the save file (default $XDG_DATA_HOME/haulpark/save.db,
                      else ~/.local/share/haulpark/save.db)
-list and get only read: a save that does not exist reads as empty, and is not created.
+list and get only read: a missing save reads as empty; they create, change or move no file.
 examples:
   haulpark store list
   haulpark store get Coins
