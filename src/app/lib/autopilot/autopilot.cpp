@@ -4,6 +4,7 @@
 
 #include "driving/input_system.hpp"
 #include "driving/vehicle_controller2017.hpp"
+#include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/vehicles/trailer.hpp"
@@ -118,7 +119,33 @@ void Autopilot::drive(double dt) {
     }
     replan_if_stuck(dt);
     last_ = tracker_.step(rear(), speed(), dt);
+    if (!tracker_.finished() && traffic_ahead()) {
+        last_ = {0, 0, true};  // let it pass
+        stuck_for_ = 0;
+    }
     apply(last_);
+}
+
+bool Autopilot::traffic_ahead() const {
+    // The way the truck is going, from its end on that side: a box of the
+    // truck's width plus a metre each side, reaching a few metres past it.
+    const int dir = last_.throttle < 0 ? -1 : 1;
+    const Pose2 r = rear();
+    const TruckModel& m = level_.model;
+    const double front_end = dir > 0 ? m.body_ahead + m.half_length : m.half_length - m.body_ahead;
+    const double reach = 3.0 + 2.0 * std::fabs(speed());
+    for (Collider* c : engine_.find_objects_of_type<Collider>()) {
+        if (c->isTrigger) continue;
+        GameObject* agent = traffic_agent_of(c->game_object());
+        if (!agent || agent == level_.truck) continue;
+        const Vec3 p = c->game_object().transform().position();
+        const double dx = p.x - r.x, dz = p.z - r.z;
+        const double ahead = dir * (dx * r.fx() + dz * r.fz());
+        const double across = dx * r.fz() - dz * r.fx();
+        if (ahead > 0 && ahead < front_end + reach && std::fabs(across) < m.half_width + 1.0)
+            return true;
+    }
+    return false;
 }
 
 void Autopilot::replan_if_stuck(double dt) {

@@ -52,6 +52,8 @@ class Autopilot {
     double trailer_heading() const;
     bool coupled() const;
     void replan_if_stuck(double dt);
+    // A walker, cyclist or car in the truck's way just ahead.
+    bool traffic_ahead() const;
 
     Engine& engine_;
     LevelGeometry level_;

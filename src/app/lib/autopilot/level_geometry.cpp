@@ -10,6 +10,8 @@
 #include "platform/physics/colliders.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/physics/wheel_collider.hpp"
+#include "platform/population/pedestrian_agent.hpp"
+#include "platform/population/route_vehicle.hpp"
 #include "platform/vehicles/trailer.hpp"
 #include "platform/vehicles/vehicle_controller.hpp"
 
@@ -31,6 +33,16 @@ bool inside(const GameObject& o, const GameObject& root) {
         if (p == &root) return true;
     return false;
 }
+
+}  // namespace
+
+GameObject* traffic_agent_of(GameObject& o) {
+    for (GameObject* p = &o; p; p = p->parent())
+        if (p->get_component<PedestrianAgent>() || p->get_component<RouteVehicle>()) return p;
+    return nullptr;
+}
+
+namespace {
 
 // The ground footprint of a solid collider, or nothing when it lies under the
 // truck's wheels or above its roof.
@@ -208,6 +220,8 @@ std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem) {
     for (auto* c : engine.find_objects_of_type<PhysicsCollider>()) {
         if (c->isTrigger || !c->participating() || inside(c->game_object(), truck)) continue;
         if (g.coupled && g.trailer && inside(c->game_object(), *g.trailer)) continue;
+        // Walkers, cyclists and cars move: the pilot waits for them instead.
+        if (traffic_agent_of(c->game_object())) continue;
         if (auto box = footprint(*c)) g.obstacles.push_back(*box);
     }
     return g;

@@ -33,4 +33,8 @@ struct LevelGeometry {
 // has no truck, or neither a parking place nor a trailer to fetch.
 std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem);
 
+// The walker, cyclist or car (of the population package) an object belongs
+// to, if any: things that move on their own and are waited for, not planned round.
+GameObject* traffic_agent_of(GameObject& object);
+
 }  // namespace hp::autopilot
