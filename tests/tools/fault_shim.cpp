@@ -60,6 +60,11 @@ bool refuse_open(const char* path, int flags) {
     return true;
 }
 
+int shim_open(const char* symbol, const char* path, int flags, mode_t mode) {
+    if (refuse_open(path, flags)) return -1;
+    return next<int (*)(const char*, int, ...)>(symbol)(path, flags, mode);
+}
+
 int op_of(const char* name) {
     if (strcmp(name, "write") == 0) return kWrite;
     if (strcmp(name, "fsync") == 0) return kSync;
@@ -130,25 +135,17 @@ __attribute__((visibility("default"))) int ftruncate64(int fd, off64_t size) {
     return next<int (*)(int, off64_t)>("ftruncate64")(fd, size);
 }
 __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = static_cast<mode_t>(va_arg(ap, int));
-        va_end(ap);
-    }
-    if (refuse_open(path, flags)) return -1;
-    return next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+    va_list ap;
+    va_start(ap, flags);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(ap, int)) : 0;
+    va_end(ap);
+    return shim_open("open", path, flags, mode);
 }
 __attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = static_cast<mode_t>(va_arg(ap, int));
-        va_end(ap);
-    }
-    if (refuse_open(path, flags)) return -1;
-    return next<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
+    va_list ap;
+    va_start(ap, flags);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(ap, int)) : 0;
+    va_end(ap);
+    return shim_open("open64", path, flags, mode);
 }
 }
