@@ -3,6 +3,7 @@
 #include "app/lib/cli/cli.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,7 +72,8 @@ class ProgramTest : public testing::TestWithParam<Case> {};
 
 TEST_P(ProgramTest, PrintsAndExits) {
     const Case& c = GetParam();
-    auto save = fs::temp_directory_path() / "hp_cli_test" / "save.db";
+    // One folder per process: ctest runs the cases side by side.
+    auto save = fs::temp_directory_path() / ("hp_cli_test." + std::to_string(getpid())) / "save.db";
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--content", kScenes, "--save", save.string()});
     Outcome r = haulpark(args);
@@ -279,7 +281,8 @@ TEST(WindowChoiceTest, InvisibleDisplayRunsHeadless) {
         env.set("DISPLAY", driver ? std::optional<std::string>(":0") : std::nullopt);
         env.set("WAYLAND_DISPLAY", std::nullopt);
         env.set("SDL_VIDEODRIVER", driver);
-        auto save = fs::temp_directory_path() / "hp_cli_window" / "save.db";
+        auto save =
+            fs::temp_directory_path() / ("hp_cli_window." + std::to_string(getpid())) / "save.db";
         Outcome r =
             haulpark({"play", "--frames", "4", "--content", kScenes, "--save", save.string()});
         EXPECT_EQ(r.code, 0);
