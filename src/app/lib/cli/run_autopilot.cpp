@@ -94,7 +94,8 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
     for (long long f = 0; f < frames; ++f) {
         pilot->drive(kDt);
         engine.frame(kDt);
-        ParkingManager* judge = engine.find_object_of_type<ParkingManager>(true);
+        // The judge of the level shown: a level scene holds one per level, all but one hidden.
+        ParkingManager* judge = ParkingManager::instance.get();
         if (trace && *trace) {
             const autopilot::Pose2 r = pilot->rear();
             const auto& c = pilot->last_command();

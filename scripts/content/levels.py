@@ -1,0 +1,267 @@
+"""The level scene: a shared shell (judge, wallet, HUD, panels, pause) copied by every level,
+thirty level templates that hold only what makes each level different, and the scene that
+lists them in its loader.
+
+Difficulty grows with the level number: within a kind the spare width of the place (the gap
+between the neighbours minus the truck's width) never grows, and the clock never gets
+longer from one timed level to the next. tests/content checks both from the files."""
+
+import math
+
+import trucks
+from scene_kit import Looks, asset, button, call, obj, prefab, ref, text, write, clip
+
+LEVEL_SCENE = "Level"
+COUNT = 30
+TRUCK_WIDTH = trucks.HULL[0]
+
+
+def shell():
+    """What every level shares. Paths are from the shell's root ("Canvas/...")."""
+    judge = {
+        "type": "ParkingManager",
+        "FinishMenu": ref("Canvas/FinishMenu"), "TimerCountMen": ref("Canvas/TimerCount"),
+        "Controller": ref("Controller"), "FailedMenu": ref("Canvas/FailedMenu"),
+        "CollisionScore0": 300, "CollisionScore1": 200, "CollisionScore2": 100, "CollisionScore3": 50,
+        "CountDownText": ref("Canvas/TimerCount/Digits"), "CollistionCountText": ref("Canvas/Collisions"),
+        "FinishScoreText": ref("Canvas/FinishMenu/Score"), "Helper": ref("Canvas/Helper"),
+        "AlarmSound": ref("Manager/Alarm"),
+        "star1": ref("Canvas/FinishMenu/Star1"), "star2": ref("Canvas/FinishMenu/Star2"),
+        "star3": ref("Canvas/FinishMenu/Star3"),
+        "clipSucces": clip("success_jingle"), "clipLost": clip("lost_jingle"),
+        "timeLimit": False, "TimeDownMenu": ref("Canvas/Clock"),
+        "bestTime": ref("Canvas/FinishMenu/BestTime"), "currentTime": ref("Canvas/FinishMenu/CurrentTime"),
+        "_text": ref("Canvas/Clock/Time"), "minutes": 3,
+    }
+
+    def label(name, t="", rect=None):
+        comps = []
+        if rect:
+            comps.append({"type": "RectTransform", "rect": rect})
+        comps.append(text(t))
+        return obj(name, components=comps)
+
+    def btn(name, rect, *calls):
+        return obj(name, components=[{"type": "RectTransform", "rect": rect},
+                                     {"type": "Image", "sprite": asset("button_" + name.lower())},
+                                     button(*calls)], children=[label("Label", name)])
+
+    canvas = obj("Canvas", components=[{"type": "Success", "LoadingTXT": ref("Canvas/Loading")}], children=[
+        label("Coins", "", [1040, 660, 220, 40]),
+        label("Collisions", "0", [40, 660, 160, 40]),
+        obj("Clock", children=[label("Time", "03:00", [560, 660, 160, 40])]),
+        obj("TimerCount", active=False, children=[label("Digits", "4", [600, 360, 80, 80])]),
+        obj("FinishMenu", active=False, children=[
+            label("Score", "", [500, 460, 280, 40]), label("BestTime", "", [500, 410, 280, 40]),
+            label("CurrentTime", "", [500, 370, 280, 40]),
+            obj("Star1", active=False), obj("Star2", active=False), obj("Star3", active=False),
+            btn("Next", [700, 200, 160, 60], call("Canvas", "Success.Continue")),
+            btn("Back", [420, 200, 160, 60], call("Canvas", "Success.Continueson")),
+            btn("Retry", [560, 120, 160, 60], call("Canvas", "Success.Retry")),
+            btn("Menu", [420, 120, 120, 60], call("Canvas", "Success.giris")),
+            btn("Help", [740, 120, 120, 60], call("Canvas", "Success.ActiveHelper")),
+        ]),
+        obj("FailedMenu", active=False, children=[
+            btn("Retry", [560, 200, 160, 60], call("Canvas", "Success.Retry")),
+            btn("Menu", [380, 200, 160, 60], call("Canvas", "Success.Exit")),
+            btn("MoreTime", [740, 200, 180, 60], call("Ads/MoreTime", "odulsure.ac")),
+        ]),
+        obj("Helper", active=False),
+        obj("Offer", active=False),
+        btn("Pause", [1180, 660, 80, 50], call("Controls", "PauseMen.Pause")),
+        obj("PauseMenu", active=False, children=[
+            btn("Resume", [560, 400, 160, 60], call("Controls", "PauseMen.Resume")),
+            btn("Retry", [560, 320, 160, 60], call("Controls", "PauseMen.Retry")),
+            btn("Garage", [560, 240, 160, 60], call("Controls", "PauseMen.Exit")),
+        ]),
+        obj("Fade"), obj("Mobile"),
+        obj("Loading", active=False, components=[text("Loading...")]),
+    ])
+    root = obj("Shell", children=[
+        obj("Manager", tag="Manager", components=[judge], children=[
+            obj("Alarm", components=[{"type": "AudioSource", "clip": clip("car_alarm")}])]),
+        obj("Wallet", components=[
+            {"type": "AudioSource"},
+            {"type": "T_Money", "totalMoneyKey": "Coins", "totalMoneyText": ref("Canvas/Coins"),
+             "showOfferWindow": ref("Canvas/Offer"), "buyClip": clip("till"),
+             "errorClip": clip("beep")}]),
+        obj("Controller"),
+        obj("Controls", components=[
+            {"type": "PauseMen", "PauseMenu": ref("Canvas/PauseMenu"), "mobileControlls": ref("Canvas/Mobile"),
+             "startFade": ref("Canvas/Fade"), "LoadingText": ref("Canvas/Loading"), "fadeTime": 1}]),
+        obj("Ads", children=[
+            obj("MoreTime", components=[{"type": "odulsure", "failkapat": ref("Canvas/FailedMenu")}])]),
+        canvas,
+    ])
+    write("prefabs/levels/shell.json", {"objects": [root]})
+
+
+# ---------------------------------------------------------------- level specs
+
+class Spec:
+    def __init__(self, kind, spare, minutes, place, start, cones=(), title=""):
+        self.kind = kind          # "bay" (drive in) or "reverse" (back in)
+        self.spare = spare        # metres of width beside the truck, both sides together
+        self.minutes = minutes    # None: no clock
+        self.place = place        # (x, z, heading in degrees): where the truck must stand
+        self.start = start        # (x, z, heading in degrees): the spawn point
+        self.cones = cones        # (x, z) of cones on the way
+        self.title = title
+
+
+def specs():
+    """Thirty levels: bays and reverse bays alternate; gaps shrink, clocks shorten, more
+    cones stand on the way and the approach needs more turning."""
+    out = []
+    clock = [None] * 4 + [4.0, 4.0, 3.75, 3.75, 3.5, 3.5, 3.25, 3.25, 3.0, 3.0, 3.0, 2.75,
+                          2.75, 2.75, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5]
+    bays = reverse = 0
+    for n in range(COUNT):
+        kind = "reverse" if n % 3 == 1 or (n >= 12 and n % 2 == 1) else "bay"
+        k = bays if kind == "bay" else reverse
+        spare = round(max(1.1, 3.4 - 0.16 * k), 2) if kind == "bay" else round(max(1.0, 3.0 - 0.14 * k), 2)
+        if kind == "bay":
+            bays += 1
+            side = 1 if n % 2 else -1
+            lateral = min(14, 2 + 1.2 * k) * side
+            place = (lateral, 28.0, 0.0)
+            start = (0.0, -20.0, 0.0)
+            cones = [(lateral / 2 + 4 * side * (j % 2) - 2 * side, 2 + 4 * j) for j in range(min(k, 4))]
+        else:
+            reverse += 1
+            side = 1 if n % 2 else -1
+            place = (0.0, 18.0, 180.0)
+            start = (-28.0 * side, 0.0 - min(6, k), 90.0 * side)
+            cones = [(-(10 + 3 * j) * side, 8.0 + (j % 2) * 3) for j in range(min(k, 3))]
+        out.append(Spec(kind, spare, clock[n], place, start, cones))
+    return out
+
+
+# ---------------------------------------------------------------- one level
+
+def _rot(h, x, z):
+    """A local (x, z) turned by heading h (degrees; 0 looks along +z)."""
+    r = math.radians(h)
+    return (x * math.cos(r) + z * math.sin(r), -x * math.sin(r) + z * math.cos(r))
+
+
+def _place(lk):
+    trig = lambda name, n, x, z: obj(name, position=[x, 1, z], components=[
+        {"type": "BoxCollider", "isTrigger": True, "size": [0.6, 2, 0.6]},
+        {"type": "ParkingTrigger", "tNum": n, "tManager": ref("Shell/Manager")}])
+    end = lambda name, kind, z, arrow: obj(name, position=[0, 1.6, z], components=[
+        {"type": "BoxCollider", "isTrigger": True, "size": [3, 2, 0.9]},
+        {"type": "TriggerFrontBack", "triggerType": kind, "manager": ref("Shell/Manager"),
+         "finish": ref("Park/" + arrow)}])
+    return [
+        trig("P1", 1, -0.8, 2.2), trig("P2", 2, 0.8, 2.2), trig("P3", 3, -0.8, -2.2), trig("P4", 4, 0.8, -2.2),
+        end("EndFront", "Front", trucks.ENDS, "FrontArrow"), end("EndBack", "Back", -trucks.ENDS, "BackArrow"),
+        obj("FrontArrow", active=False, position=[0, 0.05, 4.6], components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
+        obj("BackArrow", active=False, position=[0, 0.05, -4.6], components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
+        obj("Marker", position=[0, 0.02, 0], components=lk.shape("Plane", [3.0, 1, 8.6], "ParkMarker")),
+    ]
+
+
+def _parked_car(lk, name, x, z, h, colour):
+    return obj(name, position=[x, 0.75, z], rotation=[0, h, 0], components=[
+        {"type": "BoxCollider", "size": [2, 1.5, 4.6]},
+        {"type": "AudioSource", "clip": clip("car_alarm")},
+        {"type": "CollisionItemCar", "AlarmLights": [ref("Obstacles/" + name + "/LampL"), ref("Obstacles/" + name + "/LampR")], "AlarmDelay": 0.5},
+    ] + lk.shape("Cube", [2, 1.0, 4.6], colour, center=[0, -0.25, 0]), children=[
+        obj("Roof", position=[0, 0.5, -0.3], components=lk.shape("Cube", [1.8, 0.6, 2.4], "car_glass")),
+        obj("LampL", position=[-0.7, 0.1, 2.31], components=[{"type": "Light", "enabled": False, "color": [1, 0.6, 0.1, 1], "range": 4}]
+            + lk.shape("Cube", [0.3, 0.15, 0.05], "alarm_lamp")),
+        obj("LampR", position=[0.7, 0.1, 2.31], components=[{"type": "Light", "enabled": False, "color": [1, 0.6, 0.1, 1], "range": 4}]
+            + lk.shape("Cube", [0.3, 0.15, 0.05], "alarm_lamp")),
+    ])
+
+
+def _obstacle(lk, name, x, z, h, size, material, mesh="Cube", mass=None):
+    comps = []
+    if mass:
+        comps.append({"type": "RigidBody", "mass": mass})
+    comps += [{"type": "BoxCollider", "size": size}, {"type": "CollisionItem", "sistem": ref("Shell/Wallet")}]
+    comps += lk.shape(mesh, size, material)
+    return obj(name, position=[x, size[1] / 2, z], rotation=[0, h, 0], components=comps)
+
+
+def level(n, s):
+    lk = Looks()
+    px, pz, ph = s.place
+    half_gap = (TRUCK_WIDTH + s.spare) / 2
+    objs = []
+    # Neighbours: a parked car on each side, the inner faces half_gap from the place's axis.
+    colours = ["car_red", "car_blue", "car_white", "car_black"]
+    for j, side in enumerate((-1, 1)):
+        ox, oz = _rot(ph, side * (half_gap + 1.0), 1.0)
+        objs.append(_parked_car(lk, "Neighbour%s" % "LR"[j], px + ox, pz + oz, ph, colours[(n + j) % 4]))
+    # A row of cars beyond the neighbours makes a car park of it.
+    for j, side in enumerate((-1, 1)):
+        ox, oz = _rot(ph, side * (half_gap + 4.2), 1.0)
+        objs.append(_parked_car(lk, "Row%s" % "LR"[j], px + ox, pz + oz, ph, colours[(n + j + 2) % 4]))
+    # The kerb the truck must not touch: ahead of a bay, behind a reverse bay.
+    kx, kz = _rot(ph, 0, trucks.ENDS + 1.6)
+    objs.append(_obstacle(lk, "Barrier", px + kx, pz + kz, ph, [14, 1.0, 0.5], "barrier"))
+    for j, (cx, cz) in enumerate(s.cones):
+        objs.append(_obstacle(lk, "Cone%d" % j, cx, cz, 0, [0.5, 0.8, 0.5], "cone", mesh="Cone", mass=5))
+    sx, sz, sh = s.start
+    overrides = {
+        "Manager:ParkingManager.timeLimit": s.minutes is not None,
+        "Manager:ParkingManager.minutes": int(s.minutes or 3),
+        "Manager:ParkingManager.seconds": float(round(((s.minutes or 3) % 1) * 60)),
+        "Manager:ParkingManager.ParkRenderer": ref("Park/Marker"),
+        "Manager:ParkingManager.CollisionScore0": 300 + 20 * n,
+        "Manager:ParkingManager.CollisionScore1": 200 + 15 * n,
+        "Manager:ParkingManager.CollisionScore2": 100 + 10 * n,
+        "Manager:ParkingManager.CollisionScore3": 50 + 5 * n,
+    }
+    root = obj("Level%02d" % n, children=[
+        prefab("Shell", "prefabs/levels/shell", overrides=overrides),
+        obj("Kind", children=[obj(s.kind)]),
+        obj("Park", position=[px, 0, pz], rotation=[0, ph, 0], children=_place(lk)),
+        obj("Obstacles", children=objs),
+        obj("Spawns", children=[obj("S0", position=[sx, 0.2, sz], rotation=[0, sh, 0])]),
+        obj("Spawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/S0")],
+                                     "Vehicle": trucks.level_paths()}]),
+    ])
+    write("prefabs/levels/level%02d.json" % n, {"objects": [root]})
+
+
+def scenery(lk):
+    """The town around the car parks: buildings and trees well clear of every level."""
+    out = []
+    for j in range(12):
+        a = j * 30
+        x, z = _rot(a, 0, 75)
+        out.append(obj("Building%d" % j, position=[x, 6 + 2 * (j % 3), z], rotation=[0, a, 0],
+                       components=[{"type": "BoxCollider", "size": [16, 12 + 4 * (j % 3), 10]}]
+                       + lk.shape("Cube", [16, 12 + 4 * (j % 3), 10], "building_a" if j % 2 else "building_b")))
+    for j in range(16):
+        a = j * 22.5 + 11
+        x, z = _rot(a, 0, 62)
+        out.append(obj("Tree%d" % j, position=[x, 0, z], children=[
+            obj("Trunk", position=[0, 1.5, 0], components=lk.shape("Cylinder", [0.4, 3, 0.4], "tree_trunk")),
+            obj("Leaves", position=[0, 4, 0], components=lk.shape("Sphere", [3, 3, 3], "tree_leaves"))]))
+    return obj("Town", children=out)
+
+
+def scene():
+    lk = Looks()
+    levels = [prefab("L%02d" % n, "prefabs/levels/level%02d" % n, active=False) for n in range(COUNT)]
+    doc = {"scene": LEVEL_SCENE, "objects": [
+        obj("Sun", rotation=[50, 30, 0], components=[{"type": "Light", "intensity": 1}]),
+        obj("Sky", components=[{"type": "RenderSettings", "skybox": asset("SkyDay")}]),
+        obj("Ground", position=[0, -0.5, 0], components=[{"type": "BoxCollider", "size": [400, 1, 400]}]
+            + lk.shape("Cube", [400, 1, 400], "asphalt")),
+        scenery(lk),
+        obj("Levels", components=[{"type": "LevelLoader", "Levels": [ref("Levels/L%02d" % n) for n in range(COUNT)]}],
+            children=levels),
+    ]}
+    write("scenes/level.json", doc)
+
+
+def build():
+    shell()
+    for n, s in enumerate(specs()):
+        level(n, s)
+    scene()

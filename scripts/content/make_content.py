@@ -1,0 +1,18 @@
+#!/usr/bin/env python3
+"""Writes the game's scenes and templates under content/ from the tables in this folder.
+
+    python3 scripts/content/make_content.py
+
+The output is committed; run this again after changing a table. Meshes and material looks
+are written once the engine registers MeshFilter (see scene_kit.LOOK)."""
+
+import levels
+import menus
+import trucks
+
+if __name__ == "__main__":
+    trucks.build()
+    levels.build()
+    menus.build()
+    import sounds
+    sounds.build()

@@ -1,0 +1,181 @@
+"""Small builders for scene and template documents (docs/scene-files.md).
+
+Every content generator uses these so that objects, references, bound calls and the
+look (meshes and materials) are written one way everywhere.
+"""
+
+import json
+import os
+import re
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CONTENT = os.path.join(ROOT, "content")
+
+
+def _engine_knows(type_name):
+    """True when the engine registers a component type of this name (looked up in the
+    reflection sources, so content written before a type lands still loads)."""
+    src = os.path.join(ROOT, "src", "platform", "reflect", "component_types.cpp")
+    try:
+        with open(src, encoding="utf-8") as f:
+            return re.search(r'"%s"' % type_name, f.read()) is not None
+    except OSError:
+        return False
+
+
+# Meshes and material looks are written only once the engine reads them.
+LOOK = _engine_knows("MeshFilter")
+
+
+def ref(path):
+    return {"ref": path}
+
+
+def asset(name, length=None):
+    a = {"asset": name}
+    if length is not None:
+        a["length"] = length
+    return a
+
+
+def call(target, op, *args):
+    c = {"target": target, "call": op}
+    if args:
+        c["args"] = list(args)
+    return c
+
+
+def button(*calls):
+    return {"type": "Button", "onClick": list(calls)}
+
+
+def text(t=""):
+    return {"type": "Text", "text": t}
+
+
+def obj(name, components=None, children=None, position=None, rotation=None, tag=None,
+        active=True, scale=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = [round(v, 3) for v in position]
+    if rotation is not None:
+        o["rotation"] = [round(v, 3) for v in rotation]
+    if scale is not None:
+        o["scale"] = scale
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def prefab(name, path, position=None, rotation=None, overrides=None, active=True):
+    o = {"prefab": path, "name": name}
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = [round(v, 3) for v in position]
+    if rotation is not None:
+        o["rotation"] = [round(v, 3) for v in rotation]
+    if overrides:
+        o["overrides"] = overrides
+    return o
+
+
+# The palette of materials: name -> (colour, emission or None, texture or None).
+MATERIALS = {
+    "asphalt": ([0.22, 0.22, 0.24, 1], None, "asphalt"),
+    "road": ([0.3, 0.3, 0.32, 1], None, "road"),
+    "marking": ([0.95, 0.95, 0.9, 1], None, None),
+    "bay": ([1, 1, 1, 1], None, "bay"),
+    "grass": ([0.3, 0.55, 0.25, 1], None, "grass"),
+    "concrete": ([0.7, 0.7, 0.68, 1], None, "concrete"),
+    "kerb": ([0.8, 0.8, 0.78, 1], None, None),
+    "brick": ([0.65, 0.35, 0.25, 1], None, "brick"),
+    "building_a": ([0.75, 0.7, 0.6, 1], None, "concrete"),
+    "building_b": ([0.55, 0.6, 0.7, 1], None, "concrete"),
+    "window": ([0.3, 0.45, 0.6, 1], None, None),
+    "tree_trunk": ([0.4, 0.27, 0.15, 1], None, None),
+    "tree_leaves": ([0.2, 0.5, 0.2, 1], None, None),
+    "barrier": ([0.9, 0.15, 0.1, 1], None, "hazard"),
+    "cone": ([1, 0.45, 0.05, 1], None, None),
+    "container": ([0.15, 0.4, 0.65, 1], None, None),
+    "pallet": ([0.6, 0.45, 0.25, 1], None, None),
+    "car_red": ([0.75, 0.1, 0.1, 1], None, None),
+    "car_blue": ([0.1, 0.25, 0.7, 1], None, None),
+    "car_white": ([0.9, 0.9, 0.9, 1], None, None),
+    "car_black": ([0.1, 0.1, 0.12, 1], None, None),
+    "car_glass": ([0.2, 0.3, 0.4, 1], None, None),
+    "alarm_lamp": ([1, 0.6, 0.1, 1], [1, 0.6, 0.1], None),
+    "ParkMarker": ([1, 0.85, 0.1, 0.6], [0.6, 0.5, 0.05], None),
+    "arrow": ([0.1, 0.9, 0.2, 1], [0.1, 0.8, 0.2], None),
+    "tyre": ([0.08, 0.08, 0.08, 1], None, None),
+    "chrome": ([0.85, 0.85, 0.9, 1], None, None),
+    "BodyPaint": ([1, 1, 1, 1], None, None),
+    "WheelPaint": ([0.8, 0.8, 0.8, 1], None, None),
+    "MirrorPaint": ([1, 1, 1, 1], None, None),
+    "TrimPaint": ([1, 1, 1, 1], None, None),
+    "DoorPaint": ([1, 1, 1, 1], None, None),
+    "sticker": ([0.95, 0.8, 0.1, 1], None, "checker"),
+    "steering_wheel": ([0.1, 0.1, 0.1, 1], None, None),
+    "lamp_off": ([0.2, 0.2, 0.2, 1], None, None),
+    "lamp_red": ([1, 0.1, 0.1, 1], [1, 0.1, 0.1], None),
+    "lamp_amber": ([1, 0.7, 0.1, 1], [1, 0.7, 0.1], None),
+    "lamp_green": ([0.1, 1, 0.3, 1], [0.1, 1, 0.3], None),
+    "pole": ([0.25, 0.25, 0.25, 1], None, None),
+    "floor_garage": ([0.5, 0.5, 0.52, 1], None, "grid"),
+    "wall_garage": ([0.85, 0.85, 0.8, 1], None, None),
+    "rock": ([0.45, 0.42, 0.4, 1], None, None),
+    "booth": ([0.9, 0.9, 0.95, 1], None, None),
+    "fuel_pump": ([0.85, 0.1, 0.1, 1], None, None),
+}
+
+
+class Looks:
+    """Writes materials by name; within one file the first mention carries the look."""
+
+    def __init__(self):
+        self.stated = set()
+
+    def mat(self, name):
+        a = {"asset": name}
+        if LOOK and name not in self.stated and name in MATERIALS:
+            colour, emission, texture = MATERIALS[name]
+            a["color"] = colour
+            if emission:
+                a["emission"] = emission
+            if texture:
+                a["texture"] = texture
+            self.stated.add(name)
+        return a
+
+    def shape(self, mesh, size, *materials, center=None):
+        """The components that draw an object: its mesh (when the engine reads meshes)
+        and its renderer with the named materials."""
+        comps = []
+        if LOOK:
+            mf = {"type": "MeshFilter", "mesh": mesh, "size": [round(v, 3) for v in size]}
+            if center:
+                mf["center"] = center
+            comps.append(mf)
+        comps.append({"type": "MeshRenderer", "materials": [self.mat(m) for m in materials]})
+        return comps
+
+
+def write(relpath, doc):
+    path = os.path.join(CONTENT, relpath)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    return path
+
+
+def clip(name):
+    """A sound clip by name, with the length of its file (sounds.CLIPS)."""
+    import sounds
+    return asset(name, sounds.length(name))

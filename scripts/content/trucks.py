@@ -1,0 +1,296 @@
+"""The ten trucks: one table of tuning and looks, written twice in the same order (the
+garage's showroom copies and the level's drivable copies) with the seven part catalogs."""
+
+from scene_kit import Looks, asset, button, call, obj, ref, text, write, clip
+
+COUNT = 10
+PRICES = [0, 2500, 5000, 8000, 12000, 16000, 21000, 27000, 34000, 42000]
+
+# Part catalog sizes: exactly what the shop, the catalogs and unlock-all name.
+RIMS, HORNS, OTHERS = 6, 5, 10
+
+# The eight paid body colours (index = "TruckColor" + n).
+PALETTE = [[1, 1, 1, 1], [0.8, 0.1, 0.1, 1], [0.1, 0.25, 0.75, 1], [0.1, 0.6, 0.2, 1],
+           [0.95, 0.8, 0.1, 1], [0.1, 0.1, 0.1, 1], [1, 0.5, 0.05, 1], [0.5, 0.5, 0.55, 1]]
+
+HULL = [2.5, 2.2, 8.0]  # every truck: the same hull, so one parking place fits all ten
+ENDS = 3.9              # the "Front" and "Back" end colliders, ahead of and behind the origin
+
+
+def spec(i):
+    """Tuning grows with the index: heavier, stronger, faster; a longer wheelbase turns wider."""
+    return {
+        "mass": 2400 + 150 * i,
+        "enginePower": 1400 + 70 * i,
+        "brakePower": 1400 + 60 * i,
+        "maxSteer": 43 - 0.5 * i,
+        "maxSpeed": 70 + 2 * i,
+        "gears": 5 if i < 5 else 6,
+        "nextGearSpeed": 55 + i,
+        "wheelbase": round(4.8 + 0.08 * i, 2),
+        "cab_h": 1.5 + 0.05 * (i % 4),
+        "bed": ["box", "flat", "tank", "box", "tipper"][i % 5],
+    }
+
+
+def _wheel_collider(name, x, z):
+    return obj(name, position=[x, 0.7, z], components=[
+        {"type": "WheelCollider", "radius": 0.5, "suspensionDistance": 0.3,
+         "suspensionSpring": [60000, 6000], "mass": 40}])
+
+
+def _body(lk, s):
+    """The visible body: chassis, cab, bed and glass, all children of "Body"."""
+    parts = [
+        obj("Chassis", position=[0, 0.9, 0], components=lk.shape("Cube", [2.3, 0.4, 7.8], "car_black")),
+        obj("Cab", position=[0, 1.1 + s["cab_h"] / 2 + 0.3, 2.6],
+            components=lk.shape("Cube", [2.5, s["cab_h"] + 0.6, 2.6], "BodyPaint", "DoorPaint")),
+        obj("Windscreen", position=[0, 1.4 + s["cab_h"], 3.91],
+            components=lk.shape("Cube", [2.2, 0.8, 0.05], "car_glass")),
+        obj("Mirrors", position=[0, 1.9, 3.4],
+            components=lk.shape("Cube", [2.9, 0.35, 0.1], "MirrorPaint")),
+        obj("Trim", position=[0, 1.15, 3.95], components=lk.shape("Cube", [2.4, 0.3, 0.1], "TrimPaint")),
+    ]
+    bed = s["bed"]
+    if bed == "box":
+        parts.append(obj("Bed", position=[0, 2.1, -1.4], components=lk.shape("Cube", [2.5, 2.4, 5.2], "container")))
+    elif bed == "tank":
+        parts.append(obj("Bed", position=[0, 2.0, -1.4], rotation=[90, 0, 0],
+                         components=lk.shape("Cylinder", [2.2, 5.0, 2.2], "chrome")))
+    elif bed == "tipper":
+        parts.append(obj("Bed", position=[0, 1.7, -1.4], components=lk.shape("Cube", [2.5, 1.4, 5.2], "BodyPaint")))
+    else:
+        parts.append(obj("Bed", position=[0, 1.25, -1.4], components=lk.shape("Cube", [2.5, 0.3, 5.2], "pallet")))
+    return obj("Body", children=parts)
+
+
+def _part_objects(lk, s, rear_z):
+    """The part objects of the seven catalogs, each visible when its item is chosen."""
+    front_z = 2.6
+    rims = [obj("R%d" % k, children=[
+        obj(w, position=[x, 0.5, z], components=lk.shape("Wheel", [0.25, 0.6 - 0.03 * k, 0.6 - 0.03 * k], "chrome"))
+        for w, x, z in (("L", -1.25, front_z), ("R", 1.25, front_z))]) for k in range(RIMS)]
+    wheels = [obj("W%d" % k, children=[
+        obj(w, position=[x, 0.5, z], components=lk.shape("Wheel", [0.35 + 0.02 * k, 1.0, 1.0], "tyre", "WheelPaint"))
+        for w, x, z in (("FL", -1.1, front_z), ("FR", 1.1, front_z), ("RL", -1.1, rear_z), ("RR", 1.1, rear_z))])
+        for k in range(OTHERS)]
+    stickers = [obj("S%d" % k, position=[1.26, 2.0, -1.4],
+                    components=lk.shape("Cube", [0.02, 0.4 + 0.1 * k, 1.5 + 0.3 * k], "sticker"))
+                for k in range(OTHERS)]
+    horns = [obj("H%d" % k, position=[0.6 - 0.3 * k, 1.6 + s["cab_h"] + 0.35, 3.2],
+                 components=lk.shape("Cylinder", [0.12, 0.4, 0.12], "chrome")) for k in range(HORNS)]
+    guards = [obj("G%d" % k, position=[0, 0.9, 4.05],
+                  components=lk.shape("Cube", [2.4 - 0.05 * k, 0.5 + 0.05 * k, 0.12], "chrome"))
+              for k in range(OTHERS)]
+    roofs = [obj("F%d" % k, position=[0, 1.45 + s["cab_h"] + 0.1 + 0.03 * k, 2.6],
+                 components=lk.shape("Cube", [2.2, 0.15 + 0.04 * k, 1.2 + 0.1 * k], "lamp_amber" if k % 3 == 2 else "chrome"))
+             for k in range(OTHERS)]
+    exhausts = [obj("E%d" % k, position=[1.1, 2.0 + 0.1 * k, 1.2],
+                    components=lk.shape("Cylinder", [0.15, 1.8 + 0.2 * k, 0.15], "chrome"))
+                for k in range(OTHERS)]
+    return [obj("Rims", children=rims), obj("Wheels", children=wheels), obj("Stickers", children=stickers),
+            obj("Horns", children=horns), obj("Guards", children=guards), obj("Roofs", children=roofs),
+            obj("Exhausts", children=exhausts)]
+
+
+def _catalogs(i, prefix):
+    """The seven catalogs. Rims and wheel and sticker sets list objects per item (11 slots)."""
+    def ring_lists(folder, letter, items):
+        d = {}
+        for k in range(11):
+            d["Ring_%d" % k] = [ref(prefix + "%s/%s%d" % (folder, letter, k))] if k < items else []
+        return d
+    return [
+        dict({"type": "T_Rings", "carID": i}, **ring_lists("Rims", "R", RIMS)),
+        dict({"type": "T_Teker", "carID": i}, **ring_lists("Wheels", "W", OTHERS)),
+        dict({"type": "T_Sticker", "carID": i}, **ring_lists("Stickers", "S", OTHERS)),
+        {"type": "T_Horn", "carID": i, "Horns": [ref(prefix + "Horns/H%d" % k) for k in range(HORNS)]},
+        {"type": "T_Guard", "carID": i, "Guards": [ref(prefix + "Guards/G%d" % k) for k in range(OTHERS)]},
+        {"type": "T_Roof", "carID": i, "Roofs": [ref(prefix + "Roofs/F%d" % k) for k in range(OTHERS)]},
+        {"type": "T_Exhaust", "carID": i, "Exhausts": [ref(prefix + "Exhausts/E%d" % k) for k in range(OTHERS)]},
+    ]
+
+
+def _upgrades(s):
+    return {"type": "UpgradeLoader",
+            "enginePower": [s["enginePower"] + 60 * k for k in range(11)],
+            "maxSpeed": [s["maxSpeed"] + 1.5 * k for k in range(11)],
+            "brakeUpgrade": [s["brakePower"] + 50 * k for k in range(11)]}
+
+
+def _horn():
+    return {"type": "VehicleHorn",
+            "horn": [clip("horn%d" % k) for k in range(HORNS)],
+            "airBrake": clip("air_brake")}
+
+
+def _controller(i, s, prefix, can_drive):
+    wc = ["ColliderFL", "ColliderFR", "ColliderRL", "ColliderRR"]
+    c = {"type": "VehicleController2017", "canControll": can_drive,
+         "Wheel_Colliders": [ref(prefix + w) for w in wc],
+         "enginePower": s["enginePower"], "brakePower": s["brakePower"], "maxSteer": s["maxSteer"],
+         "maxSpeed": s["maxSpeed"], "numberOfGears": s["gears"], "nextGearSpeed": s["nextGearSpeed"],
+         "GearShiftDelay": 0.3, "gearsPower": ([0.75, 0.85, 0.95, 1, 1, 1])[:s["gears"]]}
+    if can_drive:
+        c["Wheel_Transforms"] = [ref(prefix + "Wheels/W0/" + w) for w in ("FL", "FR", "RL", "RR")]
+        c["steeringWheel"] = ref(prefix + "CabSteeringWheel")
+        c["brakeLights"] = [ref(prefix + "BrakeLights/L"), ref(prefix + "BrakeLights/R")]
+        c["reverseLights"] = [ref(prefix + "ReverseLights/L"), ref(prefix + "ReverseLights/R")]
+    return c
+
+
+def _lights(lk):
+    def pair(name, colour, x):
+        return obj(name, children=[
+            obj(side, position=[sx * x, 1.0, -4.05], components=[
+                {"type": "Light", "intensity": 0, "color": colour, "range": 3 if name == "BrakeLights" else 5}
+            ] + lk.shape("Cube", [0.3, 0.2, 0.05], "lamp_red" if name == "BrakeLights" else "marking"))
+            for side, sx in (("L", -1), ("R", 1))])
+    return [pair("BrakeLights", [1, 0, 0, 1], 1.0), pair("ReverseLights", [1, 1, 1, 1], 0.7)]
+
+
+def _controls():
+    """The on-screen driving controls (wheel, arrows, pedals, reverse, camera)."""
+    T = "Truck"
+    return obj("Controls", children=[
+        obj("SteeringWheel", components=[
+            {"type": "RectTransform", "rect": [60, 60, 240, 240]},
+            {"type": "Image", "sprite": asset("steering_wheel_ui")},
+            {"type": "SteeringWheel", "UI_Element": ref("Controls/SteeringWheel")}]),
+        obj("ArrowKeys", active=False, children=[
+            obj(n, components=[
+                {"type": "RectTransform", "rect": [x, 60, 120, 120]},
+                {"type": "Image", "sprite": asset(sprite)},
+                {"type": "EventTrigger", "onPointerUp": [call(T, "InputSystem.SteerRelease")]},
+                {"type": "HoldButton", "onHold": [call(T, "InputSystem.Steer", right)]}])
+            for n, x, sprite, right in (("Left", 40, "arrow_left", False), ("Right", 200, "arrow_right", True))]),
+        obj("Gas", components=[
+            {"type": "RectTransform", "rect": [1120, 60, 120, 200]},
+            {"type": "Image", "sprite": asset("pedal_gas")},
+            {"type": "EventTrigger", "onPointerDown": [call(T, "InputSystem.Throttle")],
+             "onPointerUp": [call(T, "InputSystem.ThrottleRelease")]}]),
+        obj("Brake", components=[
+            {"type": "RectTransform", "rect": [980, 60, 120, 120]},
+            {"type": "Image", "sprite": asset("pedal_brake")},
+            {"type": "EventTrigger", "onPointerDown": [call(T, "InputSystem.Brake", True)],
+             "onPointerUp": [call(T, "InputSystem.Brake", False)]}]),
+        obj("Reverse", components=[
+            {"type": "RectTransform", "rect": [980, 200, 120, 80]},
+            {"type": "Image", "sprite": asset("reverse_off")},
+            button(call(T, "InputSystem.ToggleReversing"))]),
+        obj("Horn", components=[
+            {"type": "RectTransform", "rect": [1120, 300, 120, 80]},
+            {"type": "Image", "sprite": asset("horn_button")},
+            {"type": "EventTrigger", "onPointerDown": [call(T, "VehicleHorn.HornOn")],
+             "onPointerUp": [call(T, "VehicleHorn.HornOff")]}]),
+        obj("CameraButton", components=[
+            {"type": "RectTransform", "rect": [1160, 600, 100, 100]},
+            {"type": "Image", "sprite": asset("camera_button")},
+            button(call(T, "CameraManager.NextCam"))]),
+    ])
+
+
+def level_truck(i):
+    """The drivable copy: a rig whose "Truck" body drives, with chase, cab and high cameras."""
+    lk = Looks()
+    s = spec(i)
+    rear = round(2.6 - s["wheelbase"], 2)
+    p = "Truck/"
+    body = [
+        {"type": "RigidBody", "mass": s["mass"], "drag": 0.1, "angularDrag": 0.5},
+        {"type": "BoxCollider", "center": [0, 1.7, 0], "size": HULL},
+        {"type": "AudioSource", "clip": clip("truck_engine"), "loop": True, "spatialBlend": 1},
+        {"type": "InputSystem", "controllType": "Keyboard",
+         "reverseImage": ref("Controls/Reverse"), "reverseOffSprite": asset("reverse_off"),
+         "reverseOnSprite": asset("reverse_on"), "steeringWheel": ref("Controls/SteeringWheel"),
+         "sWheel": ref("Controls/SteeringWheel"), "arrowKeys": ref("Controls/ArrowKeys"),
+         "accelSensibility": 0.15, "accelSmooth": 0.2},
+        {"type": "CameraManager", "canChangeCamera": True, "CameraID": 0,
+         "camerasName": ["ChaseCamera", "CabCamera", "HighCamera"]},
+        _controller(i, s, p, True),
+        {"type": "VehicleController", "useFuel": True, "fuelAmount": 100, "fuelCapacity": 100,
+         "fuelConsumption": 0.05, "engineRunning": True},
+        {"type": "VehicleAudio2017", "EngineSound": clip("truck_engine"),
+         "gearShiftClip": clip("truck_gear_shift"),
+         "vehicleBackingUp": ref(p + "Beeper"), "crashSound": ref(p + "Crash")},
+        _upgrades(s),
+        _horn(),
+        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset("BodyPaint"), "CarID": str(i)},
+    ] + _catalogs(i, p)
+    children = [
+        _wheel_collider("ColliderFL", -1.1, 2.6), _wheel_collider("ColliderFR", 1.1, 2.6),
+        _wheel_collider("ColliderRL", -1.1, rear), _wheel_collider("ColliderRR", 1.1, rear),
+        _body(lk, s),
+    ] + _part_objects(lk, s, rear) + [
+        obj("Front", tag="Front", position=[0, 1.6, ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
+        obj("Back", tag="Back", position=[0, 1.6, -ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
+        obj("Joint", tag="joint", position=[0, 1.3, -3.2], components=[
+            {"type": "SphereCollider", "isTrigger": True, "radius": 0.3},
+            {"type": "TrailerAttachPoint"}, {"type": "baglama"}]),
+    ] + _lights(lk) + [
+        obj("Beeper", position=[0, 1.2, -4], components=[
+            {"type": "AudioSource", "clip": clip("truck_beeper"), "loop": True, "spatialBlend": 1}]),
+        obj("Crash", position=[0, 1.5, 0], components=[
+            {"type": "AudioSource", "clip": clip("truck_crash"), "spatialBlend": 1}]),
+        obj("HornSource", position=[0, 2.5, 3.5], components=[{"type": "AudioSource", "spatialBlend": 1}]),
+        obj("Plate", position=[0, 1.0, 4.06], components=[text(""), {"type": "plakacek", "plaka": ref(p + "Plate")}]),
+        obj("CabSteeringWheel", position=[-0.55, 2.1, 3.1], rotation=[34, 0, 0],
+            components=lk.shape("Cylinder", [0.45, 0.05, 0.45], "steering_wheel")),
+        obj("CabCamera", position=[-0.55, 2.7, 2.9], components=[{"type": "Camera", "enabled": False, "fieldOfView": 70}]),
+    ]
+    truck = obj("Truck", tag="Player", components=body, children=children)
+    rig = obj("TruckRig", children=[
+        truck,
+        obj("ChaseCamera", tag="MainCamera", position=[0, 3.2, -10.76], components=[
+            {"type": "Camera", "fieldOfView": 60},
+            {"type": "SmoothFollow", "heightDamping": 2, "offset": [0, 1.5, 0]}]),
+        obj("HighCamera", position=[0, 12, -14], components=[
+            {"type": "Camera", "enabled": False, "fieldOfView": 60},
+            {"type": "SmoothFollow2", "distance": 14, "height": 12, "damping": 3, "rotationDamping": 4}]),
+        _controls(),
+    ])
+    write("prefabs/trucks/level/truck%d.json" % i, {"objects": [rig]})
+
+
+def garage_truck(i):
+    """The showroom copy: the same truck standing still, tagged "Player" on its root."""
+    lk = Looks()
+    s = spec(i)
+    rear = round(2.6 - s["wheelbase"], 2)
+    comps = [
+        {"type": "RigidBody", "mass": s["mass"], "isKinematic": True},
+        {"type": "BoxCollider", "center": [0, 1.7, 0], "size": HULL},
+        {"type": "InputSystem", "controllType": "Keyboard"},
+        _controller(i, s, "", False),
+        _upgrades(s),
+        _horn(),
+    ] + _catalogs(i, "") + [
+        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset("BodyPaint"), "CarID": str(i)},
+    ]
+    children = [
+        _body(lk, s),
+    ] + _part_objects(lk, s, rear) + [
+        obj("Colliders", children=[
+            _wheel_collider("ColliderFL", -1.1, 2.6), _wheel_collider("ColliderFR", 1.1, 2.6),
+            _wheel_collider("ColliderRL", -1.1, rear), _wheel_collider("ColliderRR", 1.1, rear)]),
+        obj("HornSource", position=[0, 2.5, 3.5], components=[{"type": "AudioSource"}]),
+        obj("Plate", position=[0, 1.0, 4.06], components=[text(""), {"type": "plakacek", "plaka": ref("Plate")}]),
+    ]
+    # The controller's wheel references point at "Colliders/..." in the showroom copy.
+    comps[3]["Wheel_Colliders"] = [ref("Colliders/" + w) for w in ("ColliderFL", "ColliderFR", "ColliderRL", "ColliderRR")]
+    write("prefabs/trucks/garage/truck%d.json" % i,
+          {"objects": [obj("Truck%d" % i, tag="Player", components=comps, children=children)]})
+
+
+def level_paths():
+    return [{"prefab": "prefabs/trucks/level/truck%d" % i} for i in range(COUNT)]
+
+
+def garage_paths():
+    return [{"prefab": "prefabs/trucks/garage/truck%d" % i} for i in range(COUNT)]
+
+
+def build():
+    for i in range(COUNT):
+        level_truck(i)
+        garage_truck(i)
