@@ -1,0 +1,265 @@
+// The shipped game as data: every scene and template loads; the lists that go by level,
+// by truck or by part item have one length; difficulty grows with the level number; every
+// clip named has its sound file, of the length the scenes give it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "content/engine_setup.hpp"
+#include "garage/part_catalog.hpp"
+#include "garage/t_shop.hpp"
+#include "garage/vehicle_loader.hpp"
+#include "garage/vehicle_select.hpp"
+#include "level/level_loader.hpp"
+#include "level/level_select.hpp"
+#include "level/parking_manager.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/physics/colliders.hpp"
+#include "platform/reflect/prefab.hpp"
+#include "platform/store/store_service.hpp"
+#include "state/keys.hpp"
+
+namespace hp::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kLevels = 30;
+constexpr int kTrucks = 10;
+const fs::path kContent = HP_CONTENT_DIR;
+
+std::unique_ptr<Engine> game() {
+    EngineSetup setup;
+    setup.content_dir = kContent;
+    setup.scripted = true;
+    return make_engine(setup);
+}
+
+void load(Engine& e, const std::string& scene) {
+    e.load_scene(scene);
+    e.frame(0);
+    ASSERT_EQ(e.active_scene_name(), scene);
+}
+
+template <class T>
+T& single(Engine& e) {
+    auto all = e.find_objects_of_type<T>(true);
+    if (all.size() != 1) throw std::runtime_error("expected exactly one behaviour of the type");
+    return *all.front();
+}
+
+std::vector<fs::path> json_files(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& f : fs::recursive_directory_iterator(dir))
+        if (f.path().extension() == ".json") out.push_back(f.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+json read_json(const fs::path& file) {
+    std::ifstream in(file);
+    return json::parse(in);
+}
+
+TEST(GameContent, EverySceneAndTemplateLoads) {
+    auto e = game();
+    for (const auto& file : json_files(kContent / "scenes")) {
+        const json doc = read_json(file);
+        SCOPED_TRACE(file.string());
+        load(*e, doc.at("scene").get<std::string>());
+    }
+    auto& library = e->service<PrefabLibrary>();
+    for (const auto& file : json_files(kContent / "prefabs")) {
+        SCOPED_TRACE(file.string());
+        PrefabRef ref{library.load(file.string(), kContent), file.stem().string()};
+        EXPECT_NE(instantiate(*e, ref, {0, 0, 0}, Quat{}), nullptr);
+    }
+}
+
+TEST(GameContent, ListsByLevelTruckAndItemHaveOneLength) {
+    auto e = game();
+    load(*e, "giris");
+    const auto& select = single<LevelSelect>(*e);
+    for (std::size_t n : {select.Locks.size(), select.star1Level.size(), select.star2Level.size(),
+                          select.star3Level.size(), select.bestTime.size()})
+        EXPECT_EQ(n, static_cast<std::size_t>(kLevels));
+
+    load(*e, "Level");
+    EXPECT_EQ(single<LevelLoader>(*e).Levels.size(), static_cast<std::size_t>(kLevels));
+    const auto spawners = e->find_objects_of_type<VehicleLoader>(true);
+    EXPECT_EQ(spawners.size(), static_cast<std::size_t>(kLevels));  // one per level
+    for (const auto* s : spawners) EXPECT_EQ(s->Vehicle.size(), static_cast<std::size_t>(kTrucks));
+    std::vector<std::string> level_trucks;
+    for (const auto& v : spawners.front()->Vehicle) level_trucks.push_back(v.name);
+
+    load(*e, "Garage");
+    const auto& trucks = single<VehicleSelect>(*e);
+    ASSERT_EQ(trucks.vehicles.size(), static_cast<std::size_t>(kTrucks));
+    ASSERT_EQ(trucks.Values.size(), static_cast<std::size_t>(kTrucks));
+    EXPECT_EQ(trucks.Values.front(), 0);  // truck 0 is free
+    EXPECT_TRUE(std::is_sorted(trucks.Values.begin(), trucks.Values.end()));
+    // The garage's trucks and the levels' trucks are the same ten, in the same order.
+    for (std::size_t i = 0; i < trucks.vehicles.size(); ++i) {
+        EXPECT_EQ(trucks.vehicles[i].name, "prefabs/trucks/garage/truck" + std::to_string(i));
+        EXPECT_EQ(level_trucks.at(i), "prefabs/trucks/level/truck" + std::to_string(i));
+    }
+
+    // Every kind: the shop's prices, locks and price labels, and each truck's catalog.
+    const auto& shop = single<T_Shop>(*e);
+    struct Kind {
+        const char* name;
+        std::size_t prices, locks, texts, expected;
+    };
+    const Kind kinds[] = {
+        {"rims", shop.ringPrice.size(), shop.ringLocks.size(), shop.ringPriceTexts.size(), 6},
+        {"horns", shop.hornPrice.size(), shop.hornLocks.size(), shop.hornPriceTexts.size(), 5},
+        {"guards", shop.guardPrice.size(), shop.guardLocks.size(), shop.guardPriceTexts.size(), 10},
+        {"roofs", shop.roofPrice.size(), shop.roofLocks.size(), shop.roofPriceTexts.size(), 10},
+        {"exhausts", shop.exhaustPrice.size(), shop.exhaustLocks.size(), shop.exhaustPriceTexts.size(), 10},
+        {"wheels", shop.tekerPrice.size(), shop.tekerLocks.size(), shop.tekerPriceTexts.size(), 10},
+        {"stickers", shop.stickerPrice.size(), shop.stickerLocks.size(), shop.stickerPriceTexts.size(), 10},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(k.prices, k.expected);
+        EXPECT_EQ(k.locks, k.expected);
+        EXPECT_EQ(k.texts, k.expected);
+    }
+    auto groups = [](const GroupCatalog& c) {
+        const GroupCatalog::Group* all[] = {&c.Ring_0, &c.Ring_1, &c.Ring_2, &c.Ring_3,
+                                            &c.Ring_4, &c.Ring_5, &c.Ring_6, &c.Ring_7,
+                                            &c.Ring_8, &c.Ring_9, &c.Ring_10};
+        return static_cast<std::size_t>(
+            std::count_if(std::begin(all), std::end(all), [](auto* g) { return !g->empty(); }));
+    };
+    auto& library = e->service<PrefabLibrary>();
+    for (const char* version : {"garage", "level"}) {
+        for (int i = 0; i < kTrucks; ++i) {
+            const std::string name = std::string("prefabs/trucks/") + version + "/truck" + std::to_string(i);
+            SCOPED_TRACE(name);
+            GameObject* copy = instantiate(*e, {library.load(name, kContent), name}, {0, -50, 0}, Quat{});
+            ASSERT_NE(copy, nullptr);
+            auto one = [&](auto* dummy) -> decltype(auto) {
+                using T = std::remove_pointer_t<decltype(dummy)>;
+                auto found = copy->get_components_in_children<T>(true);
+                if (found.size() != 1) throw std::runtime_error("one catalog of each kind");
+                return *found.front();
+            };
+            EXPECT_EQ(groups(one(static_cast<T_Rings*>(nullptr))), kinds[0].expected);
+            EXPECT_EQ(one(static_cast<T_Horn*>(nullptr)).Horns.size(), kinds[1].expected);
+            EXPECT_EQ(one(static_cast<T_Guard*>(nullptr)).Guards.size(), kinds[2].expected);
+            EXPECT_EQ(one(static_cast<T_Roof*>(nullptr)).Roofs.size(), kinds[3].expected);
+            EXPECT_EQ(one(static_cast<T_Exhaust*>(nullptr)).Exhausts.size(), kinds[4].expected);
+            EXPECT_EQ(groups(one(static_cast<T_Teker*>(nullptr))), kinds[5].expected);
+            EXPECT_EQ(groups(one(static_cast<T_Sticker*>(nullptr))), kinds[6].expected);
+            e->destroy(*copy);
+        }
+    }
+}
+
+// The widest truck of the ten, as the levels spawn them.
+double widest_truck(Engine& e) {
+    double widest = 0;
+    for (int truck = 0; truck < kTrucks; ++truck) {
+        save_store(e).set_int(keys::kTruckID, truck);
+        save_store(e).set_int(keys::kTruckLevelID, 0);
+        load(e, "Level");
+        GameObject* player = e.find_with_tag("Player");
+        if (!player) throw std::runtime_error("level 0 spawned no truck");
+        for (auto* box : player->get_components<BoxCollider>())
+            if (!box->isTrigger) widest = std::max<double>(widest, box->size.x);
+    }
+    return widest;
+}
+
+TEST(GameContent, DifficultyGrowsWithTheLevel) {
+    auto e = game();
+    const double truck_width = widest_truck(*e);
+    std::map<std::string, double> last_spare;
+    double last_clock = 1e9;
+    std::set<std::string> kinds;
+    for (int level = 0; level < kLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        save_store(*e).set_int(keys::kTruckLevelID, level);
+        load(*e, "Level");
+        // The kind is the name of the one child of the level's "Kind" marker.
+        GameObject* kind_marker = e->find("Kind");
+        ASSERT_NE(kind_marker, nullptr);
+        ASSERT_FALSE(kind_marker->transform().children().empty());
+        const std::string kind = kind_marker->transform().children().front()->game_object().name();
+        kinds.insert(kind);
+        // Spare width: the gap between the inner faces of the two neighbours, less the truck.
+        GameObject* left = e->find("NeighbourL");
+        GameObject* right = e->find("NeighbourR");
+        ASSERT_TRUE(left && right);
+        const Vec3 a = left->transform().position(), b = right->transform().position();
+        const double centres = std::hypot(a.x - b.x, a.z - b.z);
+        const double spare = centres - left->get_component<BoxCollider>()->size.x / 2 -
+                             right->get_component<BoxCollider>()->size.x / 2 - truck_width;
+        EXPECT_GT(spare, 0.5) << kind;
+        if (last_spare.count(kind)) {
+            EXPECT_LE(spare, last_spare[kind] + 1e-6) << kind;
+        }
+        last_spare[kind] = spare;
+        // Clocks never get longer from one timed level to the next.
+        const ParkingManager* judge = ParkingManager::instance.get();
+        ASSERT_NE(judge, nullptr);
+        if (judge->timeLimit) {
+            const double clock = judge->minutes * 60.0 + judge->seconds;
+            EXPECT_LE(clock, last_clock);
+            last_clock = clock;
+        }
+    }
+    EXPECT_GE(kinds.size(), 2u);
+}
+
+// Every clip that a file names ({"asset": ..., "length": ...}) and every sound file.
+void collect_clips(const json& j, std::map<std::string, double>& clips) {
+    if (j.is_object()) {
+        if (j.contains("asset") && j.contains("length"))
+            clips[j["asset"].get<std::string>()] = j["length"].get<double>();
+        for (const auto& [key, value] : j.items()) collect_clips(value, clips);
+    } else if (j.is_array()) {
+        for (const auto& value : j) collect_clips(value, clips);
+    }
+}
+
+double wav_seconds(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[44];
+    if (!in.read(header, sizeof header)) return -1;
+    auto u32 = [&](int at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(header[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(header[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(header[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(header[at + 3])) << 24;
+    };
+    const std::uint32_t byte_rate = u32(28), data = u32(40);
+    return byte_rate ? static_cast<double>(data) / byte_rate : -1;
+}
+
+TEST(GameContent, EveryClipHasItsSoundFile) {
+    std::map<std::string, double> clips;
+    for (const auto& dir : {kContent / "scenes", kContent / "prefabs/levels",
+                            kContent / "prefabs/trucks/garage", kContent / "prefabs/trucks/level"}) {
+        for (const auto& file : json_files(dir)) collect_clips(read_json(file), clips);
+    }
+    EXPECT_GE(clips.size(), 15u);
+    for (const auto& [name, length] : clips) {
+        SCOPED_TRACE(name);
+        const fs::path file = kContent / "sounds" / (name + ".wav");
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_NEAR(wav_seconds(file), length, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace hp::test
