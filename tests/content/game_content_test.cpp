@@ -123,9 +123,11 @@ TEST(GameContent, ListsByLevelTruckAndItemHaveOneLength) {
         {"horns", shop.hornPrice.size(), shop.hornLocks.size(), shop.hornPriceTexts.size(), 5},
         {"guards", shop.guardPrice.size(), shop.guardLocks.size(), shop.guardPriceTexts.size(), 10},
         {"roofs", shop.roofPrice.size(), shop.roofLocks.size(), shop.roofPriceTexts.size(), 10},
-        {"exhausts", shop.exhaustPrice.size(), shop.exhaustLocks.size(), shop.exhaustPriceTexts.size(), 10},
+        {"exhausts", shop.exhaustPrice.size(), shop.exhaustLocks.size(),
+         shop.exhaustPriceTexts.size(), 10},
         {"wheels", shop.tekerPrice.size(), shop.tekerLocks.size(), shop.tekerPriceTexts.size(), 10},
-        {"stickers", shop.stickerPrice.size(), shop.stickerLocks.size(), shop.stickerPriceTexts.size(), 10},
+        {"stickers", shop.stickerPrice.size(), shop.stickerLocks.size(),
+         shop.stickerPriceTexts.size(), 10},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -143,9 +145,11 @@ TEST(GameContent, ListsByLevelTruckAndItemHaveOneLength) {
     auto& library = e->service<PrefabLibrary>();
     for (const char* version : {"garage", "level"}) {
         for (int i = 0; i < kTrucks; ++i) {
-            const std::string name = std::string("prefabs/trucks/") + version + "/truck" + std::to_string(i);
+            const std::string name =
+                std::string("prefabs/trucks/") + version + "/truck" + std::to_string(i);
             SCOPED_TRACE(name);
-            GameObject* copy = instantiate(*e, {library.load(name, kContent), name}, {0, -50, 0}, Quat{});
+            GameObject* copy =
+                instantiate(*e, {library.load(name, kContent), name}, {0, -50, 0}, Quat{});
             ASSERT_NE(copy, nullptr);
             auto one = [&](auto* dummy) -> decltype(auto) {
                 using T = std::remove_pointer_t<decltype(dummy)>;
@@ -248,8 +252,9 @@ double wav_seconds(const fs::path& file) {
 
 TEST(GameContent, EveryClipHasItsSoundFile) {
     std::map<std::string, double> clips;
-    for (const auto& dir : {kContent / "scenes", kContent / "prefabs/levels",
-                            kContent / "prefabs/trucks/garage", kContent / "prefabs/trucks/level"}) {
+    for (const auto& dir :
+         {kContent / "scenes", kContent / "prefabs/levels", kContent / "prefabs/trucks/garage",
+          kContent / "prefabs/trucks/level"}) {
         for (const auto& file : json_files(dir)) collect_clips(read_json(file), clips);
     }
     EXPECT_GE(clips.size(), 15u);
