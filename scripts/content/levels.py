@@ -200,7 +200,7 @@ def level(n, s):
         ox, oz = _rot(ph, side * (half_gap + 4.2), 1.0)
         objs.append(_parked_car(lk, "Row%s" % "LR"[j], px + ox, pz + oz, ph, colours[(n + j + 2) % 4]))
     # The kerb the truck must not touch: ahead of a bay, behind a reverse bay.
-    kx, kz = _rot(ph, 0, trucks.ENDS + 1.6)
+    kx, kz = _rot(ph, 0, (trucks.ENDS + 1.6) * (1 if s.kind == "bay" else -1))
     objs.append(_obstacle(lk, "Barrier", px + kx, pz + kz, ph, [14, 1.0, 0.5], "barrier"))
     for j, (cx, cz) in enumerate(s.cones):
         objs.append(_obstacle(lk, "Cone%d" % j, cx, cz, 0, [0.5, 0.8, 0.5], "cone", mesh="Cone", mass=5))

@@ -36,8 +36,8 @@ def giris():
         r = _grid(k, 10, 80, 520, 100, 80)
         level_buttons.append(obj("Level%d" % k, components=[
             {"type": "RectTransform", "rect": r}, {"type": "Image", "sprite": asset("level_tile")},
-            button(call(sel, "LevelSelect.SelectLevel", k), call(sel, "LevelSelect.SelectLevelNow"),
-                   call(sel, "MainMenu.LoadLevel", levels.LEVEL_SCENE))],
+            button(call(sel, "LevelSelect.SelectLevel", k),
+                   call("Utility", "MainUtility.SetTrue", ref(sel + "/Dialog")))],
             children=[_label("Number", str(k + 1))]))
     locks = [obj("Lock%d" % k, components=[{"type": "RectTransform", "rect": _grid(k, 10, 80, 520, 100, 80)},
                                            {"type": "Image", "sprite": asset("lock")}]) for k in range(n)]
@@ -54,7 +54,12 @@ def giris():
          "selectDialog": ref(sel + "/Dialog"), "loading": ref("Canvas/Loading")},
         {"type": "MainMenu", "Loading": ref("Canvas/Loading")}], children=[
         obj("Buttons", children=level_buttons), obj("Locks", children=locks), obj("Stars", children=stars),
-        obj("Times", children=times), obj("Dialog", active=False),
+        obj("Times", children=times),
+        # Picking a level opens this dialog; its play button loads the level scene.
+        obj("Dialog", active=False, children=[
+            _btn("Play", [540, 120, 200, 70], call(sel, "LevelSelect.SelectLevelNow"),
+                 call(sel, "MainMenu.LoadLevel", levels.LEVEL_SCENE)),
+            _btn("Cancel", [760, 120, 160, 70], call("Utility", "MainUtility.SetFalse", ref(sel + "/Dialog")))]),
         _btn("Back", [40, 40, 140, 60], call("Utility", "MainUtility.SetTrue", ref("Canvas/Main")),
              call("Utility", "MainUtility.SetFalse", ref(sel))),
     ])
