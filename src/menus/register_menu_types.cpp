@@ -33,6 +33,7 @@ void register_menu_types(TypeRegistry& r) {
     r.add<EffectRotate, EffectMotionBase>("EffectRotate");
     r.add<FlyOutEndHandler, EffectMotionBase>("FlyOutEndHandler");
     r.add<LightManager, Behaviour>("LightManager");
+    r.add<MeshSize, Behaviour>("MeshSize");
     r.add<FXBlock, Behaviour>("FXBlock");
     r.add<AIBrakeZone, Behaviour>("AIBrakeZone");
     r.add<AIWaypoint, Behaviour>("AIWaypoint");

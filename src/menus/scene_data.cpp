@@ -9,6 +9,10 @@ void LightManager::reflect(TypeBuilder<LightManager>& t) {
         .field("standardCrossroad", &LightManager::standardCrossroad);
 }
 
+void MeshSize::reflect(TypeBuilder<MeshSize>& t) {
+    t.field("meshFilter", &MeshSize::meshFilter);
+}
+
 void FXBlock::reflect(TypeBuilder<FXBlock>& t) {
     t.field("particlePrefabs", &FXBlock::particlePrefabs);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.hpp"
+#include "platform/engine/ref.hpp"
 #include "platform/reflect/prefab.hpp"
 
 namespace hp {
@@ -20,6 +21,14 @@ class LightManager : public Behaviour {
     bool standardCrossroad = false;
 
     static void reflect(TypeBuilder<LightManager>& t);
+};
+
+// Points at the mesh whose size a tool reads.
+class MeshSize : public Behaviour {
+  public:
+    Ref<Component> meshFilter;
+
+    static void reflect(TypeBuilder<MeshSize>& t);
 };
 
 // A list of particle-effect templates.
