@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/store/store_test_support.hpp"
 #include "app/lib/cli/help_text.hpp"
 #include "app/lib/cli/run_autopilot.hpp"
 #include "app/lib/cli/scene_lookup.hpp"
@@ -175,9 +176,8 @@ TEST(ProgramTest, OptionsOfEveryCommandNeedTheirValue) {
 }
 
 TEST(ProgramTest, NoStartSceneOrNoScenesAtAllSayWhatToDo) {
-    auto dir = fs::temp_directory_path() / "hp_cli_start";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempDir tmp;
+    const fs::path& dir = tmp.path();
     Outcome r = haulpark({"play", "--headless", "--content", dir.string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("play: no scenes in " + dir.string() + " (name the game's content"),
@@ -190,7 +190,6 @@ TEST(ProgramTest, NoStartSceneOrNoScenesAtAllSayWhatToDo) {
                          "choose one with --scene NAME\n"),
               std::string::npos)
         << r.err;
-    fs::remove_all(dir);
 }
 
 // Every option a help text names is used in one of its examples.

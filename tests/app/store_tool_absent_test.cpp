@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/store/store_test_support.hpp"
 #include "app/lib/cli/cli.hpp"
 #include "app/lib/cli/help_text.hpp"
 
@@ -30,8 +31,8 @@ std::string with_save(std::string text, const std::string& save) {
 }
 
 TEST(StoreToolAbsent, NoSaveReadsAsEmptyAndIsNotCreated) {
-    const fs::path dir = fs::temp_directory_path() / "hp_store_absent";
-    fs::remove_all(dir);
+    TempDir tmp;
+    const fs::path dir = tmp.path() / "saves";
     const std::string save = (dir / "deeper" / "save.db").string();
     const Case cases[] = {
         {{"list"}, 0, "", "store list: no save at SAVE; it reads as empty\n"},
@@ -58,8 +59,8 @@ TEST(StoreToolAbsent, NoSaveReadsAsEmptyAndIsNotCreated) {
 // Reading what is no save leaves it exactly as it was: nothing moved aside,
 // nothing written, no fresh save beside it.
 TEST(StoreToolAbsent, ReadingWhatIsNoSaveLeavesItAlone) {
-    const fs::path dir = fs::temp_directory_path() / "hp_store_not_a_save";
-    fs::remove_all(dir);
+    TempDir tmp;
+    const fs::path& dir = tmp.path();
     fs::create_directories(dir / "folder");
     std::ofstream(dir / "notes.txt") << "not a database";
     std::ofstream(dir / "empty.db");
@@ -90,12 +91,11 @@ TEST(StoreToolAbsent, ReadingWhatIsNoSaveLeavesItAlone) {
     EXPECT_EQ(left, (std::vector<std::string>{"empty.db", "folder", "notes.txt"}));
     EXPECT_EQ(fs::file_size(dir / "empty.db"), 0u);
     EXPECT_EQ(fs::file_size(dir / "notes.txt"), 14u);
-    fs::remove_all(dir);
 }
 
 TEST(StoreToolAbsent, ErasingAnAbsentKeySaysSoAndKeepsTheRest) {
-    const fs::path dir = fs::temp_directory_path() / "hp_store_absent_key";
-    fs::remove_all(dir);
+    TempDir tmp;
+    const fs::path& dir = tmp.path();
     const std::string save = (dir / "save.db").string();
     auto store = [&](std::vector<std::string> args) {
         args.insert(args.begin(), {"store", "--save", save});
@@ -115,7 +115,6 @@ TEST(StoreToolAbsent, ErasingAnAbsentKeySaysSoAndKeepsTheRest) {
     EXPECT_EQ(list.code, 0);
     EXPECT_EQ(list.out, "");
     EXPECT_EQ(list.err, "store list: the save at " + save + " holds no keys\n");
-    fs::remove_all(dir);
 }
 
 }  // namespace
