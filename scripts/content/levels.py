@@ -107,6 +107,7 @@ class Spec:
         self.start = start        # (x, z, heading in degrees): the spawn point
         self.cones = cones        # (x, z) of cones on the way
         self.title = title
+        self.features = []        # "toll": a toll gate on the way; "fuel": a fuel stop on the way
 
 
 def specs():
@@ -133,7 +134,14 @@ def specs():
             place = (0.0, 18.0, 180.0)
             start = (-28.0 * side, 0.0 - min(6, k), 90.0 * side)
             cones = [(-(10 + 3 * j) * side, 8.0 + (j % 2) * 3) for j in range(min(k, 3))]
-        out.append(Spec(kind, spare, clock[n], place, start, cones))
+        spec = Spec(kind, spare, clock[n], place, start, cones)
+        if kind == "bay" and k in (3, 7, 11):
+            spec.features.append("toll")
+            spec.cones = []
+        if kind == "bay" and k in (5, 9, 13):
+            spec.features.append("fuel")
+            spec.cones = []
+        out.append(spec)
     return out
 
 
@@ -185,6 +193,46 @@ def _obstacle(lk, name, x, z, h, size, material, mesh="Cube", mass=None):
     return obj(name, position=[x, size[1] / 2, z], rotation=[0, h, 0], components=comps)
 
 
+def _toll_gate(lk):
+    """A toll gate across the start of the way: two booths and the sensor between them."""
+    booth = lambda name, x: _obstacle(lk, name, x, 0, 0, [2.5, 3, 4], "booth")
+    return obj("TollGate", position=[0, 0, 0], children=[
+        booth("BoothL", -4.5), booth("BoothR", 4.5),
+        # Fences from the booths out to the car park's edges: the way is through the gate.
+        _obstacle(lk, "FenceL", -23, 0, 0, [35, 1.2, 0.3], "barrier"),
+        _obstacle(lk, "FenceR", 23, 0, 0, [35, 1.2, 0.3], "barrier"),
+        obj("Roof", position=[0, 5, 0], components=lk.shape("Cube", [12, 0.4, 5], "concrete")),
+        obj("Sensor", position=[0, 2, 0], components=[
+            {"type": "BoxCollider", "isTrigger": True, "size": [6, 4, 1]},
+            {"type": "AudioSource", "clip": clip("beep")},
+            {"type": "sensorhgs", "para": ref("Shell/Wallet"), "ses": ref("TollGate/Sensor")}]),
+    ])
+
+
+def _fuel_stop(lk):
+    """A fuel stop on the way: pumps beside the lane, the station trigger and its menu."""
+    pump = lambda name, x: _obstacle(lk, name, x, 2, 0, [1.2, 2.2, 1.2], "fuel_pump")
+    return obj("FuelStop", children=[
+        pump("PumpL", -4.8), pump("PumpR", 4.8),
+        obj("Canopy", position=[0, 6, 2], components=lk.shape("Cube", [14, 0.4, 10], "booth")),
+        obj("Station", position=[0, 1, 2], components=[
+            {"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 10]},
+            {"type": "AudioSource", "clip": clip("till")},
+            {"type": "fueloyun", "totalMoneyKey": "Coins", "cash": ref("FuelStop/Station"),
+             "fuelmenu": ref("FuelStop/Menu")}]),
+        obj("OpenMenu", components=[
+            {"type": "RectTransform", "rect": [1120, 420, 120, 60]},
+            {"type": "Image", "sprite": asset("fuel_button")},
+            {"type": "testotuz", "testtt": ref("FuelStop/Menu")},
+            button(call("FuelStop/OpenMenu", "testotuz.acbenzin"))]),
+        obj("Menu", active=False, children=[
+            obj(name, components=[{"type": "RectTransform", "rect": [440 + 140 * j, 300, 120, 60]},
+                                  {"type": "Image", "sprite": asset("fuel_" + name.lower())},
+                                  button(call("FuelStop/Station", "fueloyun." + op))])
+            for j, (name, op) in enumerate((("Buy20", "bir"), ("Buy50", "iki"), ("Buy100", "uc")))]),
+    ])
+
+
 def level(n, s):
     lk = Looks()
     px, pz, ph = s.place
@@ -204,6 +252,11 @@ def level(n, s):
     objs.append(_obstacle(lk, "Barrier", px + kx, pz + kz, ph, [14, 1.0, 0.5], "barrier"))
     for j, (cx, cz) in enumerate(s.cones):
         objs.append(_obstacle(lk, "Cone%d" % j, cx, cz, 0, [0.5, 0.8, 0.5], "cone", mesh="Cone", mass=5))
+    extra = []
+    if "toll" in s.features:
+        extra.append(_toll_gate(lk))
+    if "fuel" in s.features:
+        extra.append(_fuel_stop(lk))
     sx, sz, sh = s.start
     overrides = {
         "Manager:ParkingManager.timeLimit": s.minutes is not None,
@@ -220,6 +273,7 @@ def level(n, s):
         obj("Kind", children=[obj(s.kind)]),
         obj("Park", position=[px, 0, pz], rotation=[0, ph, 0], children=_place(lk)),
         obj("Obstacles", children=objs),
+    ] + extra + [
         obj("Spawns", children=[obj("S0", position=[sx, 0.2, sz], rotation=[0, sh, 0])]),
         obj("Spawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/S0")],
                                      "Vehicle": trucks.level_paths()}]),
