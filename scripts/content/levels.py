@@ -8,6 +8,7 @@ longer from one timed level to the next. tests/content checks both from the file
 
 import math
 
+import city
 import trucks
 from scene_kit import Looks, asset, button, call, obj, prefab, ref, text, write, clip
 
@@ -141,8 +142,14 @@ def specs():
         if kind == "bay" and k in (5, 9, 13):
             spec.features.append("fuel")
             spec.cones = []
+        if n in CITY_LEVELS:
+            spec.features.append("city:" + city.KINDS[CITY_LEVELS.index(n) % len(city.KINDS)])
         out.append(spec)
     return out
+
+
+# Levels beside a junction, one of each kind in turn.
+CITY_LEVELS = [7, 13, 19, 25, 29]
 
 
 # ---------------------------------------------------------------- one level
@@ -257,6 +264,9 @@ def level(n, s):
         extra.append(_toll_gate(lk))
     if "fuel" in s.features:
         extra.append(_fuel_stop(lk))
+    for f in s.features:
+        if f.startswith("city:"):
+            extra.append(city.junction(f[5:], lk))
     sx, sz, sh = s.start
     overrides = {
         "Manager:ParkingManager.timeLimit": s.minutes is not None,
@@ -315,6 +325,7 @@ def scene():
 
 
 def build():
+    city.templates()
     shell()
     for n, s in enumerate(specs()):
         level(n, s)

@@ -17,14 +17,21 @@
 #include "garage/t_shop.hpp"
 #include "garage/vehicle_loader.hpp"
 #include "garage/vehicle_select.hpp"
+#include "level/collision_item_car.hpp"
+#include "level/fueloyun.hpp"
 #include "level/level_loader.hpp"
 #include "level/level_select.hpp"
 #include "level/parking_manager.hpp"
+#include "level/sensorhgs.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/colliders.hpp"
 #include "platform/reflect/prefab.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
+#include "traffic/one_way_semaphore_system.hpp"
+#include "traffic/standard_semaphore_system.hpp"
+#include "traffic/t_semaphore_system.hpp"
+#include "traffic/together_arrow_semaphore_system.hpp"
 
 namespace hp::test {
 namespace {
@@ -223,6 +230,29 @@ TEST(GameContent, DifficultyGrowsWithTheLevel) {
         }
     }
     EXPECT_GE(kinds.size(), 2u);
+}
+
+TEST(GameContent, TheLevelsHoldEveryKindOfPlay) {
+    auto e = game();
+    std::map<std::string, int> seen;
+    for (int level = 0; level < kLevels; ++level) {
+        save_store(*e).set_int(keys::kTruckLevelID, level);
+        load(*e, "Level");
+        auto count = [&](const char* what, bool there) { seen[what] += there ? 1 : 0; };
+        const ParkingManager* judge = ParkingManager::instance.get();
+        ASSERT_NE(judge, nullptr);
+        count("timed", judge->timeLimit);
+        count("untimed", !judge->timeLimit);
+        count("parked cars", !e->find_objects_of_type<CollisionItemCar>().empty());
+        count("toll gate", !e->find_objects_of_type<sensorhgs>().empty());
+        count("fuel stop", !e->find_objects_of_type<fueloyun>().empty());
+        count("standard junction", !e->find_objects_of_type<StandardSemaphoreSystem>().empty());
+        count("one-way junction", !e->find_objects_of_type<OneWaySemaphoreSystem>().empty());
+        count("arrow junction", !e->find_objects_of_type<TogetherArrowSemaphoreSystem>().empty());
+        count("T-junction", !e->find_objects_of_type<TSemaphoreSystem>().empty());
+    }
+    EXPECT_EQ(seen["parked cars"], kLevels);
+    for (const auto& [what, levels] : seen) EXPECT_GT(levels, 0) << what;
 }
 
 // Every clip that a file names ({"asset": ..., "length": ...}) and every sound file.
