@@ -101,6 +101,36 @@ TEST_F(SaveFileFaults, ASaveLockedAtStartUpIsOpenedAtALaterSave) {
     EXPECT_EQ(reopened.get_string("Truck"), "blue");
 }
 
+// Four programs opening, writing and closing the same save at once: every
+// open waits for the others instead of falling back to memory.
+TEST_F(SaveFileFaults, WritersOpeningAtOnceAllReachTheFile) {
+    constexpr int kWriters = 4, kRounds = 40;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int unsaved = 0;
+            for (int round = 0; round < kRounds; ++round) {
+                Log log;
+                SaveStore s = SaveStore::open_file(file_, log);
+                s.set_int("Writer" + std::to_string(w), round + 1);
+                unsaved += s.waiting_for_file() || !s.save().ok();
+            }
+            _exit(unsaved == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    SaveStore s = SaveStore::open_file(file_, log_);
+    for (int w = 0; w < kWriters; ++w) EXPECT_EQ(s.get_int("Writer" + std::to_string(w)), kRounds);
+    EXPECT_EQ(s.get_int("Coins"), 1234);
+}
+
 // Run in a child process: with only `spare` file handles left above those
 // already open, opening and saving must never move the file aside.
 int open_with_spare_handles(const fs::path& file, int spare) {
