@@ -9,7 +9,8 @@ import os
 import re
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-CONTENT = os.path.join(ROOT, "content")
+# HP_CONTENT_OUT writes elsewhere (to try the content on another build without touching it).
+CONTENT = os.environ.get("HP_CONTENT_OUT") or os.path.join(ROOT, "content")
 
 
 def _engine_knows(type_name):
@@ -24,7 +25,8 @@ def _engine_knows(type_name):
 
 
 # Meshes and material looks are written only once the engine reads them.
-LOOK = _engine_knows("MeshFilter")
+# HP_CONTENT_LOOK=1 writes them regardless, for an engine built elsewhere.
+LOOK = os.environ.get("HP_CONTENT_LOOK") == "1" or _engine_knows("MeshFilter")
 
 
 def ref(path):
