@@ -16,8 +16,8 @@ usage: haulpark [COMMAND] [OPTIONS]          (no command: haulpark play)
                      run scenario scripts headless; exit 0 only when every expectation held
   store list | get KEY | set KIND KEY VALUE | erase KEY | erase --all
                      look into the save, or change it
-  run --scene NAME|FILE [--level N | --levels A-B]
-                     let the autopilot play levels headless and report each result
+  run [--scene NAME|FILE] [--level N | --levels A-B]
+                     let the autopilot play the game headless and report each level
   help [COMMAND]     this text, or one command's options with examples
 
 options:
@@ -96,7 +96,8 @@ usage: haulpark store list | get KEY | set KIND KEY VALUE | erase KEY | erase --
   erase --all        remove every key and save
   --save PATH        the save file (default $XDG_DATA_HOME/haulpark/save.db,
                      else ~/.local/share/haulpark/save.db)
-list and get only read: a missing save reads as empty; they create, change or move no file.
+list and get only read the keys: a missing save reads as empty, and they create no file and
+move none (opening an existing save checks that it can still be written).
 examples:
   haulpark store list
   haulpark store get Coins
