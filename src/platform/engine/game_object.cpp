@@ -1,5 +1,9 @@
 #include "platform/engine/game_object.hpp"
 
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/collision_layers.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace hp {
@@ -15,6 +19,12 @@ GameObject::GameObject(Engine& engine, std::string name)
 GameObject::~GameObject() {
     // Components go in reverse order; the Transform last.
     while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::set_layer(int layer) {
+    if (layer < 0 || layer >= CollisionLayers::kCount)
+        throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0 to 31");
+    layer_ = layer;
 }
 
 void GameObject::set_active(bool active) {

@@ -26,6 +26,9 @@ class GameObject final : public Object {
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag) { tag_ = std::move(tag); }
     bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+    // The collision layer, 0 to 31 (CollisionLayers names them); 0, "Default", unless set.
+    int layer() const { return layer_; }
+    void set_layer(int layer);
 
     // True from the moment destroy() is called on it or a parent, and after.
     bool being_destroyed() const;
@@ -116,6 +119,7 @@ class GameObject final : public Object {
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool in_batch_ = false;  // created by a scene load or copy that has not finished

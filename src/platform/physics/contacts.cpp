@@ -39,6 +39,8 @@ void WorldState::report(ContactDispatcher& contacts) {
             ColliderRec* a = ta->shape_at(p.m_index0);
             ColliderRec* b = tb->shape_at(p.m_index1);
             if (!a || !b || !a->c || !b->c || a == b) continue;
+            // Within a body's compound each collider keeps its own layer.
+            if (!layers_.pairs(a->desc.layer, b->desc.layer)) continue;
             btVector3 v = point_velocity(ta->body, p.getPositionWorldOnA()) -
                           point_velocity(tb->body, p.getPositionWorldOnB());
             Touch t{a->id, b->id, a, b, to_hp(v)};

@@ -47,6 +47,7 @@ ColliderDesc WorldState::describe(const PhysicsCollider& c, const BodyRec* owner
     s.kind = c.shape();
     s.center = c.center;
     s.trigger = c.isTrigger;
+    s.layer = c.game_object().layer();
     switch (s.kind) {
         case ColliderShape::Box:
             s.dims = static_cast<const BoxCollider&>(c).size;
@@ -72,6 +73,13 @@ btTransform WorldState::body_pose(const BodyRec& rec, const Pose& p) const {
 }
 
 void WorldState::sync(float dt) {
+    if (layers_.revision() != layers_revision_) {
+        // The matrix changed: every object is built again with the new filter.
+        layers_revision_ = layers_.revision();
+        for (auto& b : bodies_) b->dirty = true;
+        for (auto& c : colliders_)
+            if (!c->owner) c->dirty = true;
+    }
     poll_bodies();
     poll_colliders();
     rebuild();

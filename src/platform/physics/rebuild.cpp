@@ -122,6 +122,7 @@ void WorldState::rebuild_body(BodyRec& rec) {
     rec.compound = std::make_unique<btCompoundShape>(false);
     rec.tag.body = &rec;
     rec.tag.trigger = false;
+    CollisionLayers::Mask solid_layers = 0;
     for (auto& cp : colliders_) {
         ColliderRec& col = *cp;
         if (col.owner != &rec || !col.live || !col.c) continue;
@@ -141,14 +142,19 @@ void WorldState::rebuild_body(BodyRec& rec) {
                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
             col.local = local;
             col.tag = ObjectTag{&rec, true, {&col}};
+            col.tag.set_layers(CollisionLayers::Mask{1} << col.desc.layer, layers_);
             col.object->setUserPointer(&col.tag);
             rec.triggers.push_back(&col);
         } else {
             rec.compound->addChildShape(local, shape.get());
             rec.children.push_back(std::move(shape));
             rec.tag.shapes.push_back(&col);
+            solid_layers |= CollisionLayers::Mask{1} << col.desc.layer;
         }
     }
+    // A body without solid colliders keeps its own object's layer.
+    if (!solid_layers) solid_layers = CollisionLayers::Mask{1} << rb.game_object().layer();
+    rec.tag.set_layers(solid_layers, layers_);
 
     float mass = rec.kinematic ? 0.0f : rec.mass;
     btVector3 inertia = rec.kinematic ? btVector3(0, 0, 0) : body_inertia(*rec.compound, mass);
@@ -216,6 +222,7 @@ void WorldState::rebuild_static(ColliderRec& rec) {
     rec.object->setWorldTransform(
         to_bt(p.rotation, p.position + p.rotation * scale(p.scale, rec.desc.center)));
     rec.tag = ObjectTag{nullptr, rec.desc.trigger, {&rec}};
+    rec.tag.set_layers(CollisionLayers::Mask{1} << rec.desc.layer, layers_);
     rec.object->setUserPointer(&rec.tag);
     world->addCollisionObject(rec.object.get(), rec.desc.trigger ? kStaticTrigger : kStaticSolid,
                               rec.desc.trigger ? kMaskStaticTrigger : kMaskStaticSolid);

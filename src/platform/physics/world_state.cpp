@@ -13,8 +13,8 @@ namespace hp::physics_detail {
 
 namespace {
 
-// Static things never pair with static things; a body's own triggers never
-// pair with the body itself.
+// Static things never pair with static things; objects whose layers do not
+// pair never do; a body's own triggers never pair with the body itself.
 class PairFilter final : public btOverlapFilterCallback {
   public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -23,7 +23,8 @@ class PairFilter final : public btOverlapFilterCallback {
             return false;
         const ObjectTag* a = tag_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
         const ObjectTag* b = tag_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
-        return !(a && b && a->body && a->body == b->body);
+        if (!a || !b) return true;
+        return (a->pairs & b->layers) && !(a->body && a->body == b->body);
     }
 };
 
@@ -41,7 +42,9 @@ WorldState::WorldState(Engine& e)
       filter(std::make_unique<PairFilter>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                      solver.get(), config.get())) {
+                                                      solver.get(), config.get())),
+      layers_(e.service<CollisionLayers>()),
+      layers_revision_(layers_.revision()) {
     world->setGravity(btVector3(0, -9.81f, 0));
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     // Static objects' bounds are updated by the sync when they move.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/collision_layers.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/physics/colliders.hpp"
 #include "platform/physics/physics_types.hpp"
@@ -58,10 +59,11 @@ struct ColliderDesc {
     Vec3 dims{};  // box size; sphere (radius); capsule (radius, height, direction)
     Vec3 center{};
     bool trigger = false;
-    Pose pose;  // relative to the owning body's object, or the world when static
+    int layer = 0;  // its object's collision layer
+    Pose pose;      // relative to the owning body's object, or the world when static
     bool same_shape(const ColliderDesc& o) const {
         return kind == o.kind && dims == o.dims && center == o.center && trigger == o.trigger &&
-               pose.scale == o.pose.scale;
+               layer == o.layer && pose.scale == o.pose.scale;
     }
     bool operator==(const ColliderDesc&) const = default;
 };
@@ -71,6 +73,14 @@ struct ObjectTag {
     BodyRec* body = nullptr;  // null: static
     bool trigger = false;
     std::vector<ColliderRec*> shapes;  // by compound child index (one for a plain shape)
+    // The collision layers of its shapes, one bit each, and the layers that
+    // pair with any of them: two objects pair only when one's `pairs` meets
+    // the other's `layers` (the matrix is symmetric).
+    CollisionLayers::Mask layers = 1, pairs = ~CollisionLayers::Mask{0};
+    void set_layers(CollisionLayers::Mask own, const CollisionLayers& table) {
+        layers = own;
+        pairs = table.rows(own);
+    }
     ColliderRec* shape_at(int index) const {
         if (shapes.size() == 1) return shapes.front();
         if (index < 0 || static_cast<std::size_t>(index) >= shapes.size()) return nullptr;
@@ -238,6 +248,8 @@ class WorldState {
     std::vector<BodyRec*> order_;  // live bodies, parents before children
     bool order_dirty_ = true;
     std::vector<Touch> touches_;
+    const CollisionLayers& layers_;
+    std::uint64_t layers_revision_ = 0;
 };
 
 inline const ObjectTag* tag_of(const btCollisionObject* o) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/reflect/field_context.hpp"
+#include "platform/reflect/layers_file.hpp"
 #include "platform/reflect/prefab.hpp"
 #include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/type_registry.hpp"
@@ -65,6 +66,7 @@ class LoadContext final : public FieldContext {
 void DocBuilder::Pose::take(const ObjectDoc& d) {
     if (!name && d.name) name = &d;
     if (!tag && d.tag) tag = &d;
+    if (!layer && (d.layer_name || d.layer_number)) layer = &d;
     if (!active && d.active) active = &d;
     if (!position && d.position) position = &d;
     if (!rotation && d.rotation) rotation = &d;
@@ -112,6 +114,7 @@ GameObject& DocBuilder::plain(const ObjectDoc& d, GameObject* parent, Scope& sco
     if (!parent) roots_.push_back(&o);
     if (copying_ && !copy_root_) copy_root_ = &o;
     if (pose.tag) o.set_tag(*pose.tag->tag);
+    if (pose.layer) set_layer(o, *pose.layer, scope);
     Transform& t = o.transform();
     if (pose.position) t.set_local_position(*pose.position->position);
     if (pose.rotation) t.set_local_euler_angles(*pose.rotation->rotation);
@@ -128,6 +131,17 @@ GameObject& DocBuilder::plain(const ObjectDoc& d, GameObject* parent, Scope& sco
     }
     for (const ObjectDoc& child : d.children) entry(child, &o, scope, {});
     return o;
+}
+
+void DocBuilder::set_layer(GameObject& o, const ObjectDoc& d, const Scope& scope) {
+    // The table is read when a file first names a layer, so the physics has it too.
+    const CollisionLayers& layers = collision_layers(engine_, library_.search_dirs);
+    std::optional<int> layer = d.layer_number;
+    if (d.layer_name) layer = layers.find(*d.layer_name);
+    if (!layer)
+        throw SceneError(*scope.file, object_path(o), "layer",
+                         "no layer is named \"" + *d.layer_name + "\" (names are in layers.json)");
+    o.set_layer(*layer);
 }
 
 void DocBuilder::add_scene(const SceneDoc& doc) {

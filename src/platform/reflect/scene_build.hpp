@@ -54,6 +54,7 @@ class DocBuilder {
     struct Pose {
         const ObjectDoc* name = nullptr;
         const ObjectDoc* tag = nullptr;
+        const ObjectDoc* layer = nullptr;
         const ObjectDoc* active = nullptr;
         const ObjectDoc* position = nullptr;
         const ObjectDoc* rotation = nullptr;
@@ -63,6 +64,7 @@ class DocBuilder {
 
     GameObject& entry(const ObjectDoc& d, GameObject* parent, Scope& scope, Pose pose);
     GameObject& plain(const ObjectDoc& d, GameObject* parent, Scope& scope, const Pose& pose);
+    void set_layer(GameObject& o, const ObjectDoc& d, const Scope& scope);
     Scope& scope_for(const std::filesystem::path& file);
     std::string object_path(const GameObject& o) const;
 

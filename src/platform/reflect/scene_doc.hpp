@@ -46,6 +46,9 @@ struct OverrideDoc {
 struct ObjectDoc {
     std::optional<std::string> name;
     std::optional<std::string> tag;
+    // "layer": a name from the layer table, or a number 0 to 31.
+    std::optional<std::string> layer_name;
+    std::optional<int> layer_number;
     std::optional<bool> active;
     std::optional<Vec3> position;  // local
     std::optional<Vec3> rotation;  // local, Euler degrees

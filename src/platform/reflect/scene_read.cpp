@@ -76,6 +76,14 @@ class Reader {
             if (key == "tag") {
                 if (!value.is_string()) fail(path, key, "expected a string, got " + shown(value));
                 d.tag = value.get<std::string>();
+            } else if (key == "layer") {
+                if (value.is_string() && !value.get_ref<const std::string&>().empty())
+                    d.layer_name = value.get<std::string>();
+                else if (value.is_number_integer() && value.get<long long>() >= 0 &&
+                         value.get<long long>() < 32)
+                    d.layer_number = value.get<int>();
+                else
+                    fail(path, key, "expected a layer name or 0 to 31, got " + shown(value));
             } else if (key == "active") {
                 if (!value.is_boolean())
                     fail(path, key, "expected true or false, got " + shown(value));
@@ -101,10 +109,10 @@ class Reader {
                 overrides(d, value, path);
             } else {
                 fail(path, key,
-                     d.prefab ? "unknown key (a copy takes prefab, name, tag, active, position, "
-                                "rotation, scale, overrides, children)"
-                              : "unknown key (an object takes name, tag, active, position, "
-                                "rotation, scale, components, children)");
+                     d.prefab ? "unknown key (a copy takes prefab, name, tag, layer, active, "
+                                "position, rotation, scale, overrides, children)"
+                              : "unknown key (an object takes name, tag, layer, active, "
+                                "position, rotation, scale, components, children)");
             }
         }
         return d;

@@ -26,8 +26,9 @@ class SpawnTest : public PopulationTest {
             spawn = path->spawnPoints[1].get();
         });
         if (with_template) {
-            const char* dir = HP_TEST_DIR "/scenes/crowd";
-            spawn->pedestrianPrefab = {engine.service<PrefabLibrary>().load("walker", dir),
+            auto& library = engine.service<PrefabLibrary>();
+            library.search_dirs.push_back(HP_CONTENT_DIR);  // the layer names
+            spawn->pedestrianPrefab = {library.load("walker", HP_TEST_DIR "/scenes/crowd"),
                                        "walker"};
         }
     }
@@ -126,9 +127,9 @@ TEST_F(SpawnTest, WhoKeepsTheSpawnPointBusy) {
             w = &fx.walker("Standing", c.same_path ? *p : *other, 0, {0, 0, 0.5f});
             w->walkSpeed = 0;
         });
-        sp->pedestrianPrefab = {
-            fx.engine.service<PrefabLibrary>().load("walker", HP_TEST_DIR "/scenes/crowd"),
-            "walker"};
+        auto& library = fx.engine.service<PrefabLibrary>();
+        library.search_dirs.push_back(HP_CONTENT_DIR);  // the layer names
+        sp->pedestrianPrefab = {library.load("walker", HP_TEST_DIR "/scenes/crowd"), "walker"};
         fx.frames(1);
         w->set_enabled(c.walking);
         sp->AddRequest({});
