@@ -83,7 +83,7 @@ TEST_F(LayerTest, EachColliderOfABodyKeepsItsOwnLayer) {
     EXPECT_EQ(log.count("stay:Right"), 2u);
 }
 
-TEST_F(LayerTest, ChangingALayerOrTheMatrixRefiltersAtTheNextStep) {
+TEST_F(LayerTest, ALayerOrMatrixChangeRefiltersAtTheNextStep) {
     GameObject& zone = object("Zone");
     box(zone, {2, 2, 2}, true);
     CallbackLog& log = log_on(zone);
@@ -127,7 +127,7 @@ TEST_F(LayerFileTest, TheContentTableNamesTheCrowdLayers) {
     EXPECT_TRUE(table.pairs(ragdoll, 0));
 }
 
-TEST_F(LayerFileTest, FaultsNameTheFileAndKeyAndLeaveTheTableAsItWas) {
+TEST_F(LayerFileTest, FaultsNameFileAndKeyAndKeepTheTable) {
     struct Case {
         const char* text;
         const char* key;
