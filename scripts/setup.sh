@@ -6,6 +6,8 @@ packages=(
   libbullet-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libgl-dev
+  libfreetype-dev zlib1g-dev fonts-dejavu-core libopenal-dev
+  libgl1-mesa-dri libegl1 libegl-mesa0
   clang-format
   clang libclang-rt-14-dev
 )

@@ -38,6 +38,10 @@ Color Material::get_color(std::string_view property) const {
     return it == colors_.end() ? Color{} : it->second;
 }
 
+bool Material::has_color(std::string_view property) const {
+    return property == "_Color" || colors_.contains(property);
+}
+
 void Material::set_float(std::string_view property, float value) {
     if (auto it = floats_.find(property); it != floats_.end())
         it->second = value;

@@ -55,6 +55,7 @@ class Material {
     void set_color(std::string_view property, Color value);
     // White when the property was never set.
     Color get_color(std::string_view property) const;
+    bool has_color(std::string_view property) const;
     void set_float(std::string_view property, float value);
     float get_float(std::string_view property) const;
 

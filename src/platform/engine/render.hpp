@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/assets.hpp"
@@ -39,8 +40,29 @@ class MeshRenderer final : public Component {
     std::vector<bool> own_;
 };
 
+// The shape a MeshRenderer on the same object draws: a primitive fitted into
+// a box of `size` (metres, before the object's scale) around `center`.
+//   Cube      the box itself
+//   Cylinder  round in x and z, upright along y
+//   Sphere    an ellipsoid touching the box's faces
+//   Capsule   a cylinder with round ends, upright along y
+//   Plane     a flat square through the centre, facing up (height ignored)
+//   Cone      round base in x and z at the bottom, tip at the top
+//   Wheel     a cylinder lying along x (an axle's direction), round in y and z
+// Any other name draws a cube; an object with a MeshRenderer and no
+// MeshFilter draws a unit cube.
+class MeshFilter final : public Component {
+  public:
+    std::string mesh = "Cube";
+    Vec3 size{1, 1, 1};
+    Vec3 center{};
+};
+
+enum class LightType { Spot, Directional, Point };
+
 class Light final : public Component {
   public:
+    LightType type = LightType::Point;
     float intensity = 1;
     Color color{};
     float range = 10;

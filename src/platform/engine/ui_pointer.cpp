@@ -55,6 +55,11 @@ GameObject* PointerRouter::pressed(int id) const {
     return nullptr;
 }
 
+bool PointerRouter::holds(const GameObject& object) const {
+    return std::any_of(presses_.begin(), presses_.end(),
+                       [&](const Press& p) { return p.target.get() == &object; });
+}
+
 void PointerRouter::deliver(Engine& engine, std::span<const PointerEvent> events) {
     for (const PointerEvent& e : events) {
         switch (e.kind) {

@@ -34,6 +34,8 @@ class PointerRouter {
     void deliver(Engine& engine, std::span<const PointerEvent> events);
     // The object holding the press of that pointer (null when none).
     GameObject* pressed(int id) const;
+    // Whether some pointer's press is held by that object.
+    bool holds(const GameObject& object) const;
 
   private:
     struct Press {

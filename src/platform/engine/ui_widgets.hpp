@@ -14,12 +14,27 @@ namespace hp {
 
 class Object;
 
-// A text label.
+// Where a label's lines sit in its rectangle.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// A text label (UTF-8), drawn in its object's RectTransform; lines longer
+// than the rectangle wrap at spaces.
 class Text final : public Component {
   public:
     std::string text;
     Color color{0.196f, 0.196f, 0.196f, 1.0f};
     int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
 // A push button. Its scene-bound calls (`onClick`) run first, then the

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <type_traits>
 
@@ -24,9 +25,55 @@ inline constexpr bool kIsAsset =
 template <class T>
 inline constexpr bool kHasLength = std::is_same_v<T, AudioClip> || std::is_same_v<T, AnimationClip>;
 
+// The keys a material reference may add to describe its look.
+inline constexpr const char* kMaterialLookKeys[] = {"color", "emission", "texture", "tiling",
+                                                    "offset"};
+
+inline bool is_material_look_key(std::string_view key) {
+    for (const char* k : kMaterialLookKeys)
+        if (key == k) return true;
+    return false;
+}
+
+// Sets the look a material reference states: "color" (main colour),
+// "emission" (the "_EmissionColor" that glows while "_EMISSION" is on),
+// "texture" (main texture by name), "tiling" and "offset" (its scale and
+// offset). Keys not given leave the material as it is.
+inline void apply_material_look(Material& m, const json& j, FieldContext& ctx) {
+    auto part = [&](const char* key, auto& out) {
+        if (!j.contains(key)) return;
+        try {
+            Codec<std::decay_t<decltype(out)>>::from_json(out, j[key], ctx);
+        } catch (const FieldError& e) {
+            throw FieldError(std::string("\"") + key + "\" of material \"" + m.name +
+                             "\": " + e.what());
+        }
+    };
+    part("color", m.color);
+    if (j.contains("emission")) {
+        Color glow{};
+        part("emission", glow);
+        m.set_color("_EmissionColor", glow);
+    }
+    if (j.contains("texture")) {
+        const json& t = j["texture"];
+        if (t.is_null())
+            m.mainTexture = nullptr;
+        else if (t.is_string() && !t.get<std::string>().empty())
+            m.mainTexture = ctx.engine().service<Assets>().get<Texture>(t.get<std::string>());
+        else
+            throw FieldError("\"texture\" of material \"" + m.name +
+                             "\": expected a texture name, got " + t.dump());
+    }
+    part("tiling", m.mainTextureScale);
+    part("offset", m.mainTextureOffset);
+}
+
 // { "asset": "name" } names the engine's asset of that name, created on first
 // use; null names none. A clip reference may add "length" (seconds, not
-// negative), which sets the clip's length.
+// negative), which sets the clip's length. A material reference may add its
+// look (see apply_material_look); the material is shared, so the look holds
+// wherever the material is named.
 template <class T>
 struct Codec<std::shared_ptr<T>, std::enable_if_t<kIsAsset<T>>> {
     static constexpr const char* kind = "asset";
@@ -36,12 +83,16 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<kIsAsset<T>>> {
             out = nullptr;
             return;
         }
-        const char* shape =
-            kHasLength<T> ? "{\"asset\": \"name\", \"length\": seconds}" : "{\"asset\": \"name\"}";
+        const char* shape = kHasLength<T> ? "{\"asset\": \"name\", \"length\": seconds}"
+                            : std::is_same_v<T, Material>
+                                ? "{\"asset\": \"name\", \"color\", \"emission\", \"texture\", "
+                                  "\"tiling\", \"offset\"}"
+                                : "{\"asset\": \"name\"}";
         if (!j.is_object() || !j.contains("asset") || !j["asset"].is_string())
             codec_detail::fail(shape, j);
         for (auto& [key, value] : j.items())
-            if (key != "asset" && !(kHasLength<T> && key == "length"))
+            if (key != "asset" && !(kHasLength<T> && key == "length") &&
+                !(std::is_same_v<T, Material> && is_material_look_key(key)))
                 throw FieldError("unknown key \"" + key + "\" in an asset reference, expected " +
                                  shape);
         std::string name = j["asset"].get<std::string>();
@@ -60,6 +111,7 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<kIsAsset<T>>> {
         std::shared_ptr<T> asset = ctx.engine().service<Assets>().template get<T>(name);
         if constexpr (kHasLength<T>)
             if (length) asset->length = *length;
+        if constexpr (std::is_same_v<T, Material>) apply_material_look(*asset, j, ctx);
         out = std::move(asset);
     }
 

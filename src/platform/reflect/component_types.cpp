@@ -11,9 +11,31 @@
 #include "platform/engine/ui_rect.hpp"
 #include "platform/engine/ui_widgets.hpp"
 #include "platform/reflect/asset_codecs.hpp"
+#include "platform/reflect/enum_info.hpp"
 #include "platform/reflect/type_registry.hpp"
 
 namespace hp {
+
+template <>
+inline const EnumInfo& enum_info<TextAnchor>() {
+    static const EnumInfo info{"TextAnchor",
+                               {{"UpperLeft", 0},
+                                {"UpperCenter", 1},
+                                {"UpperRight", 2},
+                                {"MiddleLeft", 3},
+                                {"MiddleCenter", 4},
+                                {"MiddleRight", 5},
+                                {"LowerLeft", 6},
+                                {"LowerCenter", 7},
+                                {"LowerRight", 8}}};
+    return info;
+}
+
+template <>
+inline const EnumInfo& enum_info<LightType>() {
+    static const EnumInfo info{"LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}}};
+    return info;
+}
 
 namespace {
 
@@ -38,7 +60,8 @@ void register_ui(TypeRegistry& r) {
     r.extend<Text>()
         .field("text", &Text::text)
         .field("color", &Text::color)
-        .field("fontSize", &Text::fontSize);
+        .field("fontSize", &Text::fontSize)
+        .field("alignment", &Text::alignment);
 
     r.add<Button, Component>("Button");
     r.extend<Button>()
@@ -112,8 +135,16 @@ void register_rendering(TypeRegistry& r) {
         "materials", [](const MeshRenderer& m) { return m.materials(); },
         [](MeshRenderer& m, Materials v) { m.set_materials(std::move(v)); });
 
+    r.add<MeshFilter, Component>("MeshFilter");
+    r.extend<MeshFilter>()
+        .field("mesh", &MeshFilter::mesh)
+        .field("size", &MeshFilter::size)
+        .field("center", &MeshFilter::center);
+
     r.add<Light, Component>("Light");
     r.extend<Light>()
+        // "type" names the component in scene files, so the kind is "lightType".
+        .field("lightType", &Light::type)
         .field("intensity", &Light::intensity)
         .field("color", &Light::color)
         .field("range", &Light::range);

@@ -8,12 +8,11 @@ class Engine;
 
 namespace hp::frontend {
 
-// True when this build has the desktop window (SDL2 and OpenGL were found).
+// True when this build has the desktop front end (src/frontend).
 bool available();
-// Runs the engine in a window until it is closed or the game asks to quit:
-// keyboard and mouse feed the input service, objects are drawn as boxes
-// coloured by their first material, and widgets as screen rectangles.
-// Returns false when no window could be opened.
+// Runs the engine in the front end's window until it is closed or the game
+// asks to quit. Returns false when no window could be opened (or the build
+// has none).
 bool run_window(Engine& engine, std::ostream& err);
 
 }  // namespace hp::frontend

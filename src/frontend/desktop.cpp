@@ -1,0 +1,139 @@
+#include "frontend/desktop.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <exception>
+#include <ostream>
+
+#include "frontend/frame_renderer.hpp"
+#include "frontend/gl_window.hpp"
+#include "frontend/input_bridge.hpp"
+#include "frontend/png.hpp"
+#include "frontend/render_quality.hpp"
+#include "platform/engine/app.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/render/frame_snapshot.hpp"
+
+namespace hp::frontend {
+
+namespace {
+
+class Desktop {
+  public:
+    Desktop(Engine& engine, GlWindow& window, const DesktopOptions& o)
+        : engine_(engine), window_(window) {
+        if (o.take_press)
+            input_.take_press = [this, f = o.take_press](Vec2 p) { return f(engine_, p); };
+    }
+
+    bool run(std::ostream& err, const DesktopOptions& o) {
+        App& app = engine_.service<App>();
+        sync_screen();
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        bool full = app.full_screen();
+        window_.set_full_screen(full);
+        for (long long n = 0; o.maxFrames < 0 || n < o.maxFrames; ++n) {
+            if (!poll()) break;
+            Uint64 now = SDL_GetPerformanceCounter();
+            double dt = static_cast<double>(now - last) / freq;
+            last = now;
+            double step = std::clamp(dt, 1e-4, 0.1);
+            if (o.step)
+                o.step(engine_, step);
+            else
+                engine_.frame(step);
+            if (app.quit_requested()) break;
+            if (app.full_screen() != full) window_.set_full_screen(full = app.full_screen());
+            snapshot_ = take_snapshot(engine_);
+            if (o.decorate) o.decorate(engine_, snapshot_);
+            RenderQuality q = quality_for(snapshot_.qualityName, snapshot_.qualityLevel);
+            auto [w, h] = window_.drawable_size();
+            bool caret = (SDL_GetTicks() / 500) % 2 == 0;
+            renderer_.render(snapshot_, w, h, q, input_.focused(), caret);
+            renderer_.present(w, h);
+            window_.swap();
+            pace(q, now, freq);
+        }
+        if (!o.screenshot.empty()) {
+            if (!write_png(o.screenshot, renderer_.read_pixels()))
+                err << "cannot write the screenshot " << o.screenshot.string() << "\n";
+        }
+        return true;
+    }
+
+  private:
+    // Returns false when the window was closed.
+    bool poll() {
+        SDL_Event e;
+        auto [ww, wh] = window_.size();
+        auto [dw, dh] = window_.drawable_size();
+        float sx = ww ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
+        float sy = wh ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                engine_.checkpoint(Checkpoint::Quit);
+                return false;
+            }
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                engine_.checkpoint(Checkpoint::FocusLost);
+            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+                sync_screen();
+                continue;
+            }
+            if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                 (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+                App& app = engine_.service<App>();
+                app.set_full_screen(!app.full_screen());
+                continue;
+            }
+            input_.handle(e, engine_, snapshot_, sx, sy, dh);
+        }
+        return true;
+    }
+
+    void sync_screen() {
+        auto [w, h] = window_.drawable_size();
+        engine_.service<App>().set_screen_size(w, h);
+    }
+
+    // Keeps to the preset's frame rate (0: the display's, by vsync).
+    void pace(const RenderQuality& q, Uint64 start, double freq) {
+        window_.set_vsync(q.targetFrameRate <= 0);
+        if (q.targetFrameRate <= 0) return;
+        double budget = 1.0 / q.targetFrameRate;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+
+    Engine& engine_;
+    GlWindow& window_;
+    FrameRenderer renderer_;
+    InputBridge input_;
+    FrameSnapshot snapshot_;
+};
+
+}  // namespace
+
+bool run_desktop(Engine& engine, std::ostream& err, const DesktopOptions& options) {
+    std::string why;
+    GlWindow::Options wo;
+    wo.visible = options.visible;
+    auto window = GlWindow::open(wo, why);
+    if (!window) {
+        err << "no window: " << why << "\n";
+        return false;
+    }
+    try {
+        Desktop desktop(engine, *window, options);
+        return desktop.run(err, options);
+    } catch (const std::exception& e) {
+        err << "the window failed: " << e.what() << "\n";
+        return false;
+    }
+}
+
+}  // namespace hp::frontend

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+
+#include "platform/render/frame_snapshot.hpp"
+
+namespace hp {
+class Engine;
+}
+
+namespace hp::frontend {
+
+struct DesktopOptions {
+    long long maxFrames = -1;          // stop after this many frames (-1: until closed)
+    std::filesystem::path screenshot;  // save the last frame here as PNG (empty: none)
+    bool visible = true;
+    // Runs one engine frame of dt seconds (default: Engine::frame), so that
+    // the caller decides what a failing frame means.
+    std::function<void(Engine&, double)> step;
+    // Adds what the caller draws over the game (its own overlays) to each
+    // frame's snapshot, after the game's UI.
+    std::function<void(Engine&, FrameSnapshot&)> decorate;
+    // Offered every press (engine screen pixels) before the game sees it;
+    // true when the caller took it.
+    std::function<bool(Engine&, Vec2)> take_press;
+};
+
+// Runs the engine in a window until it is closed or the game quits: each
+// loop feeds the input, runs one engine frame, takes the frame snapshot and
+// draws it, and plays the sounds. Returns false (with the reason on `err`)
+// when no window could be opened.
+bool run_desktop(Engine& engine, std::ostream& err, const DesktopOptions& options = {});
+
+}  // namespace hp::frontend

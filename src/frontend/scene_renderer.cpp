@@ -1,0 +1,335 @@
+#include "frontend/scene_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "frontend/mesh_data.hpp"
+#include "frontend/scene_shaders.hpp"
+#include "frontend/textures.hpp"
+
+namespace hp::frontend {
+
+namespace {
+
+constexpr int kMaxPointLights = 8;
+
+Vec3 rgb(Color c, float k = 1) {
+    return {c.r * k, c.g * k, c.b * k};
+}
+
+// The bounding radius of a unit mesh under a world matrix.
+float radius_of(const Mat4& w) {
+    Vec3 x{w.at(0, 0), w.at(1, 0), w.at(2, 0)}, y{w.at(0, 1), w.at(1, 1), w.at(2, 1)},
+        z{w.at(0, 2), w.at(1, 2), w.at(2, 2)};
+    return 0.5f * std::sqrt(x.length_sq() + y.length_sq() + z.length_sq());
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : lit_(std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, shaders::kLitFragment)),
+      depth_(
+          std::make_unique<ShaderProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment)),
+      sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)) {
+    glGenBuffers(1, &instance_vbo_);
+    for (int s = 0; s < kMeshShapeCount; ++s) {
+        MeshData data = make_mesh(static_cast<MeshShape>(s));
+        GpuMesh& m = meshes_[static_cast<std::size_t>(s)];
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ebo);
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, nx)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, u)));
+        glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+        for (GLuint c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(3 + c);
+            glVertexAttribDivisor(3 + c, 1);
+        }
+        m.count = static_cast<GLsizei>(data.indices.size());
+    }
+    glBindVertexArray(0);
+    glGenVertexArrays(1, &sky_vao_);
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& m : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
+    glDeleteVertexArrays(1, &sky_vao_);
+    glDeleteBuffers(1, &instance_vbo_);
+    if (shadow_fbo_) glDeleteFramebuffers(1, &shadow_fbo_);
+    if (shadow_tex_) glDeleteTextures(1, &shadow_tex_);
+}
+
+GLuint SceneRenderer::texture(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    TextureImage img = make_texture(name);
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 img.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    textures_.emplace(name, id);
+    return id;
+}
+
+void SceneRenderer::ensure_shadow_map(int size) {
+    if (shadow_size_ == size) return;
+    if (!shadow_fbo_) glGenFramebuffers(1, &shadow_fbo_);
+    if (shadow_tex_) glDeleteTextures(1, &shadow_tex_);
+    glGenTextures(1, &shadow_tex_);
+    glBindTexture(GL_TEXTURE_2D, shadow_tex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_tex_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    shadow_size_ = size;
+}
+
+void SceneRenderer::build_groups(const FrameSnapshot& frame, const RenderQuality& quality,
+                                 Vec3 eye) {
+    std::vector<std::uint32_t> order;
+    order.reserve(frame.draws.size());
+    for (std::uint32_t i = 0; i < frame.draws.size(); ++i) {
+        const Mat4& w = frame.draws[i].world;
+        Vec3 p{w.at(0, 3), w.at(1, 3), w.at(2, 3)};
+        if (distance(p, eye) - radius_of(w) <= quality.drawDistance) order.push_back(i);
+    }
+    auto transparent = [&](const SnapshotDraw& d) {
+        return frame.materials[d.material].color.a < 0.999f;
+    };
+    // Opaque before transparent, then by material slot (later slots draw
+    // over earlier ones), mesh and material.
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const SnapshotDraw &x = frame.draws[a], &y = frame.draws[b];
+        bool tx = transparent(x), ty = transparent(y);
+        if (tx != ty) return ty;
+        if (x.slot != y.slot) return x.slot < y.slot;
+        if (x.mesh != y.mesh) return x.mesh < y.mesh;
+        return x.material < y.material;
+    });
+    instance_data_.clear();
+    groups_.clear();
+    for (std::uint32_t i : order) {
+        const SnapshotDraw& d = frame.draws[i];
+        std::size_t at = instance_data_.size() / 16;
+        if (groups_.empty() || groups_.back().mesh != d.mesh ||
+            groups_.back().material != d.material ||
+            (groups_.back().first + groups_.back().count) != at)
+            groups_.push_back({d.mesh, d.material, transparent(d), at, 0});
+        ++groups_.back().count;
+        instance_data_.insert(instance_data_.end(), d.world.m.begin(), d.world.m.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_data_.size() * sizeof(float)),
+                 instance_data_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::bind_instances(const GpuMesh& m, std::size_t first) {
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, 64,
+                              reinterpret_cast<const void*>(first * 64 + c * 16));
+}
+
+void SceneRenderer::draw_shadows(const Mat4& light_view_proj) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_fbo_);
+    glViewport(0, 0, shadow_size_, shadow_size_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_->use();
+    depth_->set("uLightViewProj", light_view_proj);
+    for (const Group& g : groups_) {
+        if (g.transparent || g.mesh == MeshShape::Plane) continue;
+        const GpuMesh& m = meshes_[static_cast<std::size_t>(g.mesh)];
+        bind_instances(m, g.first);
+        glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(g.count));
+        ++draw_calls_;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::draw_sky(const FrameSnapshot& frame, Vec3, Quat rot, float fov, float aspect,
+                             const Sun& sun) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    sky_->use();
+    float t = std::tan(fov * kDeg2Rad / 2);
+    sky_->set("uRight", rot * Vec3::right());
+    sky_->set("uUp", rot * Vec3::up());
+    sky_->set("uForward", rot * Vec3::forward());
+    sky_->set("uTanHalf", Vec2{t * aspect, t});
+    sky_->set("uHorizon", rgb(frame.sky.color));
+    sky_->set("uSunDir", sun.direction);
+    sky_->set("uSunColor", sun.color);
+    glBindVertexArray(sky_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++draw_calls_;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::draw_group(const Group& g) {
+    const GpuMesh& m = meshes_[static_cast<std::size_t>(g.mesh)];
+    bind_instances(m, g.first);
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(g.count));
+    ++draw_calls_;
+}
+
+void SceneRenderer::draw(const FrameSnapshot& frame, int width, int height,
+                         const RenderQuality& quality) {
+    draw_calls_ = 0;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+
+    // The camera; without one, a view over the origin.
+    SnapshotCamera cam = frame.camera;
+    if (!cam.present) {
+        cam.position = {0, 14, -28};
+        cam.rotation = Quat::look_rotation(Vec3{0, -14, 28}.normalized());
+    }
+    float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    float far_plane = std::min(cam.farClipPlane, quality.drawDistance * 1.1f);
+    Mat4 view_proj = Mat4::perspective(cam.fieldOfView, aspect, cam.nearClipPlane, far_plane) *
+                     Mat4::view(cam.position, cam.rotation);
+
+    // The sun: the first directional light, else a default afternoon sun.
+    Sun sun{Quat::euler(50, 30, 0) * Vec3::forward(), {1, 0.97f, 0.9f}};
+    std::vector<const SnapshotLight*> points;
+    bool have_sun = false;
+    for (const SnapshotLight& l : frame.lights) {
+        if (l.type == LightType::Directional && !have_sun) {
+            sun = {l.direction.normalized(), rgb(l.color, l.intensity)};
+            have_sun = true;
+        } else if (l.type != LightType::Directional) {
+            points.push_back(&l);
+        }
+    }
+    std::sort(points.begin(), points.end(), [&](const SnapshotLight* a, const SnapshotLight* b) {
+        return distance(a->position, cam.position) < distance(b->position, cam.position);
+    });
+    if (points.size() > kMaxPointLights) points.resize(kMaxPointLights);
+
+    build_groups(frame, quality, cam.position);
+
+    // Shadows: an orthographic box from the sun around the part of the view
+    // nearest the camera.
+    Mat4 light_view_proj;
+    if (quality.shadows) {
+        ensure_shadow_map(quality.shadowMapSize);
+        float r = quality.shadowDistance;
+        Vec3 focus = cam.position + (cam.rotation * Vec3::forward()) * (r * 0.5f);
+        Vec3 up = std::abs(sun.direction.y) > 0.99f ? Vec3::forward() : Vec3::up();
+        Quat sun_rot = Quat::look_rotation(sun.direction, up);
+        // Snap the box to whole texels so that shadows do not crawl as the camera moves.
+        float texel = 2 * r / static_cast<float>(quality.shadowMapSize);
+        Vec3 fx = sun_rot * Vec3::right(), fy = sun_rot * Vec3::up();
+        float sx = std::floor(dot(focus, fx) / texel) * texel - dot(focus, fx);
+        float sy = std::floor(dot(focus, fy) / texel) * texel - dot(focus, fy);
+        focus += fx * sx + fy * sy;
+        light_view_proj = Mat4::ortho(-r, r, -r, r, 1, 4 * r + 400) *
+                          Mat4::view(focus - sun.direction * (2 * r + 200), sun_rot);
+        glEnable(GL_DEPTH_TEST);
+        draw_shadows(light_view_proj);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    draw_sky(frame, cam.position, cam.rotation, cam.fieldOfView, aspect, sun);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    lit_->use();
+    lit_->set("uViewProj", view_proj);
+    lit_->set("uLightViewProj", light_view_proj);
+    lit_->set("uShadows", quality.shadows ? 1 : 0);
+    lit_->set("uSunDir", sun.direction);
+    lit_->set("uSunColor", sun.color);
+    Vec3 sky = rgb(frame.sky.color);
+    lit_->set("uAmbient", Vec3{0.3f, 0.3f, 0.32f} + sky * 0.25f);
+    lit_->set("uCameraPos", cam.position);
+    lit_->set("uFogColor", sky);
+    lit_->set("uFogRange", Vec2{far_plane * 0.35f, far_plane});
+    lit_->set("uTexture", 0);
+    lit_->set("uShadowMap", 1);
+    std::vector<float> pos, col;
+    for (const SnapshotLight* l : points) {
+        pos.insert(pos.end(),
+                   {l->position.x, l->position.y, l->position.z, std::max(l->range, 0.01f)});
+        col.insert(col.end(), {l->color.r * l->intensity, l->color.g * l->intensity,
+                               l->color.b * l->intensity, 1});
+    }
+    auto n_points = static_cast<GLsizei>(points.size());
+    lit_->set("uPointCount", static_cast<int>(n_points));
+    if (n_points) {
+        glUniform4fv(lit_->uniform("uPointPos"), n_points, pos.data());
+        glUniform4fv(lit_->uniform("uPointColor"), n_points, col.data());
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, quality.shadows ? shadow_tex_ : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    bool blending = false;
+    for (const Group& g : groups_) {
+        const SnapshotMaterial& m = frame.materials[g.material];
+        if (g.transparent && !blending) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            blending = true;
+        }
+        lit_->set("uColor", m.color);
+        lit_->set("uEmission", m.emission);
+        lit_->set("uEmissive", m.emissive ? 1 : 0);
+        lit_->set("uTiling", m.tiling);
+        lit_->set("uOffset", m.offset);
+        glBindTexture(GL_TEXTURE_2D, texture(m.texture));
+        draw_group(g);
+    }
+    if (blending) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace hp::frontend

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frontend/gl.hpp"
+#include "frontend/render_quality.hpp"
+#include "frontend/shader.hpp"
+#include "platform/render/frame_snapshot.hpp"
+
+namespace hp::frontend {
+
+// Draws the 3D part of a frame snapshot (sky, sun shadows, lit meshes, fog)
+// into the bound framebuffer. Draws are grouped by mesh and material and
+// each group is one instanced draw call. Needs a current OpenGL 3.3 context.
+class SceneRenderer {
+  public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void draw(const FrameSnapshot& frame, int width, int height, const RenderQuality& quality);
+    // Draw calls of the last draw (shadow pass included).
+    int draw_calls() const { return draw_calls_; }
+
+  private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei count = 0;
+    };
+    struct Group {
+        MeshShape mesh;
+        std::uint32_t material;
+        bool transparent;
+        std::size_t first, count;  // instances in instance_data_
+    };
+    struct Sun {
+        Vec3 direction;
+        Vec3 color;
+    };
+
+    void build_groups(const FrameSnapshot& frame, const RenderQuality& quality, Vec3 eye);
+    void draw_shadows(const Mat4& light_view_proj);
+    void draw_sky(const FrameSnapshot& frame, Vec3 eye, Quat rot, float fov, float aspect,
+                  const Sun& sun);
+    void draw_group(const Group& g);
+    void bind_instances(const GpuMesh& m, std::size_t first);
+    GLuint texture(const std::string& name);
+    void ensure_shadow_map(int size);
+
+    std::array<GpuMesh, kMeshShapeCount> meshes_{};
+    std::unordered_map<std::string, GLuint> textures_;
+    std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
+    GLuint sky_vao_ = 0, instance_vbo_ = 0;
+    GLuint shadow_fbo_ = 0, shadow_tex_ = 0;
+    int shadow_size_ = 0;
+    std::vector<float> instance_data_;
+    std::vector<Group> groups_;
+    int draw_calls_ = 0;
+};
+
+}  // namespace hp::frontend

@@ -1,0 +1,184 @@
+#include "platform/render/frame_snapshot.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/engine/app.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/input.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace hp {
+
+namespace {
+
+constexpr std::array<std::string_view, kMeshShapeCount> kShapeNames{
+    "Cube", "Cylinder", "Sphere", "Capsule", "Plane", "Cone", "Wheel"};
+
+SnapshotMaterial material_view(const Material& m) {
+    SnapshotMaterial v;
+    v.name = m.name;
+    v.color = m.color;
+    v.emissive = m.IsKeywordEnabled("_EMISSION");
+    v.emission = m.has_color("_EmissionColor") ? m.get_color("_EmissionColor") : m.color;
+    if (m.mainTexture) v.texture = m.mainTexture->name;
+    v.tiling = m.mainTextureScale;
+    v.offset = m.mainTextureOffset;
+    return v;
+}
+
+class SnapshotBuilder {
+  public:
+    explicit SnapshotBuilder(Engine& engine) : engine_(engine) {}
+
+    FrameSnapshot build() {
+        App& app = engine_.service<App>();
+        out_.frame = engine_.frame_count();
+        out_.screenWidth = app.screen_width();
+        out_.screenHeight = app.screen_height();
+        out_.qualityLevel = app.quality_level();
+        if (auto& names = app.quality_names();
+            out_.qualityLevel >= 0 && static_cast<std::size_t>(out_.qualityLevel) < names.size())
+            out_.qualityName = names[static_cast<std::size_t>(out_.qualityLevel)];
+        take_camera();
+        if (const auto& sky = app.sky_material()) {
+            out_.sky.present = true;
+            out_.sky.material = sky->name;
+            out_.sky.color = sky->color;
+        }
+        for (GameObject* o : engine_.all_objects()) {
+            if (!o->active_in_hierarchy()) continue;
+            take_renderers(*o);
+            take_lights(*o);
+            take_widgets(*o);
+        }
+        return std::move(out_);
+    }
+
+  private:
+    void take_camera() {
+        Camera* cam = Camera::main(engine_);
+        if (!cam) {
+            // No main camera: the enabled camera of the highest depth.
+            for (Camera* c : engine_.find_objects_of_type<Camera>())
+                if (c->enabled() && (!cam || c->depth > cam->depth)) cam = c;
+        }
+        if (!cam) return;
+        const Transform& t = cam->transform();
+        out_.camera = {true, t.position(), t.rotation(), cam->fieldOfView, cam->nearClipPlane,
+                       cam->farClipPlane};
+    }
+
+    std::uint32_t material_index(const Material& m) {
+        auto [it, added] =
+            index_.try_emplace(&m, static_cast<std::uint32_t>(out_.materials.size()));
+        if (added) out_.materials.push_back(material_view(m));
+        return it->second;
+    }
+
+    void take_renderers(const GameObject& o) {
+        for (auto* r : o.get_components<MeshRenderer>()) {
+            if (!r->enabled()) continue;
+            const MeshFilter* f = o.get_component<MeshFilter>();
+            MeshShape shape = f ? mesh_shape_of(f->mesh) : MeshShape::Cube;
+            Vec3 size = f ? f->size : Vec3::one(), center = f ? f->center : Vec3{};
+            const Transform& t = o.transform();
+            Mat4 world = Mat4::trs(t.position(), t.rotation(), t.lossy_scale()) *
+                         Mat4::trs(center, Quat{}, size);
+            const auto& slots = r->materials();
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                if (slots[i])
+                    out_.draws.push_back({shape, material_index(*slots[i]),
+                                          static_cast<std::uint8_t>(std::min<std::size_t>(i, 255)),
+                                          world});
+        }
+    }
+
+    void take_lights(const GameObject& o) {
+        for (auto* l : o.get_components<Light>()) {
+            if (!l->enabled()) continue;
+            const Transform& t = o.transform();
+            out_.lights.push_back(
+                {l->type, t.position(), t.forward(), l->color, l->intensity, l->range});
+        }
+    }
+
+    void take_widgets(const GameObject& o) {
+        const RectTransform* rt = o.get_component<RectTransform>();
+        if (!rt || !rt->enabled()) return;
+        const Rect& rect = rt->rect;
+        const Button* button = o.get_component<Button>();
+        for (auto* img : o.get_components<Image>()) {
+            if (!img->enabled()) continue;
+            UiDraw d;
+            d.kind = UiDraw::Kind::Image;
+            d.rect = rect;
+            d.color = button_tint(button, img->color, o);
+            if (img->sprite) d.sprite = img->sprite->name;
+            d.fill = img->fill_amount();
+            d.interactable = !button || button->interactable;
+            out_.ui.push_back(std::move(d));
+        }
+        for (auto* s : o.get_components<Slider>()) {
+            if (!s->enabled()) continue;
+            UiDraw d;
+            d.kind = UiDraw::Kind::Slider;
+            d.rect = rect;
+            float span = s->max_value() - s->min_value();
+            d.fill = span != 0 ? clamp01((s->value() - s->min_value()) / span) : 0;
+            d.interactable = s->interactable;
+            d.slider = Ref<Slider>(s);
+            out_.ui.push_back(std::move(d));
+        }
+        for (auto* f : o.get_components<InputField>()) {
+            if (!f->enabled()) continue;
+            UiDraw d;
+            d.kind = UiDraw::Kind::InputField;
+            d.rect = rect;
+            d.text = f->text();
+            d.field = Ref<InputField>(f);
+            out_.ui.push_back(std::move(d));
+        }
+        for (auto* text : o.get_components<Text>()) {
+            if (!text->enabled() || text->text.empty()) continue;
+            UiDraw d;
+            d.kind = UiDraw::Kind::Text;
+            d.rect = rect;
+            d.color = text->color;
+            d.text = text->text;
+            d.fontSize = text->fontSize;
+            d.alignment = text->alignment;
+            out_.ui.push_back(std::move(d));
+        }
+    }
+
+    // A button's picture: darker while pressed, faded while it cannot be
+    // clicked (the usual colour tints of common engines).
+    Color button_tint(const Button* button, Color c, const GameObject& o) {
+        if (!button) return c;
+        if (!button->can_click()) return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};
+        if (engine_.service<Input>().router().holds(o))
+            return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
+        return c;
+    }
+
+    Engine& engine_;
+    FrameSnapshot out_;
+    std::unordered_map<const Material*, std::uint32_t> index_;
+};
+
+}  // namespace
+
+MeshShape mesh_shape_of(std::string_view name) {
+    for (std::size_t i = 0; i < kShapeNames.size(); ++i)
+        if (kShapeNames[i] == name) return static_cast<MeshShape>(i);
+    return MeshShape::Cube;
+}
+
+FrameSnapshot take_snapshot(Engine& engine) {
+    return SnapshotBuilder(engine).build();
+}
+
+}  // namespace hp

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/render.hpp"
+#include "platform/engine/ui_rect.hpp"
+#include "platform/engine/ui_widgets.hpp"
+#include "platform/render/mat4.hpp"
+
+namespace hp {
+
+class Engine;
+
+// What a front end draws after a frame: a read-only copy of the render state
+// of the engine (camera, lights, renderers, sky, UI), taken on request. The
+// engine never builds one by itself, so a headless run never pays for it.
+
+enum class MeshShape : std::uint8_t { Cube, Cylinder, Sphere, Capsule, Plane, Cone, Wheel };
+inline constexpr int kMeshShapeCount = 7;
+
+// "Cube", "Cylinder", ... (any other name is a cube).
+MeshShape mesh_shape_of(std::string_view name);
+
+struct SnapshotCamera {
+    bool present = false;  // false: no enabled camera; the front end picks a view
+    Vec3 position{};
+    Quat rotation{};
+    float fieldOfView = 60, nearClipPlane = 0.3f, farClipPlane = 1000;
+};
+
+struct SnapshotLight {
+    LightType type = LightType::Point;
+    Vec3 position{};
+    Vec3 direction{0, 0, 1};  // where it shines (the object's forward)
+    Color color{};
+    float intensity = 1;
+    float range = 10;
+};
+
+struct SnapshotMaterial {
+    std::string name;
+    Color color{};
+    bool emissive = false;  // "_EMISSION" is on
+    Color emission{};       // "_EmissionColor", else the main colour
+    std::string texture;    // the main texture's name, empty for none
+    Vec2 tiling{1, 1}, offset{};
+};
+
+// One mesh drawn with one material: a renderer gives one per material slot
+// (later slots draw over the earlier ones, as common engines do with extra
+// materials).
+struct SnapshotDraw {
+    MeshShape mesh = MeshShape::Cube;
+    std::uint32_t material = 0;  // index into FrameSnapshot::materials
+    std::uint8_t slot = 0;       // the material's slot on its renderer
+    Mat4 world;                  // unit mesh to world: pose, scale, mesh size and centre
+};
+
+struct SnapshotSky {
+    bool present = false;  // a sky material is set for the scene
+    std::string material;
+    Color color{0.52f, 0.68f, 0.86f, 1};  // the sky's main colour (the horizon)
+};
+
+// A UI element, in draw order (creation order of the objects, so a parent
+// under its children, and later objects over earlier ones).
+struct UiDraw {
+    enum class Kind : std::uint8_t { Image, Text, Slider, InputField };
+    Kind kind = Kind::Image;
+    Rect rect{};  // screen pixels, origin lower left
+    Color color{};
+    std::string sprite;  // Image: the sprite's name, empty for a plain colour
+    float fill = 1;      // Image: fill amount; Slider: the value in 0..1 of its range
+    std::string text;    // Text, InputField
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool interactable = true;
+    Ref<Slider> slider;     // for the front end's drag (see ui_control.hpp)
+    Ref<InputField> field;  // for the front end's text entry
+};
+
+struct FrameSnapshot {
+    std::uint64_t frame = 0;
+    int screenWidth = 1280, screenHeight = 720;
+    int qualityLevel = 0;
+    std::string qualityName;
+    SnapshotCamera camera;
+    std::vector<SnapshotLight> lights;
+    std::vector<SnapshotMaterial> materials;
+    std::vector<SnapshotDraw> draws;
+    SnapshotSky sky;
+    std::vector<UiDraw> ui;
+};
+
+// Reads the engine's state after a frame. Only active objects with enabled
+// components are taken.
+FrameSnapshot take_snapshot(Engine& engine);
+
+}  // namespace hp

@@ -1,0 +1,89 @@
+#pragma once
+
+// Renders scenes offscreen (SDL's offscreen video driver with Mesa's
+// software OpenGL when there is no display) and reads the pixels back.
+// Every picture is also written to screenshots/<test>.png in the working
+// directory, to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/engine_setup.hpp"
+#include "frontend/frame_renderer.hpp"
+#include "frontend/gl_window.hpp"
+#include "frontend/png.hpp"
+#include "frontend/render_quality.hpp"
+#include "platform/engine/app.hpp"
+#include "platform/reflect/scene_file.hpp"
+#include "platform/render/frame_snapshot.hpp"
+
+namespace hp::test {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Offscreen : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string why;
+        frontend::GlWindow::Options o;
+        o.visible = false;
+        window_ = frontend::GlWindow::open(o, why);
+        ASSERT_TRUE(window_) << "no OpenGL 3.3 window for offscreen rendering: " << why;
+        renderer_ = std::make_unique<frontend::FrameRenderer>();
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();
+        window_.reset();
+    }
+
+    Offscreen() : engine_(make_engine({default_content_dir(), true})) {}
+
+    void load(std::string_view scene_json) {
+        std::string name = register_scene_text(*engine_, scene_json, "offscreen.json");
+        engine_->load_scene(name);
+        engine_->frame(0.02);
+    }
+
+    // Renders the engine's state at width x height, saved as `label`.
+    frontend::Picture render(const char* label, int width = 320, int height = 180) {
+        engine_->service<App>().set_screen_size(width, height);
+        snapshot_ = take_snapshot(*engine_);
+        frontend::RenderQuality q = frontend::quality_for("High", 2);
+        q.antiAliasing = 1;
+        renderer_->render(snapshot_, width, height, q);
+        frontend::Picture p = renderer_->read_pixels();
+        std::filesystem::create_directories("screenshots");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        frontend::write_png(std::string("screenshots/") + info->test_suite_name() + "." +
+                                info->name() + "." + label + ".png",
+                            p);
+        return p;
+    }
+
+    static Rgb pixel(const frontend::Picture& p, int x, int y) {
+        const std::uint8_t* c = p.at(x, y);
+        return {c[0], c[1], c[2]};
+    }
+    static bool same(const frontend::Picture& a, const frontend::Picture& b, int x, int y) {
+        const std::uint8_t *p = a.at(x, y), *q = b.at(x, y);
+        return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) <= 3;
+    }
+
+    Engine& engine() { return *engine_; }
+    frontend::FrameRenderer& renderer() { return *renderer_; }
+
+  private:
+    static inline std::unique_ptr<frontend::GlWindow> window_;
+    static inline std::unique_ptr<frontend::FrameRenderer> renderer_;
+    std::unique_ptr<Engine> engine_;
+    FrameSnapshot snapshot_;
+};
+
+}  // namespace hp::test

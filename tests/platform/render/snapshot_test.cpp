@@ -1,0 +1,200 @@
+// The frame snapshot: what a front end reads after a frame, built only on
+// request from the engine's state.
+
+#include <gtest/gtest.h>
+
+#include "content/engine_setup.hpp"
+#include "platform/engine/app.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/input.hpp"
+#include "platform/reflect/scene_file.hpp"
+#include "platform/render/frame_snapshot.hpp"
+#include "platform/render/ui_control.hpp"
+
+namespace hp::test {
+namespace {
+
+constexpr const char* kScene = R"({
+  "scene": "SnapshotScene",
+  "objects": [
+    { "name": "Sun", "rotation": [50, 30, 0],
+      "components": [ { "type": "Light", "lightType": "Directional", "intensity": 0.8,
+                        "color": [1, 0.9, 0.8] } ] },
+    { "name": "Cam", "tag": "MainCamera", "position": [0, 2, -10],
+      "components": [ { "type": "Camera", "fieldOfView": 50 } ] },
+    { "name": "Box", "position": [1, 2, 3], "scale": [2, 1, 1],
+      "components": [
+        { "type": "MeshFilter", "mesh": "Cylinder", "size": [1, 4, 1], "center": [0, 2, 0] },
+        { "type": "MeshRenderer", "materials": [
+            { "asset": "snap_red", "color": [1, 0, 0], "texture": "asphalt", "tiling": [4, 2] },
+            { "asset": "snap_glow", "color": [0, 0.2, 0], "emission": [0, 1, 0] } ] } ] },
+    { "name": "Twin", "components": [ { "type": "MeshRenderer", "materials": [ { "asset": "snap_red" } ] } ] },
+    { "name": "Hidden", "active": false,
+      "components": [ { "type": "MeshRenderer", "materials": [ { "asset": "snap_red" } ] } ] },
+    { "name": "Canvas",
+      "children": [
+        { "name": "Panel", "components": [
+            { "type": "RectTransform", "rect": [0, 0, 200, 100] },
+            { "type": "Image", "color": [0, 0, 1, 0.5] } ],
+          "children": [
+            { "name": "Label", "components": [
+                { "type": "RectTransform", "rect": [10, 10, 180, 30] },
+                { "type": "Text", "text": "Hız ışık", "fontSize": 20, "alignment": "MiddleCenter" } ] },
+            { "name": "Go", "components": [
+                { "type": "RectTransform", "rect": [10, 50, 80, 40] },
+                { "type": "Image", "color": [1, 1, 1, 1], "sprite": { "asset": "button_go" } },
+                { "type": "Button" } ] },
+            { "name": "Volume", "components": [
+                { "type": "RectTransform", "rect": [100, 50, 100, 20] },
+                { "type": "Slider", "minValue": 0, "maxValue": 10, "value": 2.5 } ] },
+            { "name": "Plate", "components": [
+                { "type": "RectTransform", "rect": [100, 75, 100, 20] },
+                { "type": "InputField", "text": "34 TR" } ] }
+          ] },
+        { "name": "Closed", "active": false, "components": [
+            { "type": "RectTransform", "rect": [0, 0, 50, 50] }, { "type": "Image" } ] }
+      ] }
+  ]
+})";
+
+struct SnapshotTest : ::testing::Test {
+    SnapshotTest() : engine(make_engine({default_content_dir(), true})) {
+        std::string name = register_scene_text(*engine, kScene, "snapshot.json");
+        engine->load_scene(name);
+        engine->frame(0.02);
+    }
+    const UiDraw* ui(UiDraw::Kind kind, std::size_t nth = 0) const {
+        for (const UiDraw& d : snap.ui)
+            if (d.kind == kind && nth-- == 0) return &d;
+        return nullptr;
+    }
+    std::unique_ptr<Engine> engine;
+    FrameSnapshot snap;
+};
+
+TEST_F(SnapshotTest, CameraLightsAndScreen) {
+    engine->service<App>().set_screen_size(640, 360);
+    snap = take_snapshot(*engine);
+    EXPECT_EQ(snap.frame, engine->frame_count());
+    EXPECT_EQ(snap.screenWidth, 640);
+    EXPECT_EQ(snap.screenHeight, 360);
+    ASSERT_TRUE(snap.camera.present);
+    EXPECT_FLOAT_EQ(snap.camera.fieldOfView, 50);
+    EXPECT_FLOAT_EQ(snap.camera.position.z, -10);
+    ASSERT_EQ(snap.lights.size(), 1u);
+    EXPECT_EQ(snap.lights[0].type, LightType::Directional);
+    EXPECT_FLOAT_EQ(snap.lights[0].intensity, 0.8f);
+    Vec3 forward = Quat::euler(50, 30, 0) * Vec3::forward();
+    EXPECT_NEAR(snap.lights[0].direction.y, forward.y, 1e-5);
+    EXPECT_EQ(snap.qualityName, engine->service<App>().quality_names()[static_cast<std::size_t>(
+                                    engine->service<App>().quality_level())]);
+}
+
+TEST_F(SnapshotTest, RenderersGiveOneDrawPerMaterialSlotWithSharedMaterialsOnce) {
+    snap = take_snapshot(*engine);
+    // Box: two slots; Twin: one; Hidden is inactive.
+    ASSERT_EQ(snap.draws.size(), 3u);
+    ASSERT_EQ(snap.materials.size(), 2u);
+    const SnapshotDraw &a = snap.draws[0], &b = snap.draws[1], &twin = snap.draws[2];
+    EXPECT_EQ(a.mesh, MeshShape::Cylinder);
+    EXPECT_EQ(a.slot, 0);
+    EXPECT_EQ(b.slot, 1);
+    EXPECT_EQ(twin.mesh, MeshShape::Cube);  // no MeshFilter: a unit cube
+    EXPECT_EQ(twin.material, a.material);
+    // World matrix: the pose and scale, then the mesh's size and centre.
+    Vec3 top = a.world.transform_point({0, 0.5f, 0});
+    EXPECT_NEAR(top.x, 1, 1e-5);
+    EXPECT_NEAR(top.y, 2 + 2 + 2, 1e-5);  // centre 2 up, half of 4 tall
+    Vec3 side = a.world.transform_point({0.5f, 0, 0});
+    EXPECT_NEAR(side.x, 1 + 0.5f * 2, 1e-5);  // object scale 2 in x
+
+    const SnapshotMaterial& red = snap.materials[a.material];
+    EXPECT_EQ(red.name, "snap_red");
+    EXPECT_EQ(red.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(red.texture, "asphalt");
+    EXPECT_FLOAT_EQ(red.tiling.x, 4);
+    EXPECT_FALSE(red.emissive);
+    const SnapshotMaterial& glow = snap.materials[b.material];
+    EXPECT_EQ(glow.emission, (Color{0, 1, 0, 1}));
+    EXPECT_FALSE(glow.emissive);
+}
+
+TEST_F(SnapshotTest, EmissionFollowsTheKeywordOnTheRenderersOwnCopy) {
+    auto* r = engine->find_path("Box")->get_component<MeshRenderer>();
+    r->material(1)->EnableKeyword("_EMISSION");
+    snap = take_snapshot(*engine);
+    ASSERT_EQ(snap.materials.size(), 2u);
+    EXPECT_TRUE(snap.materials[snap.draws[1].material].emissive);
+    EXPECT_EQ(snap.materials[snap.draws[1].material].name, "snap_glow (Instance)");
+    // A material without an emission colour glows in its own colour.
+    r->material(0)->EnableKeyword("_EMISSION");
+    snap = take_snapshot(*engine);
+    EXPECT_EQ(snap.materials[snap.draws[0].material].emission, (Color{1, 0, 0, 1}));
+}
+
+TEST_F(SnapshotTest, UiListInDrawOrderWithoutHiddenWidgets) {
+    snap = take_snapshot(*engine);
+    std::vector<UiDraw::Kind> kinds;
+    for (const UiDraw& d : snap.ui) kinds.push_back(d.kind);
+    using K = UiDraw::Kind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::Image, K::Text, K::Image, K::Slider, K::InputField}));
+    const UiDraw* label = ui(K::Text);
+    EXPECT_EQ(label->text, "Hız ışık");
+    EXPECT_EQ(label->alignment, TextAnchor::MiddleCenter);
+    EXPECT_EQ(label->rect, (Rect{10, 10, 180, 30}));
+    EXPECT_EQ(ui(K::Image, 1)->sprite, "button_go");
+    EXPECT_FLOAT_EQ(ui(K::Slider)->fill, 0.25f);
+    EXPECT_EQ(ui(K::InputField)->text, "34 TR");
+}
+
+TEST_F(SnapshotTest, ButtonLooksPressedWhileHeldAndFadedWhenNotInteractable) {
+    engine->service<Input>().pointer_down({50, 70});
+    engine->frame(0.02);
+    snap = take_snapshot(*engine);
+    EXPECT_NEAR(ui(UiDraw::Kind::Image, 1)->color.r, 0.78f, 1e-5);
+    engine->service<Input>().pointer_up({50, 70});
+    engine->frame(0.02);
+    snap = take_snapshot(*engine);
+    EXPECT_FLOAT_EQ(ui(UiDraw::Kind::Image, 1)->color.r, 1);
+    engine->find_path("Canvas/Panel/Go")->get_component<Button>()->interactable = false;
+    snap = take_snapshot(*engine);
+    EXPECT_FLOAT_EQ(ui(UiDraw::Kind::Image, 1)->color.a, 0.5f);
+    EXPECT_FALSE(ui(UiDraw::Kind::Image, 1)->interactable);
+}
+
+TEST_F(SnapshotTest, SliderDragAndTextEntryGoThroughTheWidgets) {
+    snap = take_snapshot(*engine);
+    const UiDraw* s = ui(UiDraw::Kind::Slider);
+    EXPECT_TRUE(slide_to(s->slider, s->rect, {175, 60}));
+    EXPECT_FLOAT_EQ(engine->find_path("Canvas/Panel/Volume")->get_component<Slider>()->value(), 7.5f);
+    const UiDraw* f = ui(UiDraw::Kind::InputField);
+    std::string ended;
+    auto* field = engine->find_path("Canvas/Panel/Plate")->get_component<InputField>();
+    field->end_edit().subscribe(*field, [&](const std::string& t) { ended = t; });
+    type_into(f->field, "ğ");
+    EXPECT_EQ(field->text(), "34 TRğ");
+    erase_last(f->field);  // the whole two-byte letter
+    erase_last(f->field);
+    EXPECT_EQ(field->text(), "34 T");
+    submit(f->field);
+    EXPECT_EQ(ended, "34 T");
+    // Gone widgets are left alone.
+    engine->destroy(*engine->find_path("Canvas/Panel"));
+    EXPECT_FALSE(slide_to(s->slider, s->rect, {120, 60}));
+    type_into(f->field, "x");
+}
+
+TEST_F(SnapshotTest, SkyComesFromTheScenesSkyMaterial) {
+    snap = take_snapshot(*engine);
+    EXPECT_FALSE(snap.sky.present);
+    auto sky = engine->service<Assets>().get<Material>("snap_sky");
+    sky->color = {0.9f, 0.5f, 0.2f, 1};
+    engine->service<App>().set_sky_material(sky);
+    snap = take_snapshot(*engine);
+    EXPECT_TRUE(snap.sky.present);
+    EXPECT_EQ(snap.sky.material, "snap_sky");
+    EXPECT_EQ(snap.sky.color, sky->color);
+}
+
+}  // namespace
+}  // namespace hp::test
