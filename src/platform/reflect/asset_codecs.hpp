@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/engine/assets.hpp"

@@ -67,7 +67,11 @@ class SnapshotBuilder {
         }
         if (!cam) return;
         const Transform& t = cam->transform();
-        out_.camera = {true, t.position(), t.rotation(), cam->fieldOfView, cam->nearClipPlane,
+        out_.camera = {true,
+                       t.position(),
+                       t.rotation(),
+                       cam->fieldOfView,
+                       cam->nearClipPlane,
                        cam->farClipPlane};
     }
 

@@ -49,14 +49,42 @@ struct Mat4 {
     static Mat4 perspective(float fov_deg, float aspect, float near_plane, float far_plane) {
         float f = 1.0f / std::tan(fov_deg * kDeg2Rad / 2);
         Mat4 r;
-        r.m = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (far_plane + near_plane) / (near_plane - far_plane),
-               -1, 0, 0, 2 * far_plane * near_plane / (near_plane - far_plane), 0};
+        r.m = {f / aspect,
+               0,
+               0,
+               0,
+               0,
+               f,
+               0,
+               0,
+               0,
+               0,
+               (far_plane + near_plane) / (near_plane - far_plane),
+               -1,
+               0,
+               0,
+               2 * far_plane * near_plane / (near_plane - far_plane),
+               0};
         return r;
     }
     static Mat4 ortho(float l, float r_, float b, float t, float n, float f) {
         Mat4 r;
-        r.m = {2 / (r_ - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -2 / (f - n), 0,
-               -(r_ + l) / (r_ - l), -(t + b) / (t - b), -(f + n) / (f - n), 1};
+        r.m = {2 / (r_ - l),
+               0,
+               0,
+               0,
+               0,
+               2 / (t - b),
+               0,
+               0,
+               0,
+               0,
+               -2 / (f - n),
+               0,
+               -(r_ + l) / (r_ - l),
+               -(t + b) / (t - b),
+               -(f + n) / (f - n),
+               1};
         return r;
     }
 };

@@ -166,7 +166,8 @@ TEST_F(SnapshotTest, SliderDragAndTextEntryGoThroughTheWidgets) {
     snap = take_snapshot(*engine);
     const UiDraw* s = ui(UiDraw::Kind::Slider);
     EXPECT_TRUE(slide_to(s->slider, s->rect, {175, 60}));
-    EXPECT_FLOAT_EQ(engine->find_path("Canvas/Panel/Volume")->get_component<Slider>()->value(), 7.5f);
+    EXPECT_FLOAT_EQ(engine->find_path("Canvas/Panel/Volume")->get_component<Slider>()->value(),
+                    7.5f);
     const UiDraw* f = ui(UiDraw::Kind::InputField);
     std::string ended;
     auto* field = engine->find_path("Canvas/Panel/Plate")->get_component<InputField>();
