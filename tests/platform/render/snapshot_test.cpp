@@ -57,8 +57,8 @@ constexpr const char* kScene = R"({
   ]
 })";
 
-struct SnapshotTest : ::testing::Test {
-    SnapshotTest() : engine(make_engine({default_content_dir(), true})) {
+struct Snapshot : ::testing::Test {
+    Snapshot() : engine(make_engine({default_content_dir(), true})) {
         std::string name = register_scene_text(*engine, kScene, "snapshot.json");
         engine->load_scene(name);
         engine->frame(0.02);
@@ -72,7 +72,7 @@ struct SnapshotTest : ::testing::Test {
     FrameSnapshot snap;
 };
 
-TEST_F(SnapshotTest, CameraLightsAndScreen) {
+TEST_F(Snapshot, CameraLightsAndScreen) {
     engine->service<App>().set_screen_size(640, 360);
     snap = take_snapshot(*engine);
     EXPECT_EQ(snap.frame, engine->frame_count());
@@ -90,7 +90,7 @@ TEST_F(SnapshotTest, CameraLightsAndScreen) {
                                     engine->service<App>().quality_level())]);
 }
 
-TEST_F(SnapshotTest, RenderersGiveOneDrawPerMaterialSlotWithSharedMaterialsOnce) {
+TEST_F(Snapshot, OneDrawPerSlotSharedMaterialsOnce) {
     snap = take_snapshot(*engine);
     // Box: two slots; Twin: one; Hidden is inactive.
     ASSERT_EQ(snap.draws.size(), 3u);
@@ -119,7 +119,7 @@ TEST_F(SnapshotTest, RenderersGiveOneDrawPerMaterialSlotWithSharedMaterialsOnce)
     EXPECT_FALSE(glow.emissive);
 }
 
-TEST_F(SnapshotTest, EmissionFollowsTheKeywordOnTheRenderersOwnCopy) {
+TEST_F(Snapshot, EmissionFollowsTheKeyword) {
     auto* r = engine->find_path("Box")->get_component<MeshRenderer>();
     r->material(1)->EnableKeyword("_EMISSION");
     snap = take_snapshot(*engine);
@@ -132,7 +132,7 @@ TEST_F(SnapshotTest, EmissionFollowsTheKeywordOnTheRenderersOwnCopy) {
     EXPECT_EQ(snap.materials[snap.draws[0].material].emission, (Color{1, 0, 0, 1}));
 }
 
-TEST_F(SnapshotTest, UiListInDrawOrderWithoutHiddenWidgets) {
+TEST_F(Snapshot, UiListInDrawOrderWithoutHiddenWidgets) {
     snap = take_snapshot(*engine);
     std::vector<UiDraw::Kind> kinds;
     for (const UiDraw& d : snap.ui) kinds.push_back(d.kind);
@@ -147,7 +147,7 @@ TEST_F(SnapshotTest, UiListInDrawOrderWithoutHiddenWidgets) {
     EXPECT_EQ(ui(K::InputField)->text, "34 TR");
 }
 
-TEST_F(SnapshotTest, ButtonLooksPressedWhileHeldAndFadedWhenNotInteractable) {
+TEST_F(Snapshot, ButtonPressedAndDisabledTints) {
     engine->service<Input>().pointer_down({50, 70});
     engine->frame(0.02);
     snap = take_snapshot(*engine);
@@ -162,7 +162,7 @@ TEST_F(SnapshotTest, ButtonLooksPressedWhileHeldAndFadedWhenNotInteractable) {
     EXPECT_FALSE(ui(UiDraw::Kind::Image, 1)->interactable);
 }
 
-TEST_F(SnapshotTest, SliderDragAndTextEntryGoThroughTheWidgets) {
+TEST_F(Snapshot, SliderDragAndTextEntry) {
     snap = take_snapshot(*engine);
     const UiDraw* s = ui(UiDraw::Kind::Slider);
     EXPECT_TRUE(slide_to(s->slider, s->rect, {175, 60}));
@@ -185,7 +185,7 @@ TEST_F(SnapshotTest, SliderDragAndTextEntryGoThroughTheWidgets) {
     type_into(f->field, "x");
 }
 
-TEST_F(SnapshotTest, SkyComesFromTheScenesSkyMaterial) {
+TEST_F(Snapshot, SkyComesFromTheScenesSkyMaterial) {
     snap = take_snapshot(*engine);
     EXPECT_FALSE(snap.sky.present);
     auto sky = engine->service<Assets>().get<Material>("snap_sky");
