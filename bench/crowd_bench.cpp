@@ -5,6 +5,13 @@
 // routes through the zones, all on the physics world, run for 10 simulated
 // minutes (30,000 frames of 0.02 s, one physics step each).
 //
+// Collision layers as in the crowd content (content/layers.json): bones on "Ragdoll", a
+// figure's own trigger on "Pedestrian", stop zones and junction volumes on "TrafficZone",
+// cars on "Vehicle". Besides the two cars of each junction that stop at its crossings, a
+// third car (a striker) drives a route across a walk lane where no stop zone is, so
+// pedestrians are knocked down (and replaced) at a steady rate. Junction i runs its lights
+// with a green time of 10 + 0.5 (i mod 7) s, so the junctions do not switch together.
+//
 // Readings from one run:
 //   CrowdFrame                  the frame; counter real_time_factor = simulated seconds per
 //                               wall second (goal: 100, a frame in 200 us at most)
@@ -16,6 +23,10 @@
 //   live_blocks_minute1_to_10   heap blocks alive after minute 10 minus after minute 1
 //   live_blocks_minute5_to_10   ... after minute 10 minus after minute 5 (flat: about 0)
 //   knocked_down, replaced      pedestrians cars struck, and replacements spawned
+//
+// CrowdWithOverWithoutPhysics: the two cities side by side, one frame of each in turn per
+// iteration (thread CPU time), 6,000 frames: counter with_per_without_physics (goal: 3 or
+// less) and each one's real-time factor, rtf_with_physics and rtf_without_physics.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +38,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/register_types.hpp"
@@ -43,7 +55,9 @@
 #include "platform/population/spawn_point.hpp"
 #include "platform/population/traffic_route.hpp"
 #include "platform/population/walk_path.hpp"
+#include "platform/reflect/layers_file.hpp"
 #include "platform/reflect/prefab.hpp"
+#include "support/interleave.hpp"
 #include "support/live_blocks.hpp"
 #include "traffic/npc_stats.hpp"
 #include "traffic/one_way_semaphore_system.hpp"
@@ -64,7 +78,7 @@ constexpr int kFramesPerMinute = 3'000;
 
 // The replacement walker the spawn points copy: root, capsule, two bones.
 constexpr const char* kWalkerTemplate = R"({ "objects": [ {
-  "name": "Walker", "tag": "People",
+  "name": "Walker", "tag": "People", "layer": "Pedestrian",
   "components": [
     {"type": "RigidBody", "isKinematic": true, "mass": 70},
     {"type": "CapsuleCollider", "isTrigger": true, "radius": 0.3, "height": 1.8, "center": [0, 0.95, 0]},
@@ -74,9 +88,9 @@ constexpr const char* kWalkerTemplate = R"({ "objects": [ {
     {"type": "NPCStats", "destroy": true, "timeToDestroy": 3, "boundsMass": 8, "col": [{"ref": "."}]}
   ],
   "children": [
-    {"name": "Hips", "position": [0, 1, 0], "components": [
+    {"name": "Hips", "layer": "Ragdoll", "position": [0, 1, 0], "components": [
       {"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider", "size": [0.34, 0.3, 0.22]}]},
-    {"name": "Head", "position": [0, 1.62, 0], "components": [
+    {"name": "Head", "layer": "Ragdoll", "position": [0, 1.62, 0], "components": [
       {"type": "RigidBody", "isKinematic": true}, {"type": "SphereCollider", "radius": 0.12}]}
   ] } ] })";
 
@@ -92,7 +106,10 @@ PrefabRef walker_template(Engine& engine) {
 class CityBuilder {
   public:
     CityBuilder(Engine& engine, PrefabRef walker)
-        : engine_(engine), assets_(engine.service<Assets>()), walker_(std::move(walker)) {}
+        : engine_(engine),
+          assets_(engine.service<Assets>()),
+          walker_(std::move(walker)),
+          layers_(collision_layers(engine)) {}
 
     void build() {
         engine_.begin_batch();
@@ -139,6 +156,7 @@ class CityBuilder {
               Ref<ViewPeopleSemaphore> p) {
         GameObject& o = object("Zone", centre, &j);
         o.set_tag("PeopleSemaphore");
+        o.set_layer(layer("TrafficZone"));
         auto& box = o.add_component<BoxCollider>();
         box.size = size;
         box.isTrigger = true;
@@ -168,6 +186,7 @@ class CityBuilder {
     void pedestrian(GameObject& parent, WalkPath& path, int lane, Vec3 at) {
         GameObject& root = object("Walker", at, &parent);
         root.set_tag("People");
+        root.set_layer(layer("Pedestrian"));
         root.add_component<RigidBody>().isKinematic = true;
         auto& capsule = root.add_component<BoxCollider>();
         capsule.isTrigger = true;
@@ -179,9 +198,11 @@ class CityBuilder {
         mp.lane = lane;
         root.add_component<PedestrianAgent>().movePath = &mp;
         GameObject& hips = object("Hips", {0, 1, 0}, &root);
+        hips.set_layer(layer("Ragdoll"));
         hips.add_component<RigidBody>().isKinematic = true;
         hips.add_component<BoxCollider>().size = {0.34f, 0.3f, 0.22f};
         GameObject& head = object("Head", {0, 1.62f, 0}, &root);
+        head.set_layer(layer("Ragdoll"));
         head.add_component<RigidBody>().isKinematic = true;
         head.add_component<BoxCollider>().size = {0.24f, 0.24f, 0.24f};
         auto& stats = root.add_component<NPCStats>();
@@ -197,15 +218,17 @@ class CityBuilder {
         const Vec3 at = r.points[0] + (r.points[1] - r.points[0]) * start;
         GameObject& c = object("Car", at, &j);
         c.set_tag("Car");
+        c.set_layer(layer("Vehicle"));
         c.add_component<RigidBody>().isKinematic = true;
         auto& box = c.add_component<BoxCollider>();
         box.size = {1.8f, 1.4f, 4};
         box.center = {0, 0.75f, 0};  // clear of the ground: no contact to work out every step
         c.add_component<AICar>().route = &r;
     }
+    int layer(std::string_view name) const { return layers_.find(name).value_or(0); }
     template <class C>
-    void settings(C& c) {
-        c.greenTime = 10;
+    void settings(C& c, int junction) {
+        c.greenTime = 10 + 0.5f * static_cast<float>(junction % 7);
         c.yellowTime = 2;
         c.redTime = 1;
         c.peopleTime = 8;
@@ -217,6 +240,7 @@ class CityBuilder {
         const Vec3 at{kSpacing * static_cast<float>(i % 10), 0,
                       kSpacing * static_cast<float>(i / 10)};
         GameObject& j = object("Junction" + std::to_string(i), at);
+        j.set_layer(layer("TrafficZone"));
         auto& volume = j.add_component<BoxCollider>();
         volume.size = {9, 4, 9};
         volume.center = {0, 1, 0};
@@ -230,7 +254,7 @@ class CityBuilder {
         switch (i % 4) {
             case 0: {
                 auto& c = j.add_component<OneWaySemaphoreSystem>();
-                settings(c);
+                settings(c, i);
                 c.firstWayCarLights = {west, east, south, north};
                 c.allPeopleLights = {ped_west, ped_south};
                 break;
@@ -239,7 +263,7 @@ class CityBuilder {
             case 2: {
                 auto& c = i % 4 == 1 ? j.add_component<StandardSemaphoreSystem>()
                                      : j.add_component<TogetherArrowSemaphoreSystem>();
-                settings(c);
+                settings(c, i);
                 c.blockFirstWay = true;
                 c.firstWayCarLights = {west, east};
                 c.secondWayCarLights = {south, north};
@@ -248,7 +272,7 @@ class CityBuilder {
             }
             default: {
                 auto& c = j.add_component<TSemaphoreSystem>();
-                settings(c);
+                settings(c, i);
                 c.firstWayCarLights = {west, east};
                 c.secondWayCarLights = {south, north};
                 c.firstWayPeopleLights = {ped_west};
@@ -263,16 +287,20 @@ class CityBuilder {
         const float phase = 0.1f * static_cast<float>(i % 7);
         car(j, {{-70, 0, -2}, {70, 0, -2}}, phase);
         car(j, {{2, 0, -70}, {2, 0, 70}}, 0.5f - phase);
+        // The striker: across the lane at z = -6.5 where no stop zone is.
+        car(j, {{8, 0, -70}, {8, 0, 70}}, 0.25f + phase);
     }
 
     Engine& engine_;
     Assets& assets_;
     PrefabRef walker_;
+    const CollisionLayers& layers_;
 };
 
 std::unique_ptr<Engine> make_city(bool with_physics) {
     register_all_types();
     auto engine = std::make_unique<Engine>();
+    engine->service<PrefabLibrary>().search_dirs.push_back(HP_CONTENT_DIR);  // layers.json
     if (with_physics) install_physics(*engine);
     CityBuilder(*engine, walker_template(*engine)).build();
     engine->frame(kFrame);
@@ -334,6 +362,18 @@ void CrowdFrame_NoPhysics(benchmark::State& state) {
     if (g_with_physics_us > 0) state.counters["physics_share"] = 1 - us / g_with_physics_us;
 }
 BENCHMARK(CrowdFrame_NoPhysics)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+void CrowdWithOverWithoutPhysics(benchmark::State& state) {
+    auto with = make_city(true);
+    auto without = make_city(false);
+    const auto r = hp::bench::interleave(
+        state, "with_per_without_physics", [&] { with->frame(kFrame); },
+        [&] { without->frame(kFrame); });
+    state.counters["rtf_with_physics"] = kFrame * 1e6 / r.a_us();
+    state.counters["rtf_without_physics"] = kFrame * 1e6 / r.b_us();
+    state.counters["knocked_down"] = static_cast<double>(census(*with).knocked_down);
+}
+BENCHMARK(CrowdWithOverWithoutPhysics)->Iterations(6'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,6 +12,8 @@
 //   physics_us         one physics step of the same scene on its own
 //   driving_share_pct  driving_us / frame_us (goal: under 5)
 //   driving_vs_physics_pct  driving_us / physics_us
+//   hooks_per_physics_step  the goal ratio: the hooks and the physics step called in turn
+//                           (one of each, 3,000 times, thread CPU time), hooks / step
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/store/store_service.hpp"
+#include "support/interleave.hpp"
 
 namespace {
 
@@ -119,13 +122,15 @@ void YardDrive60s(benchmark::State& state) {
 
         state.PauseTiming();
         DrivingHooks hooks(*engine);
-        auto t0 = Clock::now();
-        for (int i = 0; i < kHookRounds; ++i) hooks.run();
-        driving_s += seconds_since(t0);
         PhysicsWorld& world = *physics_world(*engine);
-        t0 = Clock::now();
-        for (int i = 0; i < kHookRounds; ++i) world.step(kFrame, engine->contacts());
-        physics_s += seconds_since(t0);
+        for (int i = 0; i < kHookRounds; ++i) {
+            const double t0 = hp::bench::thread_seconds();
+            hooks.run();
+            const double t1 = hp::bench::thread_seconds();
+            world.step(kFrame, engine->contacts());
+            driving_s += t1 - t0;
+            physics_s += hp::bench::thread_seconds() - t1;
+        }
         engine.reset();
         state.ResumeTiming();
     }
@@ -139,6 +144,7 @@ void YardDrive60s(benchmark::State& state) {
     state.counters["physics_us"] = physics_us;
     state.counters["driving_share_pct"] = 100 * driving_us / frame_us;
     state.counters["driving_vs_physics_pct"] = 100 * driving_us / physics_us;
+    state.counters["hooks_per_physics_step"] = driving_us / physics_us;
 }
 BENCHMARK(YardDrive60s)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -7,6 +7,11 @@
 //   EngineFrame_SequencesWaiting / EngineFrame_Idle     10,000 sequences waiting on seconds
 //   EngineFrame_SequencesCycling / EngineFrame_Idle     ... of which about 1 in 9 resume per frame
 //
+// EngineFrameOverVirtualLoop interleaves EngineFrame_Updates with PlainVirtualLoop_AmongScene
+// (one frame and one loop per iteration, on the thread's CPU clock) and sets the goal ratio
+// frame_per_virtual_loop as a counter; run it with --benchmark_repetitions=5 to see its spread
+// (the cv line).
+//
 // Fixed steps are off (fixed_delta_time 0) except in EngineFrame_UpdatesWithFixedSteps, so that a
 // frame is the update loop and the sequence steps.
 
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
+#include "support/interleave.hpp"
 
 // The baseline classes have external linkage: inside an anonymous namespace the
 // compiler sees the whole hierarchy and turns the calls into inline increments,
@@ -104,6 +110,25 @@ void PlainVirtualLoop_AmongScene(benchmark::State& state) {
     run_plain(state, objects);
 }
 BENCHMARK(PlainVirtualLoop_AmongScene);
+
+// --- the goal ratio: the engine frame against the loop, interleaved
+
+void EngineFrameOverVirtualLoop(benchmark::State& state) {
+    auto engine = make_engine<Counter>();
+    hp::Engine spread;
+    std::vector<std::unique_ptr<PlainBase>> objects;
+    for (int i = 0; i < kCount; ++i) {
+        spread.create_object("O").add_component<Idle>();
+        objects.push_back(std::make_unique<PlainCounter>());
+    }
+    hp::bench::interleave(
+        state, "frame_per_virtual_loop", [&] { engine->frame(kFrame); },
+        [&] {
+            for (auto& o : objects) o->update();
+            benchmark::ClobberMemory();
+        });
+}
+BENCHMARK(EngineFrameOverVirtualLoop);
 
 // --- engine frames
 

@@ -1,8 +1,20 @@
 // Cost of a physics frame through the engine and our Bullet layer, against
-// Bullet's bare stepSimulation on the same bodies. One four-wheel truck with
-// a trailer drives in circles through 20 triggers, with 50 static obstacles
-// around. Prints the real-time factor (simulated seconds per wall second) of
-// each and the ratio of their step costs.
+// Bullet's bare stepSimulation on the same bodies. One truck with a hinged
+// trailer goes round a circle through 20 triggers, with 50 static obstacles
+// around.
+//
+// Like with like (the goal ratio): PhysicsOverBareBullet_NoWheels. Both sides
+// have the same bodies without wheels, sliding on the ground at 5 m/s round
+// the circle (their velocities written every frame); one engine frame and one
+// bare step are called in turn and timed on the thread's CPU clock. Counter
+// engine_per_bare_bullet = our frame / Bullet's step; with
+// --benchmark_repetitions the library adds its mean, median, stddev and cv.
+//
+// With wheels (BM_EngineFramePhysics, BM_BareBulletStep and the interleaved
+// PhysicsOverBareBullet_Wheels): the truck drives on its wheels, ours on our
+// wheel colliders, the bare side on Bullet's btRaycastVehicle. The wheel
+// models differ (Bullet's convex ray casts cost about half its step), so that
+// ratio is shown for information only. Counters sim_s_per_s: real-time factor.
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -10,8 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +32,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/physics/wheel_collider.hpp"
+#include "support/interleave.hpp"
 
 namespace {
 
@@ -54,6 +65,15 @@ struct Layout {
     }
 };
 
+// Without wheels the truck slides round the circle: its velocity written every
+// frame, along its heading at the target speed, turning to the right.
+constexpr float kTurnRate = kTargetSpeed / kCircleRadius;  // rad/s about +y
+Vec3 slide_velocity(Vec3 forward, float vertical) {
+    const float n = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+    if (n < 1e-6f) return {0, vertical, 0};
+    return {forward.x / n * kTargetSpeed, vertical, forward.z / n * kTargetSpeed};
+}
+
 // Rear-wheel torque that holds the target speed.
 float cruise_torque(float speed) {
     return std::clamp(3000 * (kTargetSpeed - speed), -2000.0f, 2000.0f);
@@ -63,7 +83,8 @@ float cruise_torque(float speed) {
 
 class EngineScene {
   public:
-    EngineScene() : world_(hp::install_physics(engine_)) {
+    explicit EngineScene(bool wheels = true)
+        : world_(hp::install_physics(engine_)), wheels_on_(wheels) {
         const Layout layout;
         box_object("Ground", {0, -0.5f, 0}, {400, 1, 400}, false);
         for (Vec3 p : layout.obstacles) box_object("Obstacle", p, {1, 2, 1}, false);
@@ -79,23 +100,32 @@ class EngineScene {
         child_box(truck, "BackEnd", {0, 1.6f, -3.6f}, {2.4f, 1.6f, 0.2f});
         const Vec3 spots[4] = {
             {-1.1f, 0.7f, 2.6f}, {1.1f, 0.7f, 2.6f}, {-1.1f, 0.7f, -2.6f}, {1.1f, 0.7f, -2.6f}};
-        for (std::size_t i = 0; i < 4; ++i) wheels_[i] = &wheel(truck, spots[i]);
+        if (wheels)
+            for (std::size_t i = 0; i < 4; ++i) wheels_[i] = &wheel(truck, spots[i]);
 
         hp::GameObject& trailer = engine_.create_object("Trailer");
         trailer.transform().set_position({0, 0, -7});
         auto& trailer_body = trailer.add_component<hp::RigidBody>();
         trailer_body.mass = 4000;
         add_box(trailer, {2.4f, 2, 7}, {0, 2, 0}, false);
-        for (float x : {-1.1f, 1.1f}) wheel(trailer, {x, 0.7f, -2.5f});
+        if (wheels)
+            for (float x : {-1.1f, 1.1f}) wheel(trailer, {x, 0.7f, -2.5f});
         hp::couple_with_hinge(*truck_, trailer_body, {0, 1, -3});
 
         for (int i = 0; i < 100; ++i) frame();  // settle and get going
     }
 
     void frame() {
-        float speed = hp::dot(truck_->velocity, truck_->transform().forward());
-        wheels_[2]->motorTorque = wheels_[3]->motorTorque = cruise_torque(speed);
-        wheels_[0]->steerAngle = wheels_[1]->steerAngle = kSteer;
+        if (wheels_on_) {
+            float speed = hp::dot(truck_->velocity, truck_->transform().forward());
+            wheels_[2]->motorTorque = wheels_[3]->motorTorque = cruise_torque(speed);
+            wheels_[0]->steerAngle = wheels_[1]->steerAngle = kSteer;
+        } else {
+            const Vec3 f = truck_->transform().forward();
+            const Vec3 v = slide_velocity({f.x, f.y, f.z}, truck_->velocity.y);
+            truck_->velocity = v;
+            truck_->angularVelocity = {0, kTurnRate, 0};
+        }
         engine_.frame(kStep);
     }
     const hp::PhysicsWorld& world() const { return world_; }
@@ -126,6 +156,7 @@ class EngineScene {
 
     hp::Engine engine_;
     hp::PhysicsWorld& world_;
+    bool wheels_on_ = true;
     hp::RigidBody* truck_ = nullptr;
     std::array<hp::WheelCollider*, 4> wheels_{};
 };
@@ -134,8 +165,9 @@ class EngineScene {
 
 class BareScene {
   public:
-    BareScene()
-        : dispatcher_(&config_),
+    explicit BareScene(bool wheels = true)
+        : wheels_on_(wheels),
+          dispatcher_(&config_),
           world_(&dispatcher_, &broadphase_, &solver_, &config_),
           raycaster_(&world_) {
         // The same world settings as our layer's.
@@ -158,10 +190,13 @@ class BareScene {
                                                      btVector3(0, 1, 0));
         world_.addConstraint(hinge_.get(), true);
 
-        truck_vehicle_ = vehicle(
-            *truck_,
-            {{-1.1f, 0.7f, 2.6f}, {1.1f, 0.7f, 2.6f}, {-1.1f, 0.7f, -2.6f}, {1.1f, 0.7f, -2.6f}});
-        trailer_vehicle_ = vehicle(*trailer, {{-1.1f, 0.7f, -2.5f}, {1.1f, 0.7f, -2.5f}});
+        if (wheels) {
+            truck_vehicle_ = vehicle(*truck_, {{-1.1f, 0.7f, 2.6f},
+                                               {1.1f, 0.7f, 2.6f},
+                                               {-1.1f, 0.7f, -2.6f},
+                                               {1.1f, 0.7f, -2.6f}});
+            trailer_vehicle_ = vehicle(*trailer, {{-1.1f, 0.7f, -2.5f}, {1.1f, 0.7f, -2.5f}});
+        }
         for (int i = 0; i < 100; ++i) frame();
     }
 
@@ -176,10 +211,20 @@ class BareScene {
 
     void frame() {
         btVector3 forward = truck_->getWorldTransform().getBasis().getColumn(2);
-        float speed = truck_->getLinearVelocity().dot(forward);
-        float force = cruise_torque(speed) / kWheelRadius;
-        for (int i : {2, 3}) truck_vehicle_->applyEngineForce(force, i);
-        for (int i : {0, 1}) truck_vehicle_->setSteeringValue(kSteer * hp::kDeg2Rad, i);
+        if (wheels_on_) {
+            float speed = truck_->getLinearVelocity().dot(forward);
+            float force = cruise_torque(speed) / kWheelRadius;
+            for (int i : {2, 3}) truck_vehicle_->applyEngineForce(force, i);
+            for (int i : {0, 1}) truck_vehicle_->setSteeringValue(kSteer * hp::kDeg2Rad, i);
+        } else {
+            // As the engine side: the velocity written through the component
+            // lands in Bullet scaled by the linear factor (1) and wakes the body.
+            const Vec3 v = slide_velocity({forward.x(), forward.y(), forward.z()},
+                                          truck_->getLinearVelocity().y());
+            truck_->setLinearVelocity(btVector3(v.x, v.y, v.z));
+            truck_->setAngularVelocity(btVector3(0, kTurnRate, 0));
+            truck_->activate(true);
+        }
         world_.stepSimulation(static_cast<btScalar>(kStep), 1, static_cast<btScalar>(kStep));
     }
     Vec3 truck_position() const {
@@ -252,6 +297,7 @@ class BareScene {
         return vehicles_.back().get();
     }
 
+    bool wheels_on_ = true;
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
@@ -288,33 +334,25 @@ void BM_BareBulletStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> seconds_per_step;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0)
-                seconds_per_step[r.benchmark_name()] =
-                    r.real_accumulated_time / static_cast<double>(r.iterations);
-    }
-};
+void interleaved(benchmark::State& state, bool wheels) {
+    EngineScene ours(wheels);
+    BareScene bare(wheels);
+    const auto r = hp::bench::interleave(
+        state, "engine_per_bare_bullet", [&] { ours.frame(); }, [&] { bare.frame(); });
+    state.counters["engine_sim_s_per_s"] = r.a_us() > 0 ? kStep * 1e6 / r.a_us() : 0;
+    state.counters["bare_sim_s_per_s"] = r.b_us() > 0 ? kStep * 1e6 / r.b_us() : 0;
+}
+
+void PhysicsOverBareBullet_NoWheels(benchmark::State& state) {
+    interleaved(state, false);
+}
+BENCHMARK(PhysicsOverBareBullet_NoWheels)->Unit(benchmark::kMicrosecond);
+
+void PhysicsOverBareBullet_Wheels(benchmark::State& state) {
+    interleaved(state, true);
+}
+BENCHMARK(PhysicsOverBareBullet_Wheels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    auto& t = reporter.seconds_per_step;
-    auto ours = t.find("BM_EngineFramePhysics"), bare = t.find("BM_BareBulletStep");
-    if (ours == t.end() || bare == t.end()) return 0;
-    std::printf("\nreal-time factor: engine %.0f, bare Bullet %.0f (simulated s per wall s)\n",
-                kStep / ours->second, kStep / bare->second);
-    std::printf("step cost, engine frame / bare stepSimulation: %.2f\n",
-                ours->second / bare->second);
-    return 0;
-}
+BENCHMARK_MAIN();

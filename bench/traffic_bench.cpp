@@ -8,6 +8,9 @@
 //   TrafficFrame / EmptyFrame_SameUpdateCount   ... against the same object count with one
 //                                               empty per-frame behaviour per controller: what
 //                                               the frame loop costs the controllers anyway
+// TrafficOverUpdateVisits interleaves TrafficFrame with EmptyFrame_SameUpdateCount (one
+// frame of each per iteration, thread CPU time) and sets the goal ratio
+// traffic_per_update_visits as a counter.
 // Counters of TrafficFrame:
 //   live_blocks_minute1_to_10   heap blocks alive after minute 10 minus after minute 1
 //   live_blocks_minute5_to_10   ... after minute 10 minus after minute 5 (flat: 0)
@@ -27,6 +30,7 @@
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render.hpp"
+#include "support/interleave.hpp"
 #include "support/live_blocks.hpp"
 #include "traffic/one_way_semaphore_system.hpp"
 #include "traffic/semaphore_movement_side.hpp"
@@ -206,22 +210,36 @@ namespace {
 
 // The same number of objects, one in every 31 with an empty update: as many
 // per-frame behaviours as the city has controllers.
-void EmptyFrame_SameUpdateCount(benchmark::State& state) {
+std::unique_ptr<Engine> make_update_visits() {
     if (g_city_objects == 0) make_city();
     const std::size_t controllers = 4 * kJunctionsPerKind;
     const std::size_t stride = g_city_objects / controllers;
-    Engine engine;
-    engine.set_fixed_delta_time(0);
+    auto engine = std::make_unique<Engine>();
+    engine->set_fixed_delta_time(0);
     for (std::size_t i = 0; i < g_city_objects; ++i) {
-        GameObject& o = engine.create_object("O");
+        GameObject& o = engine->create_object("O");
         if (i % stride == 0 && i / stride < controllers)
             o.add_component<traffic_bench::EmptyUpdate>();
     }
-    engine.frame(kFrame);
-    for (auto _ : state) engine.frame(kFrame);
-    state.counters["objects"] = static_cast<double>(engine.object_count());
+    engine->frame(kFrame);
+    return engine;
+}
+
+void EmptyFrame_SameUpdateCount(benchmark::State& state) {
+    auto engine = make_update_visits();
+    for (auto _ : state) engine->frame(kFrame);
+    state.counters["objects"] = static_cast<double>(engine->object_count());
 }
 BENCHMARK(EmptyFrame_SameUpdateCount)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+void TrafficOverUpdateVisits(benchmark::State& state) {
+    auto city = make_city();
+    auto visits = make_update_visits();
+    hp::bench::interleave(
+        state, "traffic_per_update_visits", [&] { city->frame(kFrame); },
+        [&] { visits->frame(kFrame); });
+}
+BENCHMARK(TrafficOverUpdateVisits)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

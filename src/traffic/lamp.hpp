@@ -14,9 +14,6 @@ namespace hp {
 // renderer or material is missing switches nothing.
 namespace lamp {
 
-inline constexpr const char* kEmission = "_EMISSION";
-inline constexpr const char* kEmissionMap = "_EmissionMap";
-
 // The renderer's own copy of its glowing material (slot 1).
 inline std::shared_ptr<Material> glowing_material(const Ref<MeshRenderer>& renderer) {
     MeshRenderer* r = renderer.get();
@@ -25,11 +22,7 @@ inline std::shared_ptr<Material> glowing_material(const Ref<MeshRenderer>& rende
 
 // The glow alone, for blinking. A lamp already so is left as it is.
 inline void set_glow(Material* material, bool on) {
-    if (!material || material->IsKeywordEnabled(kEmission) == on) return;
-    if (on)
-        material->EnableKeyword(kEmission);
-    else
-        material->DisableKeyword(kEmission);
+    if (material) material->set_keyword(Material::Keyword::Emission, on);
 }
 
 // Full switch: on lights the glow and shows the lamp's glow image; off only
@@ -37,7 +30,9 @@ inline void set_glow(Material* material, bool on) {
 inline void set(Material* material, const std::shared_ptr<Texture>& glow, bool on) {
     if (!material) return;
     set_glow(material, on);
-    if (on) material->set_texture(kEmissionMap, glow);
+    // "_EmissionMap", written only when it changes (a copy of a shared
+    // pointer is two atomic counts).
+    if (on && material->emissionMap != glow) material->emissionMap = glow;
 }
 
 }  // namespace lamp

@@ -1,12 +1,18 @@
 #include "platform/engine/assets.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace hp {
 
 void Material::set_texture(std::string_view property, std::shared_ptr<Texture> texture) {
     if (property == "_MainTex") {
         mainTexture = std::move(texture);
+        return;
+    }
+    if (property == "_EmissionMap") {
+        emissionMap = std::move(texture);
         return;
     }
     if (auto it = textures_.find(property); it != textures_.end())
@@ -17,6 +23,7 @@ void Material::set_texture(std::string_view property, std::shared_ptr<Texture> t
 
 std::shared_ptr<Texture> Material::get_texture(std::string_view property) const {
     if (property == "_MainTex") return mainTexture;
+    if (property == "_EmissionMap") return emissionMap;
     auto it = textures_.find(property);
     return it == textures_.end() ? nullptr : it->second;
 }
@@ -54,16 +61,44 @@ float Material::get_float(std::string_view property) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 4> kKnownKeywords = {"_EMISSION", "_NORMALMAP",
+                                                            "_ALPHATEST_ON", "_ALPHABLEND_ON"};
+
+std::optional<Material::Keyword> known_keyword(std::string_view name) {
+    for (std::size_t i = 0; i < kKnownKeywords.size(); ++i)
+        if (kKnownKeywords[i] == name) return static_cast<Material::Keyword>(i);
+    return std::nullopt;
+}
+
+}  // namespace
+
 void Material::EnableKeyword(std::string_view keyword) {
-    if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
+    if (auto k = known_keyword(keyword))
+        set_keyword(*k, true);
+    else if (!IsKeywordEnabled(keyword))
+        keywords_.emplace_back(keyword);
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
-    std::erase_if(keywords_, [&](const std::string& k) { return k == keyword; });
+    if (auto k = known_keyword(keyword))
+        set_keyword(*k, false);
+    else
+        std::erase_if(keywords_, [&](const std::string& other) { return other == keyword; });
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
+    if (auto k = known_keyword(keyword)) return has_keyword(*k);
     return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
+}
+
+std::vector<std::string> Material::keywords() const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < kKnownKeywords.size(); ++i)
+        if (has_keyword(static_cast<Keyword>(i))) out.emplace_back(kKnownKeywords[i]);
+    out.insert(out.end(), keywords_.begin(), keywords_.end());
+    return out;
 }
 
 std::shared_ptr<Material> Material::copy() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,7 +63,20 @@ class Material {
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
-    const std::vector<std::string>& keywords() const { return keywords_; }
+    // The engine's known keywords, switched by a bit without a name compare
+    // (signal lamps switch "_EMISSION" several times a second).
+    enum class Keyword : std::uint8_t { Emission, NormalMap, AlphaTest, AlphaBlend };
+    void set_keyword(Keyword keyword, bool on) {
+        const auto bit = static_cast<std::uint32_t>(1u << static_cast<unsigned>(keyword));
+        known_keywords_ = on ? known_keywords_ | bit : known_keywords_ & ~bit;
+    }
+    bool has_keyword(Keyword keyword) const {
+        return (known_keywords_ >> static_cast<unsigned>(keyword)) & 1u;
+    }
+    // Every enabled keyword: the known ones first, then the others as enabled.
+    std::vector<std::string> keywords() const;
+    // "_EmissionMap", kept in a slot of its own like "_MainTex".
+    std::shared_ptr<Texture> emissionMap;
 
     // An independent copy named "<name> (Instance)".
     std::shared_ptr<Material> copy() const;
@@ -71,8 +85,9 @@ class Material {
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
-    // A short list: lamps switch keywords every blink, and a vector keeps its
-    // storage where a set would allocate a node each time.
+    std::uint32_t known_keywords_ = 0;
+    // Other keywords: a short list whose storage stays where a set would
+    // allocate a node each time.
     std::vector<std::string> keywords_;
 };
 

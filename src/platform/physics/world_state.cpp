@@ -7,6 +7,7 @@
 #include "platform/physics/bullet_math.hpp"
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/physics/trigger_dispatch.hpp"
 #include "platform/physics/wheel_collider.hpp"
 
 namespace hp::physics_detail {
@@ -37,7 +38,7 @@ WheelCollider* ColliderRec::wheel() const {
 WorldState::WorldState(Engine& e)
     : engine(e),
       config(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher(std::make_unique<btCollisionDispatcher>(config.get())),
+      dispatcher(std::make_unique<TriggerDispatcher>(config.get(), e.service<CollisionLayers>())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       filter(std::make_unique<PairFilter>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -240,6 +240,7 @@ class WorldState {
     void drive_wheels(BodyRec& rec, float dt);
     // contacts.cpp
     void report(ContactDispatcher& contacts);
+    void add_trigger_overlaps();
 
     std::uint32_t next_id_ = 1;
     std::vector<std::unique_ptr<BodyRec>> bodies_;
