@@ -1,5 +1,6 @@
 #include "menus/scene_data.hpp"
 
+#include "platform/engine/render.hpp"
 #include "platform/reflect/type_registry.hpp"
 
 namespace hp {

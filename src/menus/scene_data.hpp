@@ -10,6 +10,7 @@ namespace hp {
 
 template <class T>
 class TypeBuilder;
+class MeshFilter;
 
 // Scene behaviours that only carry data for the scene's authors and tools;
 // nothing reads them while the game runs and they have no operations.
@@ -26,7 +27,7 @@ class LightManager : public Behaviour {
 // Points at the mesh whose size a tool reads.
 class MeshSize : public Behaviour {
   public:
-    Ref<Component> meshFilter;
+    Ref<MeshFilter> meshFilter;
 
     static void reflect(TypeBuilder<MeshSize>& t);
 };
