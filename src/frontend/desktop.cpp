@@ -6,6 +6,7 @@
 #include <exception>
 #include <ostream>
 
+#include "frontend/audio_output.hpp"
 #include "frontend/frame_renderer.hpp"
 #include "frontend/gl_window.hpp"
 #include "frontend/input_bridge.hpp"
@@ -30,6 +31,9 @@ class Desktop {
     bool run(std::ostream& err, const DesktopOptions& o) {
         App& app = engine_.service<App>();
         sync_screen();
+        std::string why;
+        audio_ = AudioOutput::open_default(o.clipDirs, why);
+        if (!audio_) err << "no sound (" << why << "); playing silently\n";
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         bool full = app.full_screen();
@@ -48,6 +52,7 @@ class Desktop {
             if (app.full_screen() != full) window_.set_full_screen(full = app.full_screen());
             snapshot_ = take_snapshot(engine_);
             if (o.decorate) o.decorate(engine_, snapshot_);
+            if (audio_) audio_->update(snapshot_);
             RenderQuality q = quality_for(snapshot_.qualityName, snapshot_.qualityLevel);
             auto [w, h] = window_.drawable_size();
             bool caret = (SDL_GetTicks() / 500) % 2 == 0;
@@ -113,6 +118,7 @@ class Desktop {
     GlWindow& window_;
     FrameRenderer renderer_;
     InputBridge input_;
+    std::unique_ptr<AudioOutput> audio_;
     FrameSnapshot snapshot_;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <vector>
 
 #include "platform/render/frame_snapshot.hpp"
 
@@ -16,6 +17,8 @@ struct DesktopOptions {
     long long maxFrames = -1;          // stop after this many frames (-1: until closed)
     std::filesystem::path screenshot;  // save the last frame here as PNG (empty: none)
     bool visible = true;
+    // Where clip files (<name>.wav) are looked for.
+    std::vector<std::filesystem::path> clipDirs;
     // Runs one engine frame of dt seconds (default: Engine::frame), so that
     // the caller decides what a failing frame means.
     std::function<void(Engine&, double)> step;

@@ -43,6 +43,8 @@ class AudioSource final : public Component {
 
     // Every clip started here, oldest first.
     const std::vector<PlayedClip>& played() const { return played_.all(); }
+    // Clips ever started here (the oldest may have left played()).
+    std::size_t played_total() const { return played_.total(); }
     // The clips started since the last take.
     std::vector<PlayedClip> take_played() { return played_.take(); }
 

@@ -21,7 +21,10 @@ class RecordList {
             taken_ = taken_ > drop ? taken_ - drop : 0;
         }
         entries_.push_back(std::move(entry));
+        ++total_;
     }
+    // Entries ever added (dropped ones included).
+    std::size_t total() const { return total_; }
     const std::vector<T>& all() const { return entries_; }
     // The entries added since the last take.
     std::vector<T> take() {
@@ -33,6 +36,7 @@ class RecordList {
   private:
     std::vector<T> entries_;
     std::size_t taken_ = 0;
+    std::size_t total_ = 0;
 };
 
 // A clip started on an audio source or an animation.

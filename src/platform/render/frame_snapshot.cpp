@@ -53,6 +53,7 @@ class SnapshotBuilder {
             take_renderers(*o);
             take_lights(*o);
             take_widgets(*o);
+            take_sounds(*o);
         }
         return std::move(out_);
     }
@@ -106,6 +107,31 @@ class SnapshotBuilder {
             const Transform& t = o.transform();
             out_.lights.push_back(
                 {l->type, t.position(), t.forward(), l->color, l->intensity, l->range});
+        }
+    }
+
+    void take_sounds(const GameObject& o) {
+        for (auto* a : o.get_components<AudioSource>()) {
+            if (!a->enabled()) continue;
+            SnapshotSound s;
+            s.id = reinterpret_cast<std::uintptr_t>(a);
+            if (a->clip) {
+                s.clip = a->clip->name;
+                s.clipLength = a->clip->length;
+            }
+            s.playing = a->is_playing();
+            s.paused = a->is_paused();
+            s.loop = a->loop;
+            s.volume = a->volume();
+            s.pitch = a->pitch;
+            s.spatialBlend = a->spatial_blend();
+            s.position = o.transform().position();
+            s.playTime = a->play_time();
+            s.starts = a->played_total();
+            const auto& played = a->played();
+            std::size_t from = played.size() > kRecentStarts ? played.size() - kRecentStarts : 0;
+            s.recent.assign(played.begin() + static_cast<std::ptrdiff_t>(from), played.end());
+            out_.sounds.push_back(std::move(s));
         }
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/audio.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/render.hpp"
@@ -83,6 +84,20 @@ struct UiDraw {
     Ref<InputField> field;  // for the front end's text entry
 };
 
+// An enabled AudioSource on an active object.
+struct SnapshotSound {
+    std::uintptr_t id = 0;  // the same source from frame to frame
+    std::string clip;       // empty: no clip
+    double clipLength = 0;
+    bool playing = false, paused = false, loop = false;
+    float volume = 1, pitch = 1, spatialBlend = 0;
+    Vec3 position{};
+    double playTime = 0;
+    std::uint64_t starts = 0;        // clips ever started on it, one-shots included
+    std::vector<PlayedClip> recent;  // the latest of those starts, oldest first
+};
+inline constexpr std::size_t kRecentStarts = 8;
+
 struct FrameSnapshot {
     std::uint64_t frame = 0;
     int screenWidth = 1280, screenHeight = 720;
@@ -94,6 +109,7 @@ struct FrameSnapshot {
     std::vector<SnapshotDraw> draws;
     SnapshotSky sky;
     std::vector<UiDraw> ui;
+    std::vector<SnapshotSound> sounds;
 };
 
 // Reads the engine's state after a frame. Only active objects with enabled

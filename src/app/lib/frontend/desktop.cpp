@@ -5,6 +5,7 @@
 
 #ifdef HP_HAVE_FRONTEND
 #include "app/lib/frontend/ad_overlay.hpp"
+#include "content/engine_setup.hpp"
 #include "frontend/desktop.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
@@ -70,6 +71,7 @@ bool run_window(Engine& engine, std::ostream& err) {
         }
     };
     options.decorate = draw_ads;
+    options.clipDirs = {default_content_dir() / "sounds"};
     options.take_press = [](Engine& e, Vec2 p) {
         const App& app = e.service<App>();
         return ad_overlay_press(e, p, static_cast<float>(app.screen_width()),

@@ -1,0 +1,129 @@
+// Sound through OpenAL's loopback device: the samples that come out.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/engine_setup.hpp"
+#include "frontend/audio_output.hpp"
+#include "frontend/clip_synth.hpp"
+#include "platform/engine/audio.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/reflect/scene_file.hpp"
+#include "platform/render/frame_snapshot.hpp"
+
+namespace hp::test {
+namespace {
+
+constexpr int kRate = 22050;
+
+constexpr const char* kScene = R"({
+  "scene": "Sound",
+  "objects": [
+    { "name": "Cam", "tag": "MainCamera", "components": [ { "type": "Camera" } ] },
+    { "name": "Engine", "components": [
+        { "type": "AudioSource", "clip": { "asset": "truck_engine" }, "loop": true,
+          "playOnAwake": true } ] },
+    { "name": "Tone", "components": [
+        { "type": "AudioSource", "clip": { "asset": "tone_test", "length": 1 } } ] },
+    { "name": "Horn", "position": [0, 0, 2], "components": [
+        { "type": "AudioSource", "clip": { "asset": "horn_a", "length": 0.6 } } ] }
+  ]
+})";
+
+float rms(const std::vector<float>& s) {
+    double sum = 0;
+    for (float v : s) sum += static_cast<double>(v) * v;
+    return s.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
+}
+
+struct Sound : ::testing::Test {
+    Sound() : engine(make_engine({default_content_dir(), true})) {
+        std::string why;
+        out = frontend::AudioOutput::open_loopback(kRate, {}, why);
+        if (!out) ADD_FAILURE() << "no OpenAL loopback device: " << why;
+        engine->load_scene(register_scene_text(*engine, kScene, "sound.json"));
+        engine->frame(0.02);
+    }
+    AudioSource& source(const char* path) {
+        return *engine->find_path(path)->get_component<AudioSource>();
+    }
+    // Runs a frame, hands its sounds over and renders `seconds` of output.
+    std::vector<float> play(double seconds) {
+        engine->frame(0.02);
+        out->update(take_snapshot(*engine));
+        return out->render(static_cast<int>(seconds * kRate));
+    }
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<frontend::AudioOutput> out;
+};
+
+TEST_F(Sound, LoopingSourceSoundsUntilStopped) {
+    ASSERT_TRUE(out);
+    EXPECT_GT(rms(play(0.2)), 0.05f);
+    EXPECT_GT(rms(play(1.5)), 0.05f);  // past the clip's one second: it loops
+    source("Engine").Stop();
+    play(0.05);
+    EXPECT_LT(rms(play(0.2)), 1e-4f);
+    EXPECT_EQ(out->voices_playing(), 0);
+}
+
+TEST_F(Sound, VolumeAndPitchAreHeard) {
+    ASSERT_TRUE(out);
+    float full = rms(play(0.5));
+    source("Engine").set_volume(0.25f);
+    play(0.05);
+    float quiet = rms(play(0.5));
+    EXPECT_NEAR(quiet / full, 0.25f, 0.08f);
+}
+
+TEST_F(Sound, PitchPlaysTheClipFaster) {
+    ASSERT_TRUE(out);
+    source("Engine").Stop();
+    AudioSource& tone = source("Tone");
+    tone.Play();
+    EXPECT_GT(rms(play(0.3)), 0.05f);
+    EXPECT_GT(rms(play(0.3)), 0.05f);  // 0.3 s to 0.6 s of a one-second tone
+    tone.Stop();
+    play(0.05);
+    tone.pitch = 2;
+    tone.Play();
+    EXPECT_GT(rms(play(0.3)), 0.05f);
+    play(0.25);
+    EXPECT_LT(rms(play(0.3)), 1e-3f);  // twice as fast: over after half a second
+}
+
+TEST_F(Sound, OneShotPlaysOnceBesideTheSource) {
+    ASSERT_TRUE(out);
+    source("Engine").Stop();
+    play(0.3);
+    source("Horn").PlayOneShot(source("Horn").clip);
+    EXPECT_GT(rms(play(0.3)), 0.05f);
+    play(1.0);  // the horn is over and does not come back
+    EXPECT_LT(rms(play(0.3)), 1e-4f);
+}
+
+TEST_F(Sound, FarSourcesAreQuieterWhenThreeDimensional) {
+    ASSERT_TRUE(out);
+    float near = rms(play(0.5));
+    engine->find_path("Engine")->transform().set_position({0, 0, 60});
+    play(0.05);
+    EXPECT_NEAR(rms(play(0.5)), near, near * 0.1f);  // two-dimensional: no change
+    source("Engine").set_spatial_blend(1);
+    play(0.05);
+    EXPECT_LT(rms(play(0.5)), near * 0.3f);
+}
+
+TEST(Clips, NamesGiveTheirOwnSoundsAndTheEngineLoopsWhole) {
+    auto engine = frontend::load_clip("truck_engine", 1, {});
+    auto horn = frontend::load_clip("horn_1", 0.6, {});
+    EXPECT_EQ(engine.samples.size(), static_cast<std::size_t>(engine.rate));
+    EXPECT_GE(horn.samples.size(), static_cast<std::size_t>(0.6 * horn.rate) - 1);
+    EXPECT_NE(engine.samples, frontend::load_clip("truck_beeper", 1, {}).samples);
+    // The loop's ends meet: no click at the seam.
+    EXPECT_LT(std::abs(engine.samples.front() - engine.samples.back()), 9000);
+    EXPECT_TRUE(frontend::read_wav("no_such_file.wav").samples.empty());
+}
+
+}  // namespace
+}  // namespace hp::test
