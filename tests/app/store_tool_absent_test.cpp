@@ -44,6 +44,12 @@ TEST(StoreToolAbsent, NoSaveReadsAsEmptyAndIsNotCreated) {
         {{"erase", "--all"}, 0, "store erase: no save at SAVE; nothing to erase\n", ""},
         {{"get"}, 2, "", std::string(kStoreHelp)},
         {{"frobnicate", "Coins"}, 2, "", std::string(kStoreHelp)},
+        {{"set", "int", "Coins", "many"}, 2, "", "store set: \"many\" is not a 32-bit int\n"},
+        {{"set", "float", "Speed", "1.5x"}, 2, "", "store set: \"1.5x\" is not a 32-bit float\n"},
+        {{"set", "colour", "Coins", "5"},
+         2,
+         "",
+         "store set: expected int, float or string, got \"colour\"\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"store", "--save", save};

@@ -52,6 +52,23 @@ int save_or_fail(SaveStore& store, const std::string& cmd, std::ostream& err) {
     return 0;
 }
 
+// The value a `store set` line writes, or nothing when its text is no such value.
+std::optional<StoreValue> parse_value(StoreKind kind, const std::string& text) {
+    if (kind == StoreKind::String) return StoreValue(text);
+    if (kind == StoreKind::Float) {
+        const auto v = parse_float(text);
+        if (!v) return std::nullopt;
+        return StoreValue(*v);
+    }
+    try {
+        std::size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used != text.size() || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return StoreValue(static_cast<std::int32_t>(v));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 }  // namespace
 
 int run_store_tool(std::span<const std::string> args, const std::filesystem::path& save,
@@ -67,6 +84,21 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
           (cmd == "erase" && n == 2))) {
         err << kStoreHelp;
         return 2;
+    }
+    // A value to set is checked before the save is opened, so that a refused
+    // one creates no file.
+    std::optional<StoreValue> value;
+    if (cmd == "set") {
+        auto kind = parse_kind(args[1]);
+        if (!kind) {
+            err << "store set: expected int, float or string, got \"" << args[1] << "\"\n";
+            return 2;
+        }
+        value = parse_value(*kind, args[3]);
+        if (!value) {
+            err << "store set: \"" << args[3] << "\" is not a 32-bit " << args[1] << "\n";
+            return 2;
+        }
     }
     // list and get only read: they look at the path first and open only an
     // SQLite file, so that they never create a save or move a file aside.
@@ -123,30 +155,7 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
         return 0;
     }
     if (cmd == "set" && args.size() == 4) {
-        auto kind = parse_kind(args[1]);
-        if (!kind) {
-            err << "store set: expected int, float or string, got \"" << args[1] << "\"\n";
-            return 2;
-        }
-        const std::string& text = args[3];
-        try {
-            std::size_t used = 0;
-            if (*kind == StoreKind::Int) {
-                long long v = std::stoll(text, &used);
-                if (used != text.size() || v < INT32_MIN || v > INT32_MAX)
-                    throw std::out_of_range(text);
-                store.set_int(args[2], static_cast<int>(v));
-            } else if (*kind == StoreKind::Float) {
-                const auto v = parse_float(text);
-                if (!v) throw std::invalid_argument(text);
-                store.set_float(args[2], *v);
-            } else {
-                store.set_string(args[2], text);
-            }
-        } catch (const std::exception&) {
-            err << "store set: \"" << text << "\" is not a 32-bit " << args[1] << "\n";
-            return 2;
-        }
+        store.set(args[2], *value);
         return save_or_fail(store, cmd, err);
     }
     if (cmd == "erase" && args.size() == 2) {
