@@ -27,6 +27,7 @@
 #include "platform/physics/colliders.hpp"
 #include "platform/reflect/prefab.hpp"
 #include "platform/store/store_service.hpp"
+#include "platform/vehicles/trailer.hpp"
 #include "state/keys.hpp"
 #include "traffic/one_way_semaphore_system.hpp"
 #include "traffic/standard_semaphore_system.hpp"
@@ -101,8 +102,11 @@ TEST(GameContent, ListsByLevelTruckAndItemHaveOneLength) {
 
     load(*e, "Level");
     EXPECT_EQ(single<LevelLoader>(*e).Levels.size(), static_cast<std::size_t>(kLevels));
-    const auto spawners = e->find_objects_of_type<VehicleLoader>(true);
-    EXPECT_EQ(spawners.size(), static_cast<std::size_t>(kLevels));  // one per level
+    // One truck spawner per level ("Spawner"); trailer levels place their trailer with another.
+    std::vector<VehicleLoader*> spawners;
+    for (auto* s : e->find_objects_of_type<VehicleLoader>(true))
+        if (s->game_object().name() == "Spawner") spawners.push_back(s);
+    EXPECT_EQ(spawners.size(), static_cast<std::size_t>(kLevels));
     for (const auto* s : spawners) EXPECT_EQ(s->Vehicle.size(), static_cast<std::size_t>(kTrucks));
     std::vector<std::string> level_trucks;
     for (const auto& v : spawners.front()->Vehicle) level_trucks.push_back(v.name);
@@ -244,6 +248,7 @@ TEST(GameContent, TheLevelsHoldEveryKindOfPlay) {
         count("timed", judge->timeLimit);
         count("untimed", !judge->timeLimit);
         count("parked cars", !e->find_objects_of_type<CollisionItemCar>().empty());
+        count("trailer", !e->find_objects_of_type<Trailer>().empty());
         count("toll gate", !e->find_objects_of_type<sensorhgs>().empty());
         count("fuel stop", !e->find_objects_of_type<fueloyun>().empty());
         count("standard junction", !e->find_objects_of_type<StandardSemaphoreSystem>().empty());
