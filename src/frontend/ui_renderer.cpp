@@ -104,7 +104,9 @@ UiRenderer::~UiRenderer() {
 void UiRenderer::quad(const Rect& rect, Color c, float radius) {
     Rect r = normalised(rect);
     if (r.width <= 0 || r.height <= 0) return;
-    auto [su, sv] = font_->solid_uv();
+    // Plain variables: clang 14 cannot capture structured bindings in a lambda.
+    const std::pair<float, float> solid = font_->solid_uv();
+    const float su = solid.first, sv = solid.second;
     float hx = r.width / 2, hy = r.height / 2;
     auto v = [&](float x, float y) {
         return Vertex{x,  y,  su,    sv, c.r, c.g, c.b, c.a, x - (r.x + hx), y - (r.y + hy),
