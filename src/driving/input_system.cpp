@@ -88,11 +88,11 @@ void InputSystem::ReadKeyboard() {
     const float v = input.get_axis("Vertical");
     motorInput = v <= 0 ? 0.0f : (reversing ? -1.0f : 1.0f);
     steerInput = input.get_axis("Horizontal");
-    handBrake = input.get_key(Key::Space) || v < 0;
-    if (input.get_key_down(Key::R)) ToggleReversing();
-    if (input.get_key(Key::H)) Horn(kHornOn);
-    if (input.get_key_up(Key::H) || input.get_key_up(Key::Space)) Horn(kHornOff);
-    if (input.get_key_down(Key::C) && camManager) camManager->NextCam();
+    handBrake = input.get_action(Action::HandBrake) || v < 0;
+    if (input.get_action_down(Action::Reverse)) ToggleReversing();
+    if (input.get_action(Action::Horn)) Horn(kHornOn);
+    if (input.get_action_up(Action::Horn) || input.get_action_up(Action::HandBrake)) Horn(kHornOff);
+    if (input.get_action_down(Action::Camera) && camManager) camManager->NextCam();
 }
 
 void InputSystem::Horn(std::string_view operation) {

@@ -50,7 +50,7 @@ void MainUtility::write_first_run_defaults() {
 
 void MainUtility::update() {
     Input& input = engine().service<Input>();
-    if (input.get_key_down(Key::Escape)) toggle(exitMenu);
+    if (input.get_action_down(Action::Back)) toggle(exitMenu);
     if (!debug_keys_enabled(engine())) return;
     SaveStore& store = save_store(engine());
     if (input.get_key_down(Key::H)) {

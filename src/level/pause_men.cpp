@@ -4,6 +4,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/ui_widgets.hpp"
+#include "platform/engine/window_focus.hpp"
 #include "platform/reflect/type_registry.hpp"
 #include "state/scene_ops.hpp"
 
@@ -23,6 +24,10 @@ bool PauseMen::keyboard_controls() const {
 void PauseMen::awake() {
     if (keyboard_controls()) show(mobileControlls, false);
     show(startFade, true);
+    // Leaving the window pauses a running level as the pause key does.
+    engine().service<WindowFocus>().lost.subscribe(*this, [this] {
+        if (is_active_and_enabled()) Pause();
+    });
 }
 
 void PauseMen::start() {
@@ -37,7 +42,7 @@ Sequence PauseMen::FadeIn() {
 }
 
 void PauseMen::update() {
-    if (engine().service<Input>().get_key_down(Key::Escape) && started) Pause();
+    if (engine().service<Input>().get_action_down(Action::Pause) && started) Pause();
 }
 
 void PauseMen::Pause() {

@@ -13,6 +13,7 @@ class Text;
 
 // The level's pause menu. Pausing sets the time scale to 0 and is refused
 // during the fade-in at level start; leaving the level restores it to 1.
+// The pause action and the window losing focus pause alike.
 class PauseMen : public Behaviour {
   public:
     Ref<GameObject> PauseMenu;

@@ -65,6 +65,7 @@ void Engine::frame(double dt) {
     Restore<bool> fixed_after(in_fixed_, false);
     if (dt < 0) dt = 0;
     ++frame_count_;
+    timing_.begun = std::chrono::steady_clock::now();
     each_service([](Service& s) { s.frame_begin(); });
 
     // 1. Pending scene load.
@@ -82,6 +83,7 @@ void Engine::frame(double dt) {
 
     // 3. Fixed steps: fixed_update, physics, callbacks.
     phase_ = FramePhase::Physics;
+    const auto physics_begun = std::chrono::steady_clock::now();
     accumulator_ += delta_time_;
     while (accumulator_ + kStepTolerance >= fixed_delta_time_ && fixed_delta_time_ > 0) {
         accumulator_ -= fixed_delta_time_;
@@ -92,6 +94,8 @@ void Engine::frame(double dt) {
         in_fixed_ = false;
     }
     if (accumulator_ < 0) accumulator_ = 0;
+    timing_.physics_seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - physics_begun).count();
 
     // 4. Start for behaviours enabled during the physics step.
     phase_ = FramePhase::LateStart;

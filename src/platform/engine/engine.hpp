@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -69,6 +70,14 @@ class Engine {
     std::uint64_t frame_count() const { return frame_count_; }
     FramePhase phase() const { return phase_; }
     bool in_fixed_step() const { return in_fixed_; }
+
+    // What the frame being run has cost so far in wall-clock time (read by
+    // FrameStats at frame_end; it changes nothing in the frame).
+    struct FrameTiming {
+        std::chrono::steady_clock::time_point begun{};
+        double physics_seconds = 0;  // step 3
+    };
+    const FrameTiming& frame_timing() const { return timing_; }
 
     // --- scenes
     void register_scene(std::string name, SceneBuilder builder);
@@ -212,6 +221,7 @@ class Engine {
     std::uint64_t frame_count_ = 0;
     bool in_fixed_ = false;
     FramePhase phase_ = FramePhase::Between;
+    FrameTiming timing_;
 
     struct SceneEntry {
         SceneBuilder builder;   // a built-in scene, or

@@ -1,6 +1,7 @@
 #include "platform/engine/input.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.hpp"
 
@@ -35,6 +36,142 @@ void Input::frame_begin() {
         acceleration_ = *pending_tilt_;
         pending_tilt_.reset();
     }
+
+    latch_pads();
+    latch_actions();
+}
+
+void Input::latch_pads() {
+    pad_down_.reset();
+    pad_up_.reset();
+    axis_last_ = axis_now_;
+    for (const PadEvent& e : pending_pads_) apply(e);
+    pending_pads_.clear();
+    for (std::size_t a = 0; a < kPadAxisCount; ++a) {
+        float v = 0;
+        for (const Pad& p : pads_) {
+            float pv = p.state.value(static_cast<PadAxis>(a));
+            if (std::abs(pv) > std::abs(v)) v = pv;
+        }
+        axis_now_[a] = v;
+    }
+}
+
+bool Input::pad_button_held(std::size_t button) const {
+    return std::any_of(pads_.begin(), pads_.end(),
+                       [&](const Pad& p) { return p.state.buttons[button]; });
+}
+
+// Edges come from the combined state event by event, so a press and a
+// release reported together give both in one frame, as keys do.
+void Input::apply(const PadEvent& e) {
+    auto pad = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == e.id; });
+    if (e.kind == PadEvent::Connect) {
+        if (pad == pads_.end()) pads_.push_back({e.id, {}});
+        return;
+    }
+    if (pad == pads_.end()) return;
+    const std::bitset<kPadButtonCount> before = pad_held_;
+    switch (e.kind) {
+        case PadEvent::Disconnect:
+            pads_.erase(pad);
+            break;
+        case PadEvent::Press:
+        case PadEvent::Release:
+            if (e.code < kPadButtonCount) pad->state.buttons[e.code] = e.kind == PadEvent::Press;
+            break;
+        case PadEvent::Axis:
+            if (e.code < kPadAxisCount) {
+                const bool trigger = e.code >= static_cast<unsigned char>(PadAxis::LeftTrigger);
+                pad->state.axes[e.code] = std::clamp(e.value, trigger ? 0.0f : -1.0f, 1.0f);
+            }
+            break;
+        case PadEvent::Connect:
+            break;
+    }
+    for (std::size_t b = 0; b < kPadButtonCount; ++b) pad_held_[b] = pad_button_held(b);
+    pad_down_ |= pad_held_ & ~before;
+    pad_up_ |= before & ~pad_held_;
+}
+
+float Input::get_pad_axis(PadAxis axis) const {
+    return axis_now_[static_cast<std::size_t>(axis)];
+}
+
+float Input::control_value(Control c) const {
+    switch (c.kind) {
+        case Control::Kind::Key:
+            return get_key(c.as_key()) ? 1.0f : 0.0f;
+        case Control::Kind::Button:
+            return get_pad_button(c.as_button()) ? 1.0f : 0.0f;
+        case Control::Kind::AxisPlus:
+            return std::max(0.0f, get_pad_axis(c.as_axis()));
+        case Control::Kind::AxisMinus:
+            return std::max(0.0f, -get_pad_axis(c.as_axis()));
+    }
+    return 0;
+}
+
+bool Input::control_held(Control c) const {
+    return c.is_key() ? get_key(c.as_key()) : control_value(c) >= kAxisPressPoint;
+}
+
+bool Input::control_down(Control c) const {
+    switch (c.kind) {
+        case Control::Kind::Key:
+            return get_key_down(c.as_key());
+        case Control::Kind::Button:
+            return get_pad_button_down(c.as_button());
+        default: {
+            const float sign = c.kind == Control::Kind::AxisPlus ? 1.0f : -1.0f;
+            const auto a = static_cast<std::size_t>(c.as_axis());
+            return sign * axis_now_[a] >= kAxisPressPoint && sign * axis_last_[a] < kAxisPressPoint;
+        }
+    }
+}
+
+bool Input::control_up(Control c) const {
+    switch (c.kind) {
+        case Control::Kind::Key:
+            return get_key_up(c.as_key());
+        case Control::Kind::Button:
+            return get_pad_button_up(c.as_button());
+        default: {
+            const float sign = c.kind == Control::Kind::AxisPlus ? 1.0f : -1.0f;
+            const auto a = static_cast<std::size_t>(c.as_axis());
+            return sign * axis_now_[a] < kAxisPressPoint && sign * axis_last_[a] >= kAxisPressPoint;
+        }
+    }
+}
+
+void Input::latch_actions() {
+    for (const ActionInfo& info : all_actions()) {
+        const std::size_t i = action_index(info.action);
+        bool held = false, down = false, up = false;
+        for (Control c : bindings_.controls(info.action)) {
+            held = held || control_held(c);
+            down = down || control_down(c);
+            up = up || control_up(c);
+        }
+        action_held_[i] = held;
+        action_down_[i] = down;
+        action_up_[i] = up;
+    }
+}
+
+float Input::action_value(Action a) const {
+    float v = 0;
+    for (Control c : bindings_.controls(a)) v = std::max(v, control_value(c));
+    return v;
+}
+
+float Input::pad_part(const KeyAxis& a) const {
+    float plus = 0, minus = 0;
+    for (Control c : bindings_.controls(a.positive))
+        if (!c.is_key()) plus = std::max(plus, control_value(c));
+    for (Control c : bindings_.controls(a.negative))
+        if (!c.is_key()) minus = std::max(minus, control_value(c));
+    return plus - minus;
 }
 
 void Input::key_goes_down(Key key) {
@@ -102,14 +239,22 @@ void Input::before_start() {
         // The opposite key pressed: from neutral at once, then onwards.
         if (target != 0 && a.value * target < 0) a.value = 0;
         a.value = move_towards(a.value, target, step);
+        a.pad = pad_part(a);
     }
     router_.deliver(engine_, events_);
+    focus_.update(engine_, *this);
 }
 
+// The keyboard's target: the bound keys only.
 float Input::raw(const KeyAxis& a) const {
+    auto held = [&](Action action) {
+        for (Control c : bindings_.controls(action))
+            if (c.is_key() && get_key(c.as_key())) return true;
+        return false;
+    };
     float r = 0;
-    if (get_key(a.positive) || get_key(a.alt_positive)) r += 1;
-    if (get_key(a.negative) || get_key(a.alt_negative)) r -= 1;
+    if (held(a.positive)) r += 1;
+    if (held(a.negative)) r -= 1;
     return r;
 }
 
@@ -120,7 +265,8 @@ const Input::KeyAxis* Input::axis(std::string_view name) const {
 }
 
 float Input::get_axis(std::string_view name) const {
-    if (const KeyAxis* a = axis(name)) return a->value;
+    if (const KeyAxis* a = axis(name))
+        return std::abs(a->pad) > std::abs(a->value) ? a->pad : a->value;
     if (name == "Mouse X") return mouse_delta_.x * kMouseAxisScale;
     if (name == "Mouse Y") return mouse_delta_.y * kMouseAxisScale;
     if (name == "Mouse ScrollWheel") return wheel_ * kMouseAxisScale;
@@ -128,7 +274,10 @@ float Input::get_axis(std::string_view name) const {
 }
 
 float Input::get_axis_raw(std::string_view name) const {
-    if (const KeyAxis* a = axis(name)) return raw(*a);
+    if (const KeyAxis* a = axis(name)) {
+        float keys = raw(*a);
+        return keys != 0 || a->pad == 0 ? keys : a->pad;
+    }
     return get_axis(name);
 }
 
