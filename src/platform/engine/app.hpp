@@ -66,6 +66,10 @@ class App final : public Service {
     void set_screen_size(int width, int height);
     bool full_screen() const { return full_screen_; }
     void set_full_screen(bool on) { full_screen_ = on; }
+    // Screen pixels per density-independent pixel (1 at 160 dots per inch);
+    // values below 0.5 are raised to it.
+    float screen_density() const { return density_; }
+    void set_screen_density(float density) { density_ = density < 0.5f ? 0.5f : density; }
 
     // --- configuration values (the runner's `config NAME VALUE` and the
     // command line): ad unit ids, store host, "debugKeys", ...
@@ -91,6 +95,7 @@ class App final : public Service {
     std::shared_ptr<Material> sky_;
     int width_ = 1280, height_ = 720;
     bool full_screen_ = false;
+    float density_ = 1;
     std::map<std::string, std::string, std::less<>> config_;
 };
 

@@ -7,7 +7,7 @@
 namespace hp::test {
 namespace {
 
-TEST(Bindings, DefaultsKeepTheGamesKeysAndClashWithNothing) {
+TEST(Bindings, DefaultsAreTheOldKeysAndClashFree) {
     const Bindings b = Bindings::defaults();
     EXPECT_EQ(b.text(Action::Throttle), "W, Up, Pad.RightTrigger");
     EXPECT_EQ(b.text(Action::HandBrake), "Space, Pad.X");
@@ -22,7 +22,7 @@ TEST(Bindings, DefaultsKeepTheGamesKeysAndClashWithNothing) {
     }
 }
 
-TEST(Bindings, AClashIsWithinOneContextAndReplacingTakesTheControlOff) {
+TEST(Bindings, ClashesWithinAContextAndReplace) {
     Bindings b = Bindings::defaults();
     // Escape pauses a level and goes back in the menus: no clash.
     EXPECT_TRUE(b.clashes(Action::Back, Control::key(Key::Escape)).empty());
@@ -41,7 +41,7 @@ TEST(Bindings, AClashIsWithinOneContextAndReplacingTakesTheControlOff) {
     EXPECT_TRUE(developer_key_use(Control::key(Key::R)).empty());
 }
 
-TEST(Bindings, TextReadsBackAndABadNameChangesNothing) {
+TEST(Bindings, TextRoundTripsBadNamesRefused) {
     Bindings b = Bindings::defaults();
     ASSERT_TRUE(b.parse(Action::SteerLeft, "J,Pad.LeftStickLeft , Pad.DpadLeft"));
     EXPECT_EQ(b.text(Action::SteerLeft), "J, Pad.LeftStickLeft, Pad.DpadLeft");

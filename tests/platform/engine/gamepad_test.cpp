@@ -14,7 +14,7 @@ class GamepadTest : public ServicesTest {
     void SetUp() override { input().pad_connected(1); }
 };
 
-TEST(PadDeadZone, SticksRadiallyAndTriggersStretchToTheFullRange) {
+TEST(PadDeadZone, SticksRadialTriggersStretched) {
     struct Case {
         PadAxis axis;
         float x, y, trigger;
@@ -41,7 +41,7 @@ TEST(PadDeadZone, SticksRadiallyAndTriggersStretchToTheFullRange) {
     }
 }
 
-TEST_F(GamepadTest, ButtonsHaveEdgesAtTheNextFrameAndADisconnectLetsGo) {
+TEST_F(GamepadTest, ButtonEdgesAndDisconnect) {
     input().pad_button(1, PadButton::A, true);
     EXPECT_FALSE(input().get_pad_button(PadButton::A));  // not before the frame
     frames(1);
@@ -74,7 +74,7 @@ TEST_F(GamepadTest, ButtonsHaveEdgesAtTheNextFrameAndADisconnectLetsGo) {
     EXPECT_FALSE(input().get_pad_button(PadButton::X));
 }
 
-TEST_F(GamepadTest, StickAndTriggersFeedTheDrivingAxesWithoutSmoothing) {
+TEST_F(GamepadTest, StickAndTriggersFeedTheAxes) {
     input().pad_axis(1, PadAxis::LeftX, -1);
     input().pad_axis(1, PadAxis::RightTrigger, 1);
     frames(1);
@@ -98,7 +98,7 @@ TEST_F(GamepadTest, StickAndTriggersFeedTheDrivingAxesWithoutSmoothing) {
     EXPECT_FLOAT_EQ(input().get_axis_raw("Horizontal"), -1);
 }
 
-TEST_F(GamepadTest, ActionsReadBoundKeysButtonsAndAxisDirections) {
+TEST_F(GamepadTest, ActionsReadKeysButtonsAxes) {
     input().pad_button(1, PadButton::X, true);
     frames(1);
     EXPECT_TRUE(input().get_action_down(Action::HandBrake));
@@ -124,7 +124,7 @@ TEST_F(GamepadTest, ActionsReadBoundKeysButtonsAndAxisDirections) {
     EXPECT_TRUE(input().get_action_up(Action::Throttle));
 }
 
-TEST_F(GamepadTest, RebindingMovesTheKeyboardAxisKeysAtTheNextFrame) {
+TEST_F(GamepadTest, RebindingMovesAxisKeys) {
     Bindings b = Bindings::defaults();
     b.set(Action::SteerRight, {Control::key(Key::L)});
     input().set_bindings(b);

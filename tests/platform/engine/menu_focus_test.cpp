@@ -41,7 +41,7 @@ class MenuFocusTest : public ServicesTest {
     int yes = 0;
 };
 
-TEST_F(MenuFocusTest, DirectionsMoveToTheNearestButtonThatWay) {
+TEST_F(MenuFocusTest, DirectionsPickTheNearest) {
     input().pad_connected(0);
     frames(1);
     EXPECT_EQ(focused(), "TL");  // the first button of what appeared
@@ -58,7 +58,7 @@ TEST_F(MenuFocusTest, DirectionsMoveToTheNearestButtonThatWay) {
     }
 }
 
-TEST_F(MenuFocusTest, ANewPanelsFirstButtonTakesFocusAndConfirmPressesIt) {
+TEST_F(MenuFocusTest, NewPanelTakesFocusConfirmPresses) {
     input().pad_connected(0);
     frames(1);
     panel->set_active(true);
@@ -76,7 +76,7 @@ TEST_F(MenuFocusTest, ANewPanelsFirstButtonTakesFocusAndConfirmPressesIt) {
     EXPECT_EQ(focused(), "none");
 }
 
-TEST_F(MenuFocusTest, WithoutAPadNothingIsFocused) {
+TEST_F(MenuFocusTest, NothingWithoutAPad) {
     input().press(Key::Return);
     frames(2);
     EXPECT_EQ(focused(), "none");

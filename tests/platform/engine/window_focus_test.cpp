@@ -15,7 +15,7 @@ class WindowFocusTest : public ServicesTest {
     WindowFocus& focus() { return engine.service<WindowFocus>(); }
 };
 
-TEST_F(WindowFocusTest, InAMenuTheClockStopsAndRunsAgainAtItsScale) {
+TEST_F(WindowFocusTest, MenuClockStopsAndResumes) {
     engine.set_time_scale(0.5);
     frames(1);
     focus().set_focused(false);
@@ -36,7 +36,7 @@ TEST_F(WindowFocusTest, InAMenuTheClockStopsAndRunsAgainAtItsScale) {
     EXPECT_GT(engine.time(), t);
 }
 
-TEST_F(WindowFocusTest, AGameThatPausesItselfStaysPausedWhenFocusComesBack) {
+TEST_F(WindowFocusTest, SelfPausedGameStaysPaused) {
     int lost = 0, back = 0;
     focus().lost.subscribe([&] {
         ++lost;
@@ -61,7 +61,7 @@ TEST_F(WindowFocusTest, AGameThatPausesItselfStaysPausedWhenFocusComesBack) {
     EXPECT_DOUBLE_EQ(engine.time_scale(), 2);
 }
 
-TEST_F(WindowFocusTest, FrameStatsKeepTheLastFramesAndTheirRate) {
+TEST_F(WindowFocusTest, FrameStatsKeepHistoryAndRate) {
     FrameStats& stats = engine.service<FrameStats>();
     EXPECT_FALSE(stats.shown());
     EXPECT_EQ(stats.frames_per_second(), 0);

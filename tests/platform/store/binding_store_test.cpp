@@ -25,7 +25,7 @@ fs::path fresh_dir() {
     return tmpl;
 }
 
-TEST(BindingStore, ARebindingSurvivesARestartThroughTheStoreFile) {
+TEST(BindingStore, RebindingSurvivesARestart) {
     const fs::path dir = fresh_dir();
     const fs::path file = dir / "save.db";
     Log log;
@@ -68,7 +68,7 @@ TEST(BindingStore, ARebindingSurvivesARestartThroughTheStoreFile) {
     fs::remove_all(dir);
 }
 
-TEST(BindingStore, AValueThatDoesNotReadKeepsTheDefaultWithALogLine) {
+TEST(BindingStore, BadValueKeepsDefaultAndLogs) {
     SaveStore store = SaveStore::memory();
     store.set_string("haulpark.controls.Throttle", "W, Pad.Turbo");
     store.set_string("haulpark.controls.Brake", "");  // unbound on purpose
