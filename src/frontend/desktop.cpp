@@ -10,10 +10,12 @@
 #include "frontend/frame_renderer.hpp"
 #include "frontend/gl_window.hpp"
 #include "frontend/input_bridge.hpp"
+#include "frontend/pad_bridge.hpp"
 #include "frontend/png.hpp"
 #include "frontend/render_quality.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/window_focus.hpp"
 #include "platform/render/frame_snapshot.hpp"
 
 namespace hp::frontend {
@@ -26,6 +28,7 @@ class Desktop {
         : engine_(engine), window_(window) {
         if (o.take_press)
             input_.take_press = [this, f = o.take_press](Vec2 p) { return f(engine_, p); };
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.open_present();
     }
 
     bool run(std::ostream& err, const DesktopOptions& o) {
@@ -83,6 +86,8 @@ class Desktop {
             }
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 engine_.checkpoint(Checkpoint::FocusLost);
+            if (e.type == SDL_WINDOWEVENT) focus_event(e.window.event);
+            if (pads_.handle(e, engine_.service<Input>())) continue;
             if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
                 sync_screen();
@@ -98,6 +103,13 @@ class Desktop {
             input_.handle(e, engine_, snapshot_, sx, sy, dh);
         }
         return true;
+    }
+
+    // Leaving the window (or minimising it) pauses a running level and mutes.
+    void focus_event(Uint8 what) {
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED)
+            engine_.service<WindowFocus>().set_focused(false);
+        if (what == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.service<WindowFocus>().set_focused(true);
     }
 
     void sync_screen() {
@@ -119,6 +131,7 @@ class Desktop {
     FrameRenderer renderer_;
     InputBridge input_;
     std::unique_ptr<AudioOutput> audio_;
+    PadBridge pads_;
     FrameSnapshot snapshot_;
 };
 

@@ -1,0 +1,124 @@
+#include "frontend/pad_bridge.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/input.hpp"
+
+namespace hp::frontend {
+
+std::optional<PadButton> pad_button_of(Uint8 b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return PadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return PadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return PadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DpadRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<PadAxis> pad_axis_of(Uint8 a) {
+    switch (a) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return PadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return PadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return PadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return PadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return PadAxis::LeftTrigger;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return PadAxis::RightTrigger;
+        default:
+            return std::nullopt;
+    }
+}
+
+PadBridge::~PadBridge() {
+    for (auto& [id, gc] : open_)
+        if (gc) SDL_GameControllerClose(gc);
+}
+
+void PadBridge::open_present() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);  // reported as added
+}
+
+void PadBridge::connect(SDL_JoystickID id, Input& input) {
+    if (open_.contains(id)) return;
+    open_[id] = nullptr;
+    input.pad_connected(id);
+}
+
+bool PadBridge::handle(const SDL_Event& e, Input& input) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED: {
+            SDL_GameController* gc = SDL_GameControllerOpen(e.cdevice.which);
+            if (!gc) return true;
+            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
+            if (auto it = open_.find(id); it != open_.end() && it->second) {
+                SDL_GameControllerClose(gc);  // opened already: keep one reference
+                return true;
+            }
+            connect(id, input);
+            open_[id] = gc;
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            auto it = open_.find(e.cdevice.which);
+            if (it == open_.end()) return true;
+            if (it->second) SDL_GameControllerClose(it->second);
+            open_.erase(it);
+            input.pad_disconnected(e.cdevice.which);
+            return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto b = pad_button_of(e.cbutton.button)) {
+                connect(e.cbutton.which, input);
+                input.pad_button(e.cbutton.which, *b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            if (auto a = pad_axis_of(e.caxis.axis)) {
+                connect(e.caxis.which, input);
+                float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
+                // SDL's stick y grows downwards; the engine's grows up.
+                if (*a == PadAxis::LeftY || *a == PadAxis::RightY) v = -v;
+                input.pad_axis(e.caxis.which, *a, v);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace hp::frontend

@@ -1,0 +1,59 @@
+// SDL's game controller events, made by hand, reaching the engine's pad
+// input and through it the driving axes and actions.
+#include "frontend/pad_bridge.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/input.hpp"
+
+namespace hp::frontend {
+namespace {
+
+SDL_Event button(SDL_JoystickID id, Uint8 b, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = id;
+    e.cbutton.button = b;
+    return e;
+}
+
+SDL_Event axis(SDL_JoystickID id, Uint8 a, Sint16 v) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = id;
+    e.caxis.axis = a;
+    e.caxis.value = v;
+    return e;
+}
+
+TEST(PadBridge, ControllerEventsReachTheDrivingInput) {
+    Engine engine;
+    Input& input = engine.service<Input>();
+    PadBridge bridge;
+    EXPECT_TRUE(bridge.handle(axis(3, SDL_CONTROLLER_AXIS_LEFTX, -32768), input));
+    EXPECT_TRUE(bridge.handle(axis(3, SDL_CONTROLLER_AXIS_LEFTY, -32767), input));  // up
+    EXPECT_TRUE(bridge.handle(axis(3, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), input));
+    EXPECT_TRUE(bridge.handle(button(3, SDL_CONTROLLER_BUTTON_X, true), input));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    EXPECT_FALSE(bridge.handle(key, input));
+    engine.frame(0.02);
+    EXPECT_TRUE(input.pad_present());
+    EXPECT_LT(input.get_axis("Horizontal"), -0.7f);  // the stick is pushed diagonally
+    EXPECT_GT(input.get_pad_axis(PadAxis::LeftY), 0.7f);
+    EXPECT_FLOAT_EQ(input.get_axis("Vertical"), 1);
+    EXPECT_TRUE(input.get_action_down(Action::HandBrake));
+
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 3;
+    EXPECT_TRUE(bridge.handle(removed, input));
+    engine.frame(0.02);
+    EXPECT_FALSE(input.pad_present());
+    EXPECT_TRUE(input.get_action_up(Action::HandBrake));
+    EXPECT_FLOAT_EQ(input.get_axis("Vertical"), 0);
+}
+
+}  // namespace
+}  // namespace hp::frontend
