@@ -12,11 +12,24 @@ def _label(name, t="", rect=None):
     return obj(name, components=comps + [text(t)])
 
 
+def _caption(name, t, size=22):
+    """A label over its parent's rectangle, centred: a button's or a tile's name."""
+    return obj(name, components=[dict(text(t), alignment="MiddleCenter", fontSize=size)])
+
+
 def _btn(name, rect, *calls, children=None, caption=None, active=True):
     return obj(name, active=active, components=[
         {"type": "RectTransform", "rect": rect},
         {"type": "Image", "sprite": asset("button_" + name.lower())},
-        button(*calls)], children=[_label("Label", caption or name)] + (children or []))
+        button(*calls)], children=[_caption("Label", caption or name)] + (children or []))
+
+
+def _backdrop(box):
+    """A dialog's dimmed screen and its box, drawn under its controls."""
+    return [obj("Dim", components=[{"type": "RectTransform", "rect": [0, 0, 1280, 720]},
+                                   {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+            obj("Box", components=[{"type": "RectTransform", "rect": box},
+                                   {"type": "Image", "color": [0.93, 0.93, 0.9, 1]}])]
 
 
 def _grid(k, cols, x0, y0, w, h, gap=10):
@@ -38,11 +51,14 @@ def giris():
             {"type": "RectTransform", "rect": r}, {"type": "Image", "sprite": asset("level_tile")},
             button(call(sel, "LevelSelect.SelectLevel", k),
                    call("Utility", "MainUtility.SetTrue", ref(sel + "/Dialog")))],
-            children=[_label("Number", str(k + 1))]))
+            children=[_caption("Number", str(k + 1), 28)]))
     locks = [obj("Lock%d" % k, components=[{"type": "RectTransform", "rect": _grid(k, 10, 80, 520, 100, 80)},
                                            {"type": "Image", "sprite": asset("lock")}]) for k in range(n)]
     stars = [obj("S%d_%d" % (s, k), active=False) for s in (1, 2, 3) for k in range(n)]
-    times = [_label("Time%d" % k, "00:00") for k in range(n)]
+    # Each tile's best time along its foot.
+    times = [obj("Time%d" % k, components=[
+        {"type": "RectTransform", "rect": _grid(k, 10, 80, 520, 100, 80)[:2] + [100, 24]},
+        dict(text("00:00"), alignment="MiddleCenter", fontSize=14)]) for k in range(n)]
     level_select = obj("LevelSelect", active=False, components=[
         {"type": "LevelSelect",
          "Locks": [ref(sel + "/Locks/Lock%d" % k) for k in range(n)],
@@ -132,10 +148,11 @@ def giris():
             obj("Ads", components=[{"type": "RectTransform", "rect": [340, 0, 600, 50]},
                                    {"type": "Image", "sprite": asset("ad_banner")}]),
             main, level_select, settings,
-            obj("RatePanel", active=False, children=[
+            obj("RatePanel", active=False, children=_backdrop([460, 270, 420, 200]) + [
+                _label("Question", "Enjoying haulpark? Rate it in the store.", [480, 400, 380, 50]),
                 _btn("RateNow", [500, 300, 160, 60], call("Rating", "ratesistem.ratekaydet"), call("Menu", "giris.rate")),
                 _btn("Later", [680, 300, 160, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/RatePanel")))]),
-            obj("ExitMenu", active=False, children=[
+            obj("ExitMenu", active=False, children=_backdrop([460, 270, 360, 200]) + [
                 _label("Question", "Leave the game?", [480, 400, 320, 50]),
                 _btn("Yes", [480, 300, 140, 60], call("Utility", "MainUtility.Exit")),
                 _btn("No", [660, 300, 140, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/ExitMenu")))]),
@@ -314,7 +331,7 @@ def garage():
                 _btn("Upgrade", [40, 220, 200, 60], call("Upgrades", "UpgradeSystem.OpenUpgrade")),
                 _btn("Home", [40, 640, 120, 60], call("Selector", "VehicleSelect.hoems")),
                 _btn("GoCustomize", [40, 140, 200, 60], call("Selector", "VehicleSelect.GoToCustomize", ref("Canvas/Controls")),
-                     caption="Customize")]),
+                     caption="Workshop")]),
             obj("SelectButtons", children=[
                 _btn("Next", [1180, 360, 80, 80], call("Selector", "VehicleSelect.NextCar"), caption=">"),
                 _btn("Prev", [20, 360, 80, 80], call("Selector", "VehicleSelect.PrevCar"), caption="<")]),

@@ -138,6 +138,7 @@ void UiRenderer::sprite_tile(const UiDraw& d, const Rect& r) {
     Rect face{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
     Color dark{0.12f + c.r * 0.25f, 0.12f + c.g * 0.25f, 0.14f + c.b * 0.25f, c.a * 0.6f};
     quad(face, dark, std::max(radius - 3, 0.0f));
+    if (d.labelled) return;  // its own label says what it is
     std::string caption(d.sprite);
     std::replace(caption.begin(), caption.end(), '_', ' ');
     int size = std::clamp(static_cast<int>(std::min(face.width / 6, face.height / 3)), 9, 22);

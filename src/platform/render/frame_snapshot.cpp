@@ -135,8 +135,33 @@ class SnapshotBuilder {
         }
     }
 
+    // A widget without a RectTransform of its own lays out over its nearest
+    // parent's (a label or a lock picture stretched over its button).
+    static const RectTransform* layout_of(const GameObject& o) {
+        for (const GameObject* p = &o; p; p = p->parent())
+            if (const auto* rt = p->get_component<RectTransform>()) return rt;
+        return nullptr;
+    }
+
+    // Whether an image has a label of its own: a Text on it, or on a child
+    // laid out over it (no rectangle of its own).
+    static bool labelled(const GameObject& o) {
+        auto has_text = [](const GameObject& g) {
+            for (auto* t : g.get_components<Text>())
+                if (t->enabled() && !t->text.empty()) return true;
+            return false;
+        };
+        if (has_text(o)) return true;
+        for (const Transform* c : o.transform().children())
+            if (const GameObject& child = c->game_object(); child.active_in_hierarchy() &&
+                                                            !child.get_component<RectTransform>() &&
+                                                            has_text(child))
+                return true;
+        return false;
+    }
+
     void take_widgets(const GameObject& o) {
-        const RectTransform* rt = o.get_component<RectTransform>();
+        const RectTransform* rt = layout_of(o);
         if (!rt || !rt->enabled()) return;
         const Rect& rect = rt->rect;
         const Button* button = o.get_component<Button>();
@@ -147,6 +172,7 @@ class SnapshotBuilder {
             d.rect = rect;
             d.color = button_tint(button, img->color, o);
             if (img->sprite) d.sprite = img->sprite->name;
+            d.labelled = labelled(o);
             d.fill = img->fill_amount();
             d.interactable = !button || button->interactable;
             out_.ui.push_back(std::move(d));

@@ -74,9 +74,10 @@ struct UiDraw {
     Kind kind = Kind::Image;
     Rect rect{};  // screen pixels, origin lower left
     Color color{};
-    std::string sprite;  // Image: the sprite's name, empty for a plain colour
-    float fill = 1;      // Image: fill amount; Slider: the value in 0..1 of its range
-    std::string text;    // Text, InputField
+    std::string sprite;     // Image: the sprite's name, empty for a plain colour
+    bool labelled = false;  // Image: a Text on it or a child says what it is
+    float fill = 1;         // Image: fill amount; Slider: the value in 0..1 of its range
+    std::string text;       // Text, InputField
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool interactable = true;

@@ -199,3 +199,38 @@ TEST_F(Snapshot, SkyComesFromTheScenesSkyMaterial) {
 
 }  // namespace
 }  // namespace hp::test
+
+namespace hp::test {
+namespace {
+
+// A label or picture without a rectangle of its own lays out over its
+// parent's; an image with such a label (or a Text of its own) says it is
+// labelled, so the front end draws no sprite-name caption on it.
+TEST(SnapshotLayout, ChildrenWithoutARectLayOutOverTheirParent) {
+    auto engine = make_engine({default_content_dir(), true});
+    const std::string name = register_scene_text(*engine, R"({ "scene": "Tiles", "objects": [
+      { "name": "Canvas", "children": [
+        { "name": "Named", "components": [
+            { "type": "RectTransform", "rect": [10, 20, 100, 80] },
+            { "type": "Image", "sprite": { "asset": "level_tile" } } ],
+          "children": [ { "name": "Number", "components": [ { "type": "Text", "text": "7" } ] } ] },
+        { "name": "Bare", "components": [
+            { "type": "RectTransform", "rect": [200, 20, 100, 80] },
+            { "type": "Image", "sprite": { "asset": "lock" } } ],
+          "children": [ { "name": "Elsewhere", "components": [
+            { "type": "RectTransform", "rect": [200, 0, 100, 20] },
+            { "type": "Text", "text": "00:00" } ] } ] } ] } ] })",
+                                                 "tiles.json");
+    engine->load_scene(name);
+    engine->frame(0.02);
+    const FrameSnapshot snap = take_snapshot(*engine);
+    ASSERT_EQ(snap.ui.size(), 4u);
+    EXPECT_TRUE(snap.ui[0].labelled);                     // its child lies over it
+    EXPECT_EQ(snap.ui[1].rect, (Rect{10, 20, 100, 80}));  // the parent's rectangle
+    EXPECT_EQ(snap.ui[1].text, "7");
+    EXPECT_FALSE(snap.ui[2].labelled);  // its child has a place of its own
+    EXPECT_EQ(snap.ui[3].rect, (Rect{200, 0, 100, 20}));
+}
+
+}  // namespace
+}  // namespace hp::test
