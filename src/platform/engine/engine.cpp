@@ -184,14 +184,12 @@ void Engine::load_scene(std::string_view name) {
 }
 
 void Engine::load_scene_now(std::string_view name) {
-    if (loading_depth_ > 0) {
-        log_.write("scene load during a scene load deferred to the next frame: " +
-                   std::string(name));
-        load_scene(name);
-        return;
-    }
-    if (phase_ != FramePhase::Between && phase_ != FramePhase::SceneLoad) {
-        log_.write("scene load during a frame deferred to the next frame: " + std::string(name));
+    // Loading at once now would free what is still being walked: wait for step 1.
+    const bool in_frame = phase_ != FramePhase::Between && phase_ != FramePhase::SceneLoad;
+    if (loading_depth_ > 0 || in_frame) {
+        log_.write(std::string("scene load during a ") +
+                   (loading_depth_ > 0 ? "scene load" : "frame") +
+                   " deferred to the next frame: " + std::string(name));
         load_scene(name);
         return;
     }

@@ -147,47 +147,30 @@ Bare<A> arg_from(const Value& v, std::size_t index) {
     }
 }
 
-// How a Value suits a parameter of type A: what arg_from takes without
-// throwing, and whether it is already of the parameter's own kind.
+// How a Value suits a parameter of type A: whatever arg_from takes converts,
+// and a value already of the parameter's own kind fits exactly.
 template <class A>
 ArgFit arg_fit(const Value& v) {
     using T = Bare<A>;
-    auto is = [&](auto* p) { return p != nullptr; };
-    if constexpr (std::is_same_v<T, bool>) {
-        if (is(std::get_if<bool>(&v))) return ArgFit::Exact;
-        return is(std::get_if<double>(&v)) ? ArgFit::Converts : ArgFit::None;
-    } else if constexpr (std::is_enum_v<T>) {
-        if (is(std::get_if<double>(&v))) return ArgFit::Exact;
-        if (auto* s = std::get_if<std::string>(&v))
-            return enum_info<T>().value_of(*s) ? ArgFit::Exact : ArgFit::None;
+    try {
+        (void)arg_from<A>(v, 0);
+    } catch (const FieldError&) {
         return ArgFit::None;
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        if (is(std::get_if<double>(&v))) return ArgFit::Exact;
-        if (is(std::get_if<bool>(&v))) return ArgFit::Converts;
-        if (auto* s = std::get_if<std::string>(&v)) {
-            try {
-                std::size_t used = 0;
-                (void)std::stod(*s, &used);
-                return ArgFit::Converts;
-            } catch (...) {
-                return ArgFit::None;
-            }
-        }
-        return ArgFit::None;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (is(std::get_if<std::string>(&v))) return ArgFit::Exact;
-        return std::holds_alternative<double>(v) || std::holds_alternative<bool>(v)
-                   ? ArgFit::Converts
-                   : ArgFit::None;
-    } else if constexpr (std::is_same_v<T, std::string_view>) {
-        return is(std::get_if<std::string>(&v)) ? ArgFit::Exact : ArgFit::None;
-    } else if constexpr (std::is_same_v<T, Vec3>) {
-        return is(std::get_if<Vec3>(&v)) ? ArgFit::Exact : ArgFit::None;
-    } else {
-        // Objects and components: an object or nothing.
-        if (is(std::get_if<Ref<GameObject>>(&v))) return ArgFit::Exact;
-        return std::holds_alternative<std::monostate>(v) ? ArgFit::Converts : ArgFit::None;
     }
+    bool exact = false;
+    if constexpr (std::is_same_v<T, bool>)
+        exact = std::holds_alternative<bool>(v);
+    else if constexpr (std::is_enum_v<T>)
+        exact = true;  // a number, or a member's name
+    else if constexpr (std::is_arithmetic_v<T>)
+        exact = std::holds_alternative<double>(v);
+    else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>)
+        exact = std::holds_alternative<std::string>(v);
+    else if constexpr (std::is_same_v<T, Vec3>)
+        exact = std::holds_alternative<Vec3>(v);
+    else
+        exact = std::holds_alternative<Ref<GameObject>>(v);  // objects and components
+    return exact ? ArgFit::Exact : ArgFit::Converts;
 }
 
 template <class... A>

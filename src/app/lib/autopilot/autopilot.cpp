@@ -4,9 +4,12 @@
 
 #include "driving/input_system.hpp"
 #include "driving/vehicle_controller2017.hpp"
+#include "level/trigger_front_back.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/population/pedestrian_agent.hpp"
+#include "platform/population/route_vehicle.hpp"
 #include "platform/vehicles/trailer.hpp"
 #include "platform/vehicles/vehicle_controller.hpp"
 
@@ -17,11 +20,6 @@ constexpr double kOffPathReplan = 1.2;  // metres off the path before planning a
 constexpr double kReplanEvery = 2.0;    // seconds between two plans at the most
 constexpr double kStuckFor = 1.5;       // seconds pushing without moving before planning again
 constexpr double kAwaitPlace = 15;      // seconds a coupled trailer waits for its place to show
-
-double heading_of(const Transform& t) {
-    const Vec3 f = t.forward();
-    return std::atan2(f.x, f.z);
-}
 }  // namespace
 
 Autopilot::Autopilot(Engine& engine, LevelGeometry level, PathTracker tracker, PlanOptions options,
@@ -95,6 +93,12 @@ void Autopilot::drive(double dt) {
         last_ = {0, 0, true};
         apply(last_);
         waited_ += dt;
+        // The whole level is read again only once a place has shown.
+        if (!coupled() || !engine_.find_object_of_type<TriggerFrontBack>()) {
+            if (waited_ > kAwaitPlace)
+                trouble_ = "the parking place did not show after the trailer was coupled";
+            return;
+        }
         std::string why;
         auto level = read_level(engine_, why);
         if (level && level->goal && level->coupled && std::fabs(speed()) < 0.05) {
@@ -134,17 +138,23 @@ bool Autopilot::traffic_ahead() const {
     const TruckModel& m = level_.model;
     const double front_end = dir > 0 ? m.body_ahead + m.half_length : m.half_length - m.body_ahead;
     const double reach = 3.0 + 2.0 * std::fabs(speed());
-    for (Collider* c : engine_.find_objects_of_type<Collider>()) {
-        if (c->isTrigger) continue;
-        GameObject* agent = traffic_agent_of(c->game_object());
-        if (!agent || agent == level_.truck) continue;
-        const Vec3 p = c->game_object().transform().position();
-        const double dx = p.x - r.x, dz = p.z - r.z;
-        const double ahead = dir * (dx * r.fx() + dz * r.fz());
-        const double across = dx * r.fz() - dz * r.fx();
-        if (ahead > 0 && ahead < front_end + reach && std::fabs(across) < m.half_width + 1.0)
-            return true;
-    }
+    auto in_the_way = [&](const GameObject& agent) {
+        if (&agent == level_.truck) return false;
+        for (const Collider* c : agent.get_components_in_children<Collider>()) {
+            if (c->isTrigger) continue;
+            const Vec3 p = c->game_object().transform().position();
+            const double dx = p.x - r.x, dz = p.z - r.z;
+            const double ahead = dir * (dx * r.fx() + dz * r.fz());
+            const double across = dx * r.fz() - dz * r.fx();
+            if (ahead > 0 && ahead < front_end + reach && std::fabs(across) < m.half_width + 1.0)
+                return true;
+        }
+        return false;
+    };
+    for (const PedestrianAgent* a : engine_.find_objects_of_type<PedestrianAgent>())
+        if (in_the_way(a->game_object())) return true;
+    for (const RouteVehicle* v : engine_.find_objects_of_type<RouteVehicle>())
+        if (in_the_way(v->game_object())) return true;
     return false;
 }
 

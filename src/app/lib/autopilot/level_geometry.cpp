@@ -23,23 +23,25 @@ namespace {
 constexpr double kGroundTop = 0.2;
 constexpr double kTruckTop = 4.0;
 
-double heading_of(const Transform& t) {
-    Vec3 f = t.forward();
-    return std::atan2(f.x, f.z);
-}
-
 bool inside(const GameObject& o, const GameObject& root) {
     for (const GameObject* p = &o; p; p = p->parent())
         if (p == &root) return true;
     return false;
 }
 
-}  // namespace
-
+// The walker, cyclist or car (of the population package) an object belongs
+// to, if any: things that move on their own are waited for, not planned round.
 GameObject* traffic_agent_of(GameObject& o) {
     for (GameObject* p = &o; p; p = p->parent())
         if (p->get_component<PedestrianAgent>() || p->get_component<RouteVehicle>()) return p;
     return nullptr;
+}
+
+}  // namespace
+
+double heading_of(const Transform& t) {
+    const Vec3 f = t.forward();
+    return std::atan2(f.x, f.z);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 namespace hp {
 class Engine;
 class GameObject;
+class Transform;
 }  // namespace hp
 
 namespace hp::autopilot {
@@ -33,8 +34,7 @@ struct LevelGeometry {
 // has no truck, or neither a parking place nor a trailer to fetch.
 std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem);
 
-// The walker, cyclist or car (of the population package) an object belongs
-// to, if any: things that move on their own and are waited for, not planned round.
-GameObject* traffic_agent_of(GameObject& object);
+// The heading (plane.hpp's sense) an object faces.
+double heading_of(const Transform& transform);
 
 }  // namespace hp::autopilot

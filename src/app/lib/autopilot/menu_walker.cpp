@@ -43,6 +43,23 @@ Button* MenuWalker::find(std::string_view call, bool clickable_only) const {
     return nullptr;
 }
 
+bool MenuWalker::press_scene_load(std::initializer_list<std::string_view> avoid) {
+    const std::string here = "\"" + engine_.active_scene_name() + "\"";
+    for (Button* b : engine_.find_objects_of_type<Button>()) {
+        if (!b->can_click()) continue;
+        for (const auto& c : b->onClick.calls) {
+            const std::string& d = c.description;
+            if (d.find("MainMenu.LoadLevel(") == std::string::npos ||
+                d.find(here) != std::string::npos ||
+                std::any_of(avoid.begin(), avoid.end(),
+                            [&](std::string_view a) { return d.find(a) != std::string::npos; }))
+                continue;
+            return b->click();
+        }
+    }
+    return false;
+}
+
 void MenuWalker::settle(int frames) {
     for (int i = 0; i < frames || engine_.scene_load_pending(); ++i) {
         engine_.frame(kDt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class MenuWalker {
     // (a player opening the panel it is on). Returns the pressed call's
     // description.
     std::optional<std::string> press(std::string_view call);
+    // Presses a clickable button that loads a scene (`MainMenu.LoadLevel`)
+    // other than this one and those named in `avoid`; false when there is none.
+    bool press_scene_load(std::initializer_list<std::string_view> avoid);
     // Runs frames until no scene load is pending and `frames` have passed.
     void settle(int frames = 10);
 

@@ -12,7 +12,6 @@
 #include "content/engine_setup.hpp"
 #include "level/parking_manager.hpp"
 #include "platform/engine/app.hpp"
-#include "platform/engine/ui_widgets.hpp"
 #include "platform/reflect/field_context.hpp"
 #include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/scene_file.hpp"
@@ -166,21 +165,8 @@ std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream
         }
         // Not on this screen: go on to a scene the menus lead to, away from
         // the garage and the shop.
-        bool moved = false;
-        for (Button* b : engine.find_objects_of_type<Button>()) {
-            if (!b->can_click()) continue;
-            for (const auto& c : b->onClick.calls) {
-                const auto& d = c.description;
-                if (d.find("MainMenu.LoadLevel(") == std::string::npos ||
-                    d.find("Garage") != std::string::npos || d.find("Shop") != std::string::npos ||
-                    d.find("\"" + engine.active_scene_name() + "\"") != std::string::npos)
-                    continue;
-                moved = b->click();
-                break;
-            }
-            if (moved) break;
-        }
-        if (!moved) return "found no level select in " + engine.active_scene_name();
+        if (!walker.press_scene_load({"Garage", "Shop"}))
+            return "found no level select in " + engine.active_scene_name();
         walker.settle(kSettleFrames);
     }
     if (engine.find_object_of_type<ParkingManager>()) return std::nullopt;
