@@ -1,6 +1,7 @@
 // Random and mutated script lines must end in a clean error or run; never a
 // crash or a hang.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -117,7 +118,8 @@ TEST(RunnerFuzz, RandomLinesEndCleanly) {
 }
 
 TEST(Runner, ReportsFileLineAndWhatWasSeen) {
-    auto dir = std::filesystem::temp_directory_path() / "hp_runner_test";
+    auto dir =
+        std::filesystem::temp_directory_path() / ("hp_runner_test." + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto write = [&](const char* name, const char* text) {
         auto p = dir / name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <charconv>
@@ -31,7 +32,8 @@ ToolRun tool(const std::filesystem::path& save, std::vector<std::string> args) {
 }
 
 TEST(StoreTool, SetsListsGetsAndErases) {
-    auto dir = std::filesystem::temp_directory_path() / "hp_store_tool_test";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("hp_store_tool_test." + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     auto save = dir / "save.db";
     EXPECT_EQ(tool(save, {"set", "int", "Coins", "1400"}).code, 0);
@@ -52,7 +54,8 @@ TEST(StoreTool, SetsListsGetsAndErases) {
 }
 
 TEST(StoreTool, RefusesBadValuesWithUsage) {
-    auto dir = std::filesystem::temp_directory_path() / "hp_store_tool_bad";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("hp_store_tool_bad." + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     auto save = dir / "save.db";
     for (std::vector<std::string> args :

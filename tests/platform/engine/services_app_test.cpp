@@ -2,6 +2,7 @@
 // identifier, quality levels, the sky and the screen.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,7 +22,7 @@ class AppTest : public ServicesTest {
 
 TEST_F(AppTest, WebAddressesAreRecordedAndLoggedButNeverRun) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / "hp_open_url";
+    fs::path dir = fs::path(::testing::TempDir()) / ("hp_open_url." + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::path marker = dir / "ran";
     fs::remove(marker);
