@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -129,6 +130,34 @@ TEST(StoreTool, ASaveThatDidNotReachTheFileIsAFailure) {
     EXPECT_NE(r.err.find("locked by another program"), std::string::npos) << r.err;
     sqlite3_close(raw);
     EXPECT_EQ(tool(save, {"get", "Coins"}).out, "int\t5\n");
+}
+
+TEST(StoreTool, ReadingASaveOfAnotherKindLeavesItWhereItIs) {
+    TempDir tmp;
+    const auto save = tmp.path() / "save.db";
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE notes(text); INSERT INTO notes VALUES('mine');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    auto bytes = [&] {
+        std::ifstream in(save, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    for (std::vector<std::string> args : {std::vector<std::string>{"list"}, {"get", "Coins"}}) {
+        ToolRun r = tool(save, args);
+        EXPECT_EQ(r.code, 1) << args[0];
+        EXPECT_NE(r.err.find("cannot read the save"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("left as it is"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << args[0];
+    }
+    EXPECT_EQ(bytes(), before);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"save.db"});
 }
 
 }  // namespace

@@ -423,6 +423,26 @@ SqliteBackend::OpenResult SqliteBackend::open(const std::filesystem::path& path,
             "fresh file " + path.string() + ": " + second.problem.reason};
 }
 
+SqliteBackend::ReadResult SqliteBackend::read(const std::filesystem::path& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    DbPtr db(raw);
+    if (rc != SQLITE_OK) return {{}, false, sqlite_problem(db.get(), rc, "open", path).reason};
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    ReadResult result;
+    bool fresh = false;
+    if (Problem p = check_and_load(db.get(), path, result.entries, fresh);
+        p.verdict != Verdict::Ok) {
+        return {{}, false, std::move(p.reason)};
+    }
+    std::sort(result.entries.begin(), result.entries.end(),
+              [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
+    result.ok = true;
+    return result;
+}
+
 SqliteBackend::SqliteBackend(std::filesystem::path path, DbPtr db)
     : path_(std::move(path)), db_(std::move(db)) {}
 

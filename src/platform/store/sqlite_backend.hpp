@@ -35,6 +35,16 @@ class SqliteBackend final : public StoreBackend {
     // the open fails. `log` must outlive the backend.
     static OpenResult open(const std::filesystem::path& path, Log& log);
 
+    struct ReadResult {
+        std::vector<StoreEntry> entries;  // sorted by key
+        bool ok = false;
+        std::string error;  // why the file could not be read, when !ok
+    };
+    // Reads every entry of an existing save without writing, creating or
+    // moving anything: for tools that only look. A file that is not a valid
+    // save is reported, never set aside.
+    static ReadResult read(const std::filesystem::path& path);
+
     ~SqliteBackend() override;
     SqliteBackend(const SqliteBackend&) = delete;
     SqliteBackend& operator=(const SqliteBackend&) = delete;

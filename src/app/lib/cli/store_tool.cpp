@@ -11,6 +11,7 @@
 #include "app/lib/cli/save_probe.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/store/save_store.hpp"
+#include "platform/store/sqlite_backend.hpp"
 
 namespace hp::cli {
 
@@ -128,32 +129,32 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
             return 0;
         }
     }
+    if (reading) {
+        // Read-only: a save that cannot be read is reported and left where it is.
+        SqliteBackend::ReadResult read = SqliteBackend::read(save);
+        if (!read.ok) {
+            err << "store " << cmd << ": cannot read the save at " << save.string() << " ("
+                << read.error << "); it is left as it is\n";
+            return 1;
+        }
+        if (cmd == "list") {
+            if (read.entries.empty())
+                err << "store list: the save at " << save.string() << " holds no keys\n";
+            for (const auto& [key, v] : read.entries)
+                out << key << "\t" << kind_name(kind_of(v)) << "\t" << show(v) << "\n";
+            return 0;
+        }
+        for (const auto& [key, v] : read.entries) {
+            if (key != args[1]) continue;
+            out << kind_name(kind_of(v)) << "\t" << show(v) << "\n";
+            return 0;
+        }
+        out << "absent\n";
+        return 1;
+    }
     Log log;
     log.set_sink([&](std::string_view l) { err << l << "\n"; });
     SaveStore store = SaveStore::open_file(save, log);
-    // A save that is there but cannot be read is no empty save.
-    if ((cmd == "list" || cmd == "get") && store.waiting_for_file()) {
-        err << "store " << cmd << ": cannot read the save at " << save.string() << "\n";
-        return 1;
-    }
-    if (cmd == "list" && args.size() == 1) {
-        if (store.keys().empty())
-            err << "store list: the save at " << save.string() << " holds no keys\n";
-        for (const auto& key : store.keys()) {
-            auto v = store.get(key);
-            if (v) out << key << "\t" << kind_name(kind_of(*v)) << "\t" << show(*v) << "\n";
-        }
-        return 0;
-    }
-    if (cmd == "get" && args.size() == 2) {
-        auto v = store.get(args[1]);
-        if (!v) {
-            out << "absent\n";
-            return 1;
-        }
-        out << kind_name(kind_of(*v)) << "\t" << show(*v) << "\n";
-        return 0;
-    }
     if (cmd == "set" && args.size() == 4) {
         store.set(args[2], *value);
         return save_or_fail(store, cmd, err);
