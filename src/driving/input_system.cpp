@@ -5,6 +5,7 @@
 #include "driving/camera_manager.hpp"
 #include "driving/steering_wheel.hpp"
 #include "driving/vehicle_controller2017.hpp"
+#include "platform/engine/control_scheme.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/ui_widgets.hpp"
@@ -26,7 +27,24 @@ constexpr int kTiltScheme = 3;
 
 constexpr float kSteerRate = 10;  // on-screen steering buttons, per second
 
+InputType input_type_of(ControlScheme::Device d) {
+    return d == ControlScheme::Device::Touch ? InputType::Mobile : InputType::Keyboard;
+}
+
 }  // namespace
+
+void InputSystem::awake() {
+    follow_device_scheme();
+}
+
+void InputSystem::follow_device_scheme() {
+    ControlScheme& scheme = engine().service<ControlScheme>();
+    if (auto d = scheme.device()) controllType = input_type_of(*d);
+    if (following_scheme_) return;
+    following_scheme_ = true;
+    scheme.changed.subscribe(*this,
+                             [this](ControlScheme::Device d) { controllType = input_type_of(d); });
+}
 
 void InputSystem::start() {
     start_sequence(Begin());

@@ -25,6 +25,10 @@ class VehicleController2017;
 // package's controller on the same object: throttle, hand brake as the
 // brake, steering). It also sounds the horn and switches cameras. The
 // pause menu reads `controllType`.
+//
+// When the front end reports how the player drives (ControlScheme), that
+// scheme replaces the scene's `controllType` from the start and follows each
+// change; in a headless run nothing reports one and the scene's stands.
 class InputSystem : public Behaviour {
   public:
     // The horn is found by its registered type name, so that the input needs
@@ -53,8 +57,12 @@ class InputSystem : public Behaviour {
     Ref<Behaviour> hornComponent;
     Ref<CameraManager> camManager;
 
+    void awake() override;
     void start() override;
     void update() override;
+
+    // Takes the device's scheme now, and its changes from now on (once).
+    void follow_device_scheme();
 
     void Throttle();
     void ThrottleRelease();
@@ -66,6 +74,7 @@ class InputSystem : public Behaviour {
     static void reflect(TypeBuilder<InputSystem>& t);
 
   private:
+    bool following_scheme_ = false;
     Sequence Begin();
     void ReadKeyboard();
     void Horn(std::string_view operation);

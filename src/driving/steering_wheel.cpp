@@ -27,7 +27,7 @@ void SteeringWheel::start() {
     trigger.pointer_down.subscribe(*this, [this](Vec2 p) { PressEvent(p); });
     trigger.drag.subscribe(*this, [this](Vec2 p, Vec2) { DragEvent(p); });
     trigger.pointer_up.subscribe(*this, [this](Vec2 p) { ReleaseEvent(p); });
-    if (rectT) centerPoint = rectT->rect.center();
+    if (rectT) centerPoint = screen_rect(*rectT).center();
 }
 
 void SteeringWheel::update() {

@@ -14,6 +14,7 @@
 #include "frontend/png.hpp"
 #include "frontend/render_quality.hpp"
 #include "platform/engine/app.hpp"
+#include "platform/engine/control_scheme.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/window_focus.hpp"
 #include "platform/render/frame_snapshot.hpp"
@@ -25,7 +26,7 @@ namespace {
 class Desktop {
   public:
     Desktop(Engine& engine, GlWindow& window, const DesktopOptions& o)
-        : engine_(engine), window_(window) {
+        : engine_(engine), window_(window), scheme_(o.controls) {
         if (o.take_press)
             input_.take_press = [this, f = o.take_press](Vec2 p) { return f(engine_, p); };
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.open_present();
@@ -39,6 +40,7 @@ class Desktop {
         if (!audio_) err << "no sound (" << why << "); playing silently\n";
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        engine_.service<ControlScheme>().report(scheme_.device());
         bool full = app.full_screen();
         window_.set_full_screen(full);
         for (long long n = 0; o.maxFrames < 0 || n < o.maxFrames; ++n) {
@@ -87,6 +89,7 @@ class Desktop {
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 engine_.checkpoint(Checkpoint::FocusLost);
             if (e.type == SDL_WINDOWEVENT) focus_event(e.window.event);
+            choose_scheme(e);
             if (pads_.handle(e, engine_.service<Input>())) continue;
             if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
@@ -103,6 +106,12 @@ class Desktop {
             input_.handle(e, engine_, snapshot_, sx, sy, dh);
         }
         return true;
+    }
+
+    // Keys typed into a text box are no driving.
+    void choose_scheme(const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN && input_.focused()) return;
+        if (scheme_.see(e)) engine_.service<ControlScheme>().report(scheme_.device());
     }
 
     // Leaving the window (or minimising it) pauses a running level and mutes.
@@ -132,6 +141,7 @@ class Desktop {
     InputBridge input_;
     std::unique_ptr<AudioOutput> audio_;
     PadBridge pads_;
+    SchemeChooser scheme_;
     FrameSnapshot snapshot_;
 };
 

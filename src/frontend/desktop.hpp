@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "frontend/scheme_chooser.hpp"
 #include "platform/render/frame_snapshot.hpp"
 
 namespace hp {
@@ -28,6 +29,8 @@ struct DesktopOptions {
     // Offered every press (engine screen pixels) before the game sees it;
     // true when the caller took it.
     std::function<bool(Engine&, Vec2)> take_press;
+    // The player's control-scheme setting (see SchemeChooser).
+    SchemeSetting controls = SchemeSetting::Auto;
 };
 
 // Runs the engine in a window until it is closed or the game quits: each

@@ -1,6 +1,7 @@
 #include "level/pause_men.hpp"
 
 #include "driving/input_system.hpp"
+#include "platform/engine/control_scheme.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/ui_widgets.hpp"
@@ -22,7 +23,18 @@ bool PauseMen::keyboard_controls() const {
 }
 
 void PauseMen::awake() {
+    // The input component may wake after this one: let it take the device's
+    // scheme first.
+    if (auto* input = game_object().get_component<InputSystem>()) input->follow_device_scheme();
     if (keyboard_controls()) show(mobileControlls, false);
+    // The player switching between keys and touch mid-level shows or hides
+    // the on-screen controls at once, unless the pause panel is up (Resume
+    // then decides, as always).
+    engine().service<ControlScheme>().changed.subscribe(*this, [this](ControlScheme::Device d) {
+        if (!game_object().get_component<InputSystem>()) return;
+        if (PauseMenu && PauseMenu->active_self()) return;
+        show(mobileControlls, d == ControlScheme::Device::Touch);
+    });
     show(startFade, true);
     // Leaving the window pauses a running level as the pause key does.
     engine().service<WindowFocus>().lost.subscribe(*this, [this] {

@@ -35,12 +35,12 @@ std::vector<Button*> MenuFocus::candidates(const Engine& engine) {
 }
 
 Button* MenuFocus::nearest(const std::vector<Button*>& candidates, const Button& from, Vec2 dir) {
-    const Vec2 origin = rect_of(from) ? rect_of(from)->rect.center() : Vec2{};
+    const Vec2 origin = rect_of(from) ? screen_rect(*rect_of(from)).center() : Vec2{};
     Button* best = nullptr;
     float best_score = 0;
     for (Button* b : candidates) {
         if (b == &from) continue;
-        const Vec2 v = rect_of(*b)->rect.center() - origin;
+        const Vec2 v = screen_rect(*rect_of(*b)).center() - origin;
         const float along = v.x * dir.x + v.y * dir.y;
         const float across = std::abs(v.x * dir.y - v.y * dir.x);
         // Only what lies within 45 degrees of the direction.

@@ -38,7 +38,7 @@ GameObject* widget_at(const Engine& engine, Vec2 point) {
         GameObject* o = *it;
         if (!o->active_in_hierarchy()) continue;
         for (auto* r : o->get_components<RectTransform>())
-            if (r->enabled() && r->rect.contains(point)) return o;
+            if (r->enabled() && screen_rect(*r).contains(point)) return o;
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
@@ -21,11 +22,50 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// The screen area of a widget that takes pointer input. Pointer events go to
-// the topmost such widget under the pointer (see PointerRouter).
+// Where a rectangle sits in its parent's rectangle, as common engines lay out
+// their UI: the anchors are fractions of the parent (0,0 its lower left, 1,1
+// its upper right); `anchoredPosition` moves the pivot away from the anchors'
+// point, and `sizeDelta` is how much larger the rectangle is than the anchors'
+// span (its plain size when both anchors are one point). The pivot (a
+// fraction of the rectangle itself) is the point that sits there, and the one
+// that stays put when the size changes.
+struct RectAnchors {
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+
+    // The rectangle within `parent`.
+    Rect place(const Rect& parent) const;
+    // Distances of the lower-left and upper-right corners from the anchors'
+    // corners; setting one keeps the other corner where it is.
+    Vec2 offset_min() const;
+    Vec2 offset_max() const;
+    void set_offset_min(Vec2 v);
+    void set_offset_max(Vec2 v);
+    bool operator==(const RectAnchors&) const = default;
+};
+
+// The screen area of a widget. Pointer events go to the topmost widget under
+// the pointer (see PointerRouter); the front end draws it there.
+//
+// Either a stated rectangle in screen pixels (`rect`, whatever the parents),
+// or, once anchors are given, a rectangle laid out in the parent's: the
+// nearest parent with a RectTransform, else the whole screen. screen_rect()
+// is the one place that decides, for hit tests and drawing alike.
 class RectTransform final : public Component {
   public:
     Rect rect{};
+    std::optional<RectAnchors> anchors;
+
+    // The anchors, made from the defaults when there are none yet.
+    RectAnchors& anchored() {
+        if (!anchors) anchors.emplace();
+        return *anchors;
+    }
 };
+
+// Where a RectTransform is on the screen now (screen pixels, origin lower left).
+Rect screen_rect(const RectTransform& rt);
 
 }  // namespace hp

@@ -47,9 +47,49 @@ A arg(Args args, std::size_t i) {
     return arg_from<A>(i < args.size() ? args[i] : Value{}, i);
 }
 
+// "rect" reads where the widget is now and places it there when written;
+// the anchor fields lay it out in its parent's rectangle from then on.
+void reflect_rect_transform(TypeBuilder<RectTransform> t) {
+    t.property<Rect>(
+        "rect", [](const RectTransform& rt) { return screen_rect(rt); },
+        [](RectTransform& rt, Rect v) {
+            rt.rect = v;
+            rt.anchors.reset();
+        });
+    using Get = Vec2 (*)(const RectAnchors&);
+    using Set = void (*)(RectAnchors&, Vec2);
+    auto anchor_field = [&t](const char* name, Get get, Set set) {
+        t.property<Vec2>(
+            name,
+            [get](const RectTransform& rt) { return get(rt.anchors.value_or(RectAnchors{})); },
+            [set](RectTransform& rt, Vec2 v) { set(rt.anchored(), v); });
+    };
+    anchor_field(
+        "anchorMin", [](const RectAnchors& a) { return a.anchorMin; },
+        [](RectAnchors& a, Vec2 v) { a.anchorMin = v; });
+    anchor_field(
+        "anchorMax", [](const RectAnchors& a) { return a.anchorMax; },
+        [](RectAnchors& a, Vec2 v) { a.anchorMax = v; });
+    anchor_field(
+        "pivot", [](const RectAnchors& a) { return a.pivot; },
+        [](RectAnchors& a, Vec2 v) { a.pivot = v; });
+    anchor_field(
+        "anchoredPosition", [](const RectAnchors& a) { return a.anchoredPosition; },
+        [](RectAnchors& a, Vec2 v) { a.anchoredPosition = v; });
+    anchor_field(
+        "sizeDelta", [](const RectAnchors& a) { return a.sizeDelta; },
+        [](RectAnchors& a, Vec2 v) { a.sizeDelta = v; });
+    anchor_field(
+        "offsetMin", [](const RectAnchors& a) { return a.offset_min(); },
+        [](RectAnchors& a, Vec2 v) { a.set_offset_min(v); });
+    anchor_field(
+        "offsetMax", [](const RectAnchors& a) { return a.offset_max(); },
+        [](RectAnchors& a, Vec2 v) { a.set_offset_max(v); });
+}
+
 void register_ui(TypeRegistry& r) {
     r.add<RectTransform, Component>("RectTransform");
-    r.extend<RectTransform>().field("rect", &RectTransform::rect);
+    reflect_rect_transform(r.extend<RectTransform>());
 
     r.add<EventTrigger, Component>("EventTrigger");
     r.extend<EventTrigger>()

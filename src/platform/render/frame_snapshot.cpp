@@ -163,7 +163,7 @@ class SnapshotBuilder {
     void take_widgets(const GameObject& o) {
         const RectTransform* rt = layout_of(o);
         if (!rt || !rt->enabled()) return;
-        const Rect& rect = rt->rect;
+        const Rect rect = screen_rect(*rt);
         const Button* button = o.get_component<Button>();
         for (auto* img : o.get_components<Image>()) {
             if (!img->enabled()) continue;

@@ -10,6 +10,7 @@
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/reflect/scene_error.hpp"
+#include "platform/store/store_service.hpp"
 #endif
 
 namespace hp::frontend {
@@ -77,6 +78,7 @@ bool run_window(Engine& engine, std::ostream& err) {
         return ad_overlay_press(e, p, static_cast<float>(app.screen_width()),
                                 static_cast<float>(app.screen_height()));
     };
+    options.controls = scheme_setting_of(save_store(engine).get_string(kSchemeSettingKey));
     return run_desktop(engine, err, options);
 }
 

@@ -1,9 +1,10 @@
-// A game controller and the window's focus, as the desktop front end reports
-// them. Each takes effect at the next frame.
+// A game controller, the window's focus and the control scheme, as the
+// desktop front end reports them. Each takes effect at the next frame.
 #include "app/lib/script/commands_devices.hpp"
 
 #include "app/lib/script/expect_services.hpp"
 #include "app/lib/script/words.hpp"
+#include "platform/engine/control_scheme.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/window_focus.hpp"
@@ -59,6 +60,15 @@ void cmd_focus(Session& s, const Line& l) {
     s.e().service<WindowFocus>().set_focused(what == "back");
 }
 
+void cmd_controls(Session& s, const Line& l) {
+    need(l, 2, 2, "controls keys|touch");
+    const std::string& what = l.words[1];
+    if (what != "keys" && what != "touch")
+        throw ScriptError("controls: expected keys or touch, got \"" + what + "\"");
+    s.e().service<ControlScheme>().report(what == "touch" ? ControlScheme::Device::Touch
+                                                          : ControlScheme::Device::Keys);
+}
+
 void expect_focused(Session& s, const Line& l) {
     need(l, 3, 3, "expect focused PATH|none");
     const Button* focused = s.e().service<Input>().menu_focus().focused();
@@ -72,6 +82,7 @@ void expect_focused(Session& s, const Line& l) {
 void add_device_commands(CommandTable& t) {
     t["pad"] = cmd_pad;
     t["focus"] = cmd_focus;
+    t["controls"] = cmd_controls;
 }
 
 void add_device_expects(std::map<std::string, Command, std::less<>>& forms) {

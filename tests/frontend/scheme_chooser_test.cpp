@@ -1,0 +1,76 @@
+// The control scheme the desktop front end reports, from SDL events made by
+// hand.
+#include "frontend/scheme_chooser.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace hp::frontend {
+namespace {
+
+using Device = ControlScheme::Device;
+
+SDL_Event event(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+SDL_Event key(SDL_Scancode sc) {
+    SDL_Event e = event(SDL_KEYDOWN);
+    e.key.keysym.scancode = sc;
+    return e;
+}
+SDL_Event stick(Sint16 v) {
+    SDL_Event e = event(SDL_CONTROLLERAXISMOTION);
+    e.caxis.value = v;
+    return e;
+}
+
+TEST(SchemeChooser, FollowsTheLastDrivingInput) {
+    struct Step {
+        const char* what;
+        SDL_Event e;
+        Device then;
+    };
+    const std::vector<Step> steps = {
+        {"a finger", event(SDL_FINGERDOWN), Device::Touch},
+        {"Escape drives nothing", key(SDL_SCANCODE_ESCAPE), Device::Touch},
+        {"a mouse click is no touch", event(SDL_MOUSEBUTTONDOWN), Device::Touch},
+        {"a stick at rest", stick(2000), Device::Touch},
+        {"the up arrow", key(SDL_SCANCODE_UP), Device::Keys},
+        {"a finger again", event(SDL_FINGERDOWN), Device::Touch},
+        {"a pad button", event(SDL_CONTROLLERBUTTONDOWN), Device::Keys},
+        {"a finger", event(SDL_FINGERDOWN), Device::Touch},
+        {"a stick pushed", stick(-20000), Device::Keys},
+        {"a finger", event(SDL_FINGERDOWN), Device::Touch},
+        {"Space", key(SDL_SCANCODE_SPACE), Device::Keys},
+    };
+    SchemeChooser chooser;
+    EXPECT_EQ(chooser.device(), Device::Keys) << "a desktop starts with keys";
+    Device before = chooser.device();
+    for (const Step& s : steps) {
+        EXPECT_EQ(chooser.see(s.e), s.then != before) << s.what;
+        EXPECT_EQ(chooser.device(), s.then) << s.what;
+        before = s.then;
+    }
+}
+
+TEST(SchemeChooser, ASettingFixesTheScheme) {
+    for (auto [setting, device] : {std::pair{SchemeSetting::Keyboard, Device::Keys},
+                                   std::pair{SchemeSetting::Mobile, Device::Touch}}) {
+        SchemeChooser chooser(setting);
+        EXPECT_EQ(chooser.device(), device);
+        for (const SDL_Event& e : {event(SDL_FINGERDOWN), key(SDL_SCANCODE_UP)}) {
+            EXPECT_FALSE(chooser.see(e));
+            EXPECT_EQ(chooser.device(), device);
+        }
+    }
+    EXPECT_EQ(scheme_setting_of("Keyboard"), SchemeSetting::Keyboard);
+    EXPECT_EQ(scheme_setting_of("Mobile"), SchemeSetting::Mobile);
+    EXPECT_EQ(scheme_setting_of(""), SchemeSetting::Auto);
+    EXPECT_EQ(scheme_setting_of("mobile"), SchemeSetting::Auto);
+}
+
+}  // namespace
+}  // namespace hp::frontend
