@@ -142,6 +142,10 @@ def specs():
         if kind == "bay" and k in (5, 9, 13):
             spec.features.append("fuel")
             spec.cones = []
+        if n in LOW_FUEL_LEVELS:
+            spec.features.append("lowfuel")
+        if n in CARGO_LEVELS:
+            spec.features.append("cargo")
         if n in TRAILER_LEVELS:
             t = TRAILER_LEVELS.index(n)
             spec = Spec("trailer", round(3.2 - 0.4 * t, 2), clock[n], (30.0, 20.0, 90.0), (0.0, -20.0, 0.0))
@@ -153,6 +157,14 @@ def specs():
 
 # Levels with a trailer to hitch first and tow into the place that then shows.
 TRAILER_LEVELS = [10, 16, 22]
+
+# Fuel stops where the truck comes with a nearly empty tank: it must buy fuel on the way.
+LOW_FUEL_LEVELS = [14, 26]
+LOW_FUEL = {"fuelAmount": 5.0, "fuelConsumption": 0.6}
+
+# Levels whose place lies under a hopper that loads rocks into the truck.
+CARGO_LEVELS = [9, 21]
+CARGO_ROCKS = {9: 4, 21: 6}  # rocks that must land in the truck ("kargosayisi")
 
 # Levels beside a junction, one of each kind in turn.
 CITY_LEVELS = [7, 13, 19, 25, 29]
@@ -338,6 +350,81 @@ def _fuel_stop(lk):
     ])
 
 
+def rocks_template():
+    """A load of rocks, tagged "kaya", dropped by the hopper into the truck below it."""
+    lk = Looks()
+    rocks = []
+    for j in range(6):
+        x, z, y = (-0.55, 0, 0.55)[j % 3], (-0.6, 0.6)[j // 3], 0.35 * (j % 2)
+        rocks.append(obj("Rock%d" % j, tag="kaya", position=[x, y, z], rotation=[0, 35 * j, 0], components=[
+            {"type": "RigidBody", "mass": 40, "drag": 0.1, "angularDrag": 0.5},
+            {"type": "BoxCollider", "size": [0.5, 0.45, 0.5]}]
+            + lk.shape("Sphere", [0.6, 0.5, 0.6], "rock")))
+    write("prefabs/levels/rocks.json", {"objects": [obj("Rocks", children=rocks)]})
+
+
+# Heights of the cargo: the top of every truck's hull (rocks land on it) and the hopper's mouth.
+LOAD_TOP = trucks.HULL_TOP
+MOUTH_Y = 4.6
+MOUTH_Z = -0.6  # along the parked truck, over its bed
+
+
+def _hopper(lk, s, count):
+    """A hopper over the place, which stays hidden until the truck stands under it. The
+    truck's hitch ("joint") reaching its spot there switches on the gate's delayed opening:
+    2 s later the gate slides aside and the place shows, whose "Drop" lets a load of rocks
+    fall into the truck 2 s after that. The cargo volume on the truck's load counts them and
+    shows the success panel once `count` have landed; the place's own four seconds, which
+    end after the load, record the win."""
+    px, pz, ph = s.place
+    half_gap = (TRUCK_WIDTH + s.spare) / 2
+    leg_x = half_gap + 2.6
+    leg = lambda name, x: _obstacle(lk, name, x, -1.0, 0, [0.4, 5.2, 0.4], "hopper")
+    return obj("Hopper", position=[px, 0, pz], rotation=[0, ph, 0], children=[
+        leg("LegL", -leg_x), leg("LegR", leg_x),
+        obj("Beam", position=[0, 5.0, -1.0], components=lk.shape("Cube", [2 * leg_x + 0.4, 0.4, 0.5], "hopper")),
+        obj("Bin", position=[0, 6.3, MOUTH_Z], children=[
+            obj("WallL", position=[-1.25, 0, 0], components=lk.shape("Cube", [0.1, 2.2, 2.8], "hopper")),
+            obj("WallR", position=[1.25, 0, 0], components=lk.shape("Cube", [0.1, 2.2, 2.8], "hopper")),
+            obj("WallF", position=[0, 0, 1.4], components=lk.shape("Cube", [2.6, 2.2, 0.1], "hopper")),
+            obj("WallB", position=[0, 0, -1.4], components=lk.shape("Cube", [2.6, 2.2, 0.1], "hopper")),
+            obj("Heap", position=[0, 0.7, 0], components=lk.shape("Sphere", [2.3, 0.8, 2.5], "rock"))]),
+        # The gate under the bin, slid aside when it opens.
+        obj("Gate", position=[0, 5.15, MOUTH_Z], components=lk.shape("Cube", [2.4, 0.15, 2.7], "barrier")),
+        obj("GateOpen", position=[2.3, 5.15, MOUTH_Z]),
+        obj("Mouth", position=[0, MOUTH_Y, MOUTH_Z]),
+        # Where the truck's hitch stands when the truck is parked: the hopper's switch.
+        obj("Switch", position=[0, trucks.JOINT[1], trucks.JOINT[2]], components=[
+            {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.2, 1.6]},
+            {"type": "TrailerAttachPoint", "konum": ref("Hopper/StopSign"), "demoobje": ref("Hopper/Spot")}]),
+        obj("StopSign", position=[leg_x, 5.8, -1.0], components=lk.shape("Cube", [0.8, 0.8, 0.1], "lamp_red")),
+        # Where to stop, on the ground, until the place itself shows.
+        obj("Spot", position=[0, 0.03, 0], components=lk.shape("Plane", [3.0, 1, 8.6], "arrow")),
+        obj("Working", active=False, position=[0, 7.6, MOUTH_Z], components=lk.shape("Sphere", [0.5, 0.5, 0.5], "lamp_green")),
+        obj("Delay", components=[{"type": "geciktirpark", "enabled": False, "Spawnyerler": [ref("Hopper/GateOpen")],
+                                  "Vehicle": ref("Hopper/Gate"), "parkyer": ref("Park")}]),
+        obj("System", components=[{"type": "sistem", "hedefyeri": ref("Hopper/Working")}]),
+        # The truck's load, parked: the rocks that land on it are counted there.
+        obj("Load", position=[0, LOAD_TOP + 0.05, MOUTH_Z], components=[
+            {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 0.2, 5.0]},
+            {"type": "kargo", "kargosayisi": count}]),
+    ])
+
+
+def _out_of_fuel_menu():
+    """What the truck shows when it runs dry: try again or leave."""
+    rect = lambda r: {"type": "RectTransform", "rect": r}
+    return obj("OutOfFuel", active=False, children=[
+        obj("Title", components=[rect([440, 420, 400, 60]), text("Out of fuel")]),
+        obj("Retry", components=[rect([460, 300, 160, 60]), {"type": "Image", "sprite": asset("button_retry")},
+                                 button(call("Shell/Canvas", "Success.Retry"))],
+            children=[obj("Label", components=[text("Retry")])]),
+        obj("Menu", components=[rect([660, 300, 160, 60]), {"type": "Image", "sprite": asset("button_menu")},
+                                button(call("Shell/Canvas", "Success.Exit"))],
+            children=[obj("Label", components=[text("Menu")])]),
+    ])
+
+
 def level(n, s):
     lk = Looks()
     px, pz, ph = s.place
@@ -362,6 +449,11 @@ def level(n, s):
         extra.append(_toll_gate(lk))
     if "fuel" in s.features:
         extra.append(_fuel_stop(lk))
+    if "lowfuel" in s.features:
+        extra.append(obj("LowFuel", components=[dict({"type": "StartFuel", "outOfFuelMenu": ref("OutOfFuel")}, **LOW_FUEL)]))
+        extra.append(_out_of_fuel_menu())
+    if "cargo" in s.features:
+        extra.append(_hopper(lk, s, CARGO_ROCKS[n]))
     for f in s.features:
         if f.startswith("city:"):
             extra.append(city.junction(f[5:], lk))
@@ -378,10 +470,15 @@ def level(n, s):
     }
     if s.kind == "trailer":
         return trailer_level(n, s, overrides)
+    park = _place(lk)
+    if "cargo" in s.features:
+        # Shown by the hopper's gate; its showing starts the drop.
+        park.append(obj("Drop", components=[
+            {"type": "gecikme", "Spawnyerler": [ref("Hopper/Mouth")], "Vehicle": [{"prefab": "prefabs/levels/rocks"}]}]))
     root = obj("Level%02d" % n, children=[
         prefab("Shell", "prefabs/levels/shell", overrides=overrides),
         obj("Kind", children=[obj(s.kind)]),
-        obj("Park", position=[px, 0, pz], rotation=[0, ph, 0], children=_place(lk)),
+        obj("Park", active="cargo" not in s.features, position=[px, 0, pz], rotation=[0, ph, 0], children=park),
         obj("Obstacles", children=objs),
     ] + extra + [
         obj("Spawns", children=[obj("S0", position=[sx, 0.2, sz], rotation=[0, sh, 0])]),
@@ -427,6 +524,7 @@ def scene():
 def build():
     city.templates()
     trailer_template()
+    rocks_template()
     shell()
     for n, s in enumerate(specs()):
         level(n, s)

@@ -134,6 +134,7 @@ MATERIALS = {
     "rock": ([0.45, 0.42, 0.4, 1], None, None),
     "booth": ([0.9, 0.9, 0.95, 1], None, None),
     "fuel_pump": ([0.85, 0.1, 0.1, 1], None, None),
+    "hopper": ([0.95, 0.7, 0.1, 1], None, None),
 }
 
 

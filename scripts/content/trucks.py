@@ -15,6 +15,9 @@ PALETTE = [[1, 1, 1, 1], [0.8, 0.1, 0.1, 1], [0.1, 0.25, 0.75, 1], [0.1, 0.6, 0.
 
 HULL = [2.5, 2.2, 8.0]  # every truck: the same hull, so one parking place fits all ten
 ENDS = 3.9              # the "Front" and "Back" end colliders, ahead of and behind the origin
+HULL_CENTER_Y = 1.7
+HULL_TOP = HULL_CENTER_Y + HULL[1] / 2  # what a load dropped on a truck lands on
+JOINT = [0, 1.3, -3.2]  # the hitch collider ("joint")
 
 
 def spec(i):
@@ -51,16 +54,28 @@ def _body(lk, s):
             components=lk.shape("Cube", [2.9, 0.35, 0.1], "MirrorPaint")),
         obj("Trim", position=[0, 1.15, 3.95], components=lk.shape("Cube", [2.4, 0.3, 0.1], "TrimPaint")),
     ]
+    # Every bed's floor is the top of the hull collider, where a load dropped on the truck lands.
     bed = s["bed"]
+    floor = lambda material: obj("Floor", position=[0, HULL_TOP - 0.05, -1.4],
+                                 components=lk.shape("Cube", [2.4, 0.1, 5.1], material))
+    walls = lambda top, material: [
+        obj("Wall%s" % name, position=[x, (1.0 + top) / 2, z], components=lk.shape("Cube", size, material))
+        for name, x, z, size in (("L", -1.2, -1.4, [0.1, top - 1.0, 5.2]), ("R", 1.2, -1.4, [0.1, top - 1.0, 5.2]),
+                                 ("B", 0, -3.95, [2.5, top - 1.0, 0.1]), ("F", 0, 1.15, [2.5, top - 1.0, 0.1]))]
     if bed == "box":
-        parts.append(obj("Bed", position=[0, 2.1, -1.4], components=lk.shape("Cube", [2.5, 2.4, 5.2], "container")))
+        # An open-topped box: the same outside, a floor inside at the load's height.
+        parts.append(obj("Bed", children=walls(3.3, "container") + [floor("container")]))
     elif bed == "tank":
-        parts.append(obj("Bed", position=[0, 2.0, -1.4], rotation=[90, 0, 0],
-                         components=lk.shape("Cylinder", [2.2, 5.0, 2.2], "chrome")))
+        parts.append(obj("Bed", position=[0, HULL_TOP - 1.05, -1.4], rotation=[90, 0, 0],
+                         components=lk.shape("Cylinder", [2.1, 5.0, 2.1], "chrome")))
     elif bed == "tipper":
-        parts.append(obj("Bed", position=[0, 1.7, -1.4], components=lk.shape("Cube", [2.5, 1.4, 5.2], "BodyPaint")))
+        parts.append(obj("Bed", children=walls(3.2, "BodyPaint") + [floor("BodyPaint")]))
     else:
-        parts.append(obj("Bed", position=[0, 1.25, -1.4], components=lk.shape("Cube", [2.5, 0.3, 5.2], "pallet")))
+        # A flat deck raised on its frame to the load's height.
+        parts.append(obj("Bed", children=[
+            obj("Deck", position=[0, HULL_TOP - 0.15, -1.4], components=lk.shape("Cube", [2.5, 0.3, 5.2], "pallet")),
+            obj("Frame", position=[0, (1.1 + HULL_TOP - 0.3) / 2, -1.4],
+                components=lk.shape("Cube", [1.6, HULL_TOP - 0.3 - 1.1, 4.8], "car_black"))]))
     return obj("Body", children=parts)
 
 
@@ -198,7 +213,7 @@ def level_truck(i):
     p = "Truck/"
     body = [
         {"type": "RigidBody", "mass": s["mass"], "drag": 0.1, "angularDrag": 0.5},
-        {"type": "BoxCollider", "center": [0, 1.7, 0], "size": HULL},
+        {"type": "BoxCollider", "center": [0, HULL_CENTER_Y, 0], "size": HULL},
         {"type": "AudioSource", "clip": clip("truck_engine"), "loop": True, "spatialBlend": 1},
         {"type": "InputSystem", "controllType": "Keyboard",
          "reverseImage": ref("Controls/Reverse"), "reverseOffSprite": asset("reverse_off"),
@@ -224,7 +239,7 @@ def level_truck(i):
     ] + _part_objects(lk, s, rear) + [
         obj("Front", tag="Front", position=[0, 1.6, ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
         obj("Back", tag="Back", position=[0, 1.6, -ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
-        obj("Joint", tag="joint", position=[0, 1.3, -3.2], components=[
+        obj("Joint", tag="joint", position=JOINT, components=[
             {"type": "SphereCollider", "isTrigger": True, "radius": 0.3},
             {"type": "TrailerAttachPoint"}, {"type": "baglama"}]),
     ] + _lights(lk) + [

@@ -24,6 +24,7 @@
 #include "level/sensorhgs.hpp"
 #include "level/sinyal.hpp"
 #include "level/sistem.hpp"
+#include "level/start_fuel.hpp"
 #include "level/statistics.hpp"
 #include "level/success.hpp"
 #include "level/testotuz.hpp"
@@ -68,6 +69,7 @@ void register_level_types(TypeRegistry& r) {
     r.add<sensorhgs, Behaviour>("sensorhgs");
     r.add<fueloyun, Behaviour>("fueloyun");
     r.add<testotuz, Behaviour>("testotuz");
+    r.add<StartFuel, Behaviour>("StartFuel");
 }
 
 }  // namespace hp

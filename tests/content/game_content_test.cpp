@@ -19,11 +19,20 @@
 #include "garage/vehicle_select.hpp"
 #include "level/collision_item_car.hpp"
 #include "level/fueloyun.hpp"
+#include "level/gecikme.hpp"
+#include "level/geciktirpark.hpp"
+#include "level/kargo.hpp"
 #include "level/level_loader.hpp"
 #include "level/level_select.hpp"
 #include "level/parking_manager.hpp"
 #include "level/sensorhgs.hpp"
+#include "level/sistem.hpp"
+#include "level/start_fuel.hpp"
+#include "level/testotuz.hpp"
+#include "level/trailer_attach_point.hpp"
+#include "level/trigger_front_back.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/ui_widgets.hpp"
 #include "platform/physics/colliders.hpp"
 #include "platform/reflect/prefab.hpp"
 #include "platform/store/store_service.hpp"
@@ -251,6 +260,8 @@ TEST(GameContent, TheLevelsHoldEveryKindOfPlay) {
         count("trailer", !e->find_objects_of_type<Trailer>().empty());
         count("toll gate", !e->find_objects_of_type<sensorhgs>().empty());
         count("fuel stop", !e->find_objects_of_type<fueloyun>().empty());
+        count("running dry", !e->find_objects_of_type<StartFuel>().empty());
+        count("cargo", !e->find_objects_of_type<kargo>().empty());
         count("standard junction", !e->find_objects_of_type<StandardSemaphoreSystem>().empty());
         count("one-way junction", !e->find_objects_of_type<OneWaySemaphoreSystem>().empty());
         count("arrow junction", !e->find_objects_of_type<TogetherArrowSemaphoreSystem>().empty());
@@ -258,6 +269,69 @@ TEST(GameContent, TheLevelsHoldEveryKindOfPlay) {
     }
     EXPECT_EQ(seen["parked cars"], kLevels);
     for (const auto& [what, levels] : seen) EXPECT_GT(levels, 0) << what;
+}
+
+// Objects tagged `tag` in the hierarchy under `root`, itself included.
+int tagged(const GameObject& root, std::string_view tag) {
+    int n = root.compare_tag(tag) ? 1 : 0;
+    for (const Transform* child : root.transform().children())
+        n += tagged(child->game_object(), tag);
+    return n;
+}
+
+// A cargo level's chain holds together: the hopper's switch starts the delayed gate,
+// which shows the hidden place, whose drop lets enough rocks fall for the load; a
+// `sistem` takes the switch's flag.
+// A level whose truck starts low on fuel has a fuel stop with its menu and sales, and a
+// panel for running dry.
+TEST(GameContent, CargoAndFuelLevelsHoldTogether) {
+    auto e = game();
+    int cargo = 0, dry = 0;
+    for (int level = 0; level < kLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        save_store(*e).set_int(keys::kTruckLevelID, level);
+        load(*e, "Level");
+        for (const kargo* load : e->find_objects_of_type<kargo>()) {
+            ++cargo;
+            EXPECT_GT(load->kargosayisi, 0);
+            ASSERT_TRUE(load->game_object().get_component<BoxCollider>());
+            EXPECT_TRUE(load->game_object().get_component<BoxCollider>()->isTrigger);
+            const geciktirpark* gate = e->find_object_of_type<geciktirpark>();
+            ASSERT_NE(gate, nullptr);
+            ASSERT_TRUE(gate->parkyer && gate->Vehicle && gate->Spawnyerler.size() == 1);
+            EXPECT_FALSE(gate->enabled());
+            EXPECT_FALSE(gate->parkyer->active_self());
+            EXPECT_FALSE(gate->parkyer->get_components_in_children<TriggerFrontBack>(true).empty());
+            const gecikme* chute = gate->parkyer->get_component_in_children<gecikme>(true);
+            ASSERT_NE(chute, nullptr);
+            ASSERT_FALSE(chute->Vehicle.empty());
+            for (const PrefabRef& rocks : chute->Vehicle) {
+                GameObject* copy = instantiate(*e, rocks, {0, 500, 0}, Quat{});
+                ASSERT_NE(copy, nullptr);
+                EXPECT_GE(tagged(*copy, "kaya"), load->kargosayisi);
+            }
+            bool has_switch = false;
+            for (const TrailerAttachPoint* p : e->find_objects_of_type<TrailerAttachPoint>())
+                has_switch |= !p->game_object().compare_tag("joint") && p->konum && p->demoobje;
+            EXPECT_TRUE(has_switch);
+            EXPECT_FALSE(e->find_objects_of_type<sistem>().empty());
+        }
+        for (const StartFuel* fuel : e->find_objects_of_type<StartFuel>()) {
+            ++dry;
+            EXPECT_TRUE(fuel->applied());
+            EXPECT_TRUE(fuel->outOfFuelMenu);
+            EXPECT_FALSE(e->find_objects_of_type<fueloyun>().empty());
+            EXPECT_FALSE(e->find_objects_of_type<testotuz>().empty());
+            std::set<std::string> sales;
+            for (const Button* b : e->find_objects_of_type<Button>(true))
+                for (const auto& c : b->onClick.calls)
+                    for (const char* op : {"fueloyun.bir", "fueloyun.iki", "fueloyun.uc"})
+                        if (c.description.find(op) != std::string::npos) sales.insert(op);
+            EXPECT_EQ(sales.size(), 3u);
+        }
+    }
+    EXPECT_GE(cargo, 2);
+    EXPECT_GE(dry, 1);
 }
 
 // Every clip that a file names ({"asset": ..., "length": ...}) and every sound file.

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "app/lib/autopilot/menu_walker.hpp"
 #include "driving/input_system.hpp"
 #include "driving/vehicle_controller2017.hpp"
+#include "level/fueloyun.hpp"
 #include "level/trigger_front_back.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
@@ -16,10 +18,35 @@
 namespace hp::autopilot {
 
 namespace {
-constexpr double kOffPathReplan = 1.2;  // metres off the path before planning again
-constexpr double kReplanEvery = 2.0;    // seconds between two plans at the most
-constexpr double kStuckFor = 1.5;       // seconds pushing without moving before planning again
-constexpr double kAwaitPlace = 15;      // seconds a coupled trailer waits for its place to show
+constexpr double kOffPathReplan = 1.2;    // metres off the path before planning again
+constexpr double kReplanEvery = 2.0;      // seconds between two plans at the most
+constexpr double kStuckFor = 1.5;         // seconds pushing without moving before planning again
+constexpr double kAwaitPlace = 15;        // seconds a coupled trailer waits for its place to show
+constexpr double kAlreadyThere = 0.5;     // metres from the place's pose: standing in it
+constexpr double kAlreadyAligned = 0.06;  // radians off the place's heading, at the most
+constexpr double kLowFuel = 0.25;         // of the tank: below it the fuel stop comes first
+constexpr double kEnoughFuel = 20;        // units bought before driving on
+constexpr int kMostBuys = 4;              // sales tried at the fuel stop
+
+VehicleController* fuel_tank(GameObject& truck) {
+    return truck.get_component_in_parent<VehicleController>();
+}
+
+// Where the truck stands in the level's fuel stop (its rear axle), when the
+// tank is too low to do without it: the middle of the stop's volume, facing
+// the way from the truck to it.
+std::optional<Pose2> fuel_stop_pose(Engine& engine, const LevelGeometry& level) {
+    const VehicleController* tank = fuel_tank(*level.truck);
+    if (!tank || !tank->useFuel || tank->fuelAmount >= kLowFuel * tank->fuelCapacity)
+        return std::nullopt;
+    const fueloyun* stop = engine.find_object_of_type<fueloyun>();
+    const auto* volume = stop ? stop->game_object().get_component<Collider>() : nullptr;
+    if (!volume) return std::nullopt;
+    const Vec3 c = volume->game_object().transform().transform_point(volume->center);
+    const Pose2 at = level.model.origin_of(level.start);
+    const double heading = std::atan2(c.x - at.x, c.z - at.z);
+    return level.model.rear_of({c.x, c.z, heading});
+}
 }  // namespace
 
 Autopilot::Autopilot(Engine& engine, LevelGeometry level, PathTracker tracker, PlanOptions options,
@@ -35,17 +62,22 @@ std::unique_ptr<Autopilot> Autopilot::take_over(Engine& engine, std::string& why
     auto level = read_level(engine, why);
     if (!level) return nullptr;
     // A trailer still to fetch comes first; the place may not even show yet.
-    const bool fetch = level->trailer && !level->coupled && level->hitch;
-    const Pose2 target = fetch ? *level->hitch : *level->goal;
+    // So does a switch that shows the place once the truck's hitch stands at it.
+    const bool fetch = level->hitch && ((level->trailer && !level->coupled) || level->loader);
+    const auto fuel = fetch || !level->goal ? std::nullopt : fuel_stop_pose(engine, *level);
+    const Pose2 target = fetch ? *level->hitch : fuel ? *fuel : *level->goal;
     auto path = plan_drive(level->model, level->start, target, level->obstacles, options, why,
                            level->trailer_heading);
     if (!path) {
         if (fetch) why = "to the trailer: " + why;
+        if (fuel) why = "to the fuel stop: " + why;
         return nullptr;
     }
     PathTracker tracker(std::move(*path), level->model, level->steer_limit);
-    std::unique_ptr<Autopilot> pilot(new Autopilot(engine, std::move(*level), std::move(tracker),
-                                                   options, fetch ? Stage::Hitch : Stage::Park));
+    const Stage stage = fetch ? Stage::Hitch : fuel ? Stage::Refuel : Stage::Park;
+    std::unique_ptr<Autopilot> pilot(
+        new Autopilot(engine, std::move(*level), std::move(tracker), options, stage));
+    if (fuel) pilot->fuel_stop_ = *fuel;
     GameObject& truck = *pilot->level_.truck;
     pilot->controller_ = truck.get_component<VehicleController2017>();
     if (!pilot->controller_) pilot->package_ = engine.find_object_of_type<VehicleController>();
@@ -84,7 +116,7 @@ void Autopilot::drive(double dt) {
         return;
     }
     since_replan_ += dt;
-    if (stage_ == Stage::Hitch && coupled()) {
+    if (stage_ == Stage::Hitch && (coupled() || (level_.loader && tracker_.finished()))) {
         stage_ = Stage::AwaitPlace;
         waited_ = 0;
     }
@@ -93,19 +125,28 @@ void Autopilot::drive(double dt) {
         last_ = {0, 0, true};
         apply(last_);
         waited_ += dt;
+        const std::string late =
+            trailer_ ? "the parking place did not show after the trailer was coupled"
+                     : "the parking place did not show at the level's switch";
         // The whole level is read again only once a place has shown.
-        if (!coupled() || !engine_.find_object_of_type<TriggerFrontBack>()) {
-            if (waited_ > kAwaitPlace)
-                trouble_ = "the parking place did not show after the trailer was coupled";
+        if ((trailer_ && !coupled()) || !engine_.find_object_of_type<TriggerFrontBack>()) {
+            if (waited_ > kAwaitPlace) trouble_ = late;
             return;
         }
         std::string why;
         auto level = read_level(engine_, why);
-        if (level && level->goal && level->coupled && std::fabs(speed()) < 0.05) {
-            auto path = plan_drive(level->model, level->start, *level->goal, level->obstacles,
-                                   options_, why, level->trailer_heading);
+        if (level && level->goal && (level->coupled || !trailer_) && std::fabs(speed()) < 0.05) {
+            std::vector<PathPoint> there{{rear()}};
+            std::optional<std::vector<PathPoint>> path;
+            // A place that shows where the truck stands: hold it there.
+            if (distance(rear(), *level->goal) < kAlreadyThere &&
+                std::fabs(wrap(rear().h - level->goal->h)) < kAlreadyAligned)
+                path = std::move(there);
+            else
+                path = plan_drive(level->model, level->start, *level->goal, level->obstacles,
+                                  options_, why, level->trailer_heading);
             if (!path) {
-                trouble_ = "towing into the place: " + why;
+                trouble_ = (trailer_ ? "towing into the place: " : "into the place: ") + why;
                 return;
             }
             level_ = std::move(*level);
@@ -113,8 +154,12 @@ void Autopilot::drive(double dt) {
             stage_ = Stage::Park;
             since_replan_ = 0;
         } else if (waited_ > kAwaitPlace) {
-            trouble_ = "the parking place did not show after the trailer was coupled";
+            trouble_ = late;
         }
+        return;
+    }
+    if (stage_ == Stage::Refuel && tracker_.finished()) {
+        refuel();
         return;
     }
     if (stage_ == Stage::Hitch && tracker_.finished()) {
@@ -158,6 +203,55 @@ bool Autopilot::traffic_ahead() const {
     return false;
 }
 
+void Autopilot::refuel() {
+    last_ = {0, 0, true};
+    apply(last_);
+    if (std::fabs(speed()) > 0.05) return;
+    const fueloyun* stop = engine_.find_object_of_type<fueloyun>();
+    VehicleController* tank = fuel_tank(*level_.truck);
+    if (!stop || !tank) {
+        trouble_ = "the fuel stop or the truck's tank is gone";
+        return;
+    }
+    if (tank->fuelAmount < kEnoughFuel && tank->fuelAmount < tank->fuelCapacity) {
+        if (!stop->targetVehicle) {
+            trouble_ = "stopped in the fuel stop, but it did not take the truck in";
+            return;
+        }
+        // One sale a frame, through the fuel menu's buttons (opened first).
+        MenuWalker walker(engine_);
+        if (fuel_buys_ >= kMostBuys ||
+            (!walker.click_visible("fueloyun.bir") && (!walker.click_visible("testotuz.acbenzin") ||
+                                                       !walker.click_visible("fueloyun.bir")))) {
+            trouble_ = "could not buy fuel at the fuel stop (" +
+                       std::to_string(static_cast<int>(tank->fuelAmount)) + " units in the tank)";
+            return;
+        }
+        ++fuel_buys_;
+        return;
+    }
+    std::string why;
+    auto path = plan_drive(level_.model, rear(), *level_.goal, level_.obstacles, options_, why);
+    if (!path) {
+        trouble_ = "from the fuel stop into the place: " + why;
+        return;
+    }
+    tracker_ = PathTracker(std::move(*path), level_.model, level_.steer_limit);
+    stage_ = Stage::Park;
+    since_replan_ = 0;
+}
+
+const Pose2& Autopilot::target() const {
+    switch (stage_) {
+        case Stage::Refuel:
+            return fuel_stop_;
+        case Stage::Hitch:
+            return *level_.hitch;
+        default:
+            return *level_.goal;
+    }
+}
+
 void Autopilot::replan_if_stuck(double dt) {
     // Pushing on the pedal without moving: against something.
     const bool pushing = std::fabs(last_.throttle) > 0.3 && !last_.hand_brake;
@@ -166,9 +260,8 @@ void Autopilot::replan_if_stuck(double dt) {
     if (tracker_.finished() || since_replan_ <= kReplanEvery || (!off && stuck_for_ <= kStuckFor))
         return;
     // Knocked off the path: plan again from where the truck stands.
-    const Pose2 target = stage_ == Stage::Hitch ? *level_.hitch : *level_.goal;
     std::string why;
-    if (auto path = plan_drive(level_.model, rear(), target, level_.obstacles, options_, why,
+    if (auto path = plan_drive(level_.model, rear(), target(), level_.obstacles, options_, why,
                                trailer_heading())) {
         tracker_ = PathTracker(std::move(*path), level_.model, level_.steer_limit);
         ++replans_;

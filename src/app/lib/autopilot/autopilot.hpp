@@ -23,9 +23,11 @@ namespace hp::autopilot {
 // steering the way a player's input would (the player's input is switched off).
 // In a trailer level it first backs the truck up to the trailer until the
 // hitch couples it, waits for the place to show, then tows the trailer in.
+// When the truck starts with too little fuel and the level has a fuel stop, it
+// first stops in the fuel stop and buys fuel from its menu, as a player would.
 class Autopilot {
   public:
-    enum class Stage { Hitch, AwaitPlace, Park };
+    enum class Stage { Refuel, Hitch, AwaitPlace, Park };
 
     // Null, with `why` said, when the level cannot be read or no drive is found.
     static std::unique_ptr<Autopilot> take_over(Engine& engine, std::string& why,
@@ -54,6 +56,9 @@ class Autopilot {
     void replan_if_stuck(double dt);
     // A walker, cyclist or car in the truck's way just ahead.
     bool traffic_ahead() const;
+    // Standing in the fuel stop: buys fuel, then plans the drive into the place.
+    void refuel();
+    const Pose2& target() const;
 
     Engine& engine_;
     LevelGeometry level_;
@@ -65,6 +70,8 @@ class Autopilot {
     Ref<VehicleController> package_;
     Ref<RigidBody> body_;
     Ref<Trailer> trailer_;
+    Pose2 fuel_stop_;  // rear axle, standing in the fuel stop
+    int fuel_buys_ = 0;
     DriveCommand last_;
     int replans_ = 0;
     double since_replan_ = 0;

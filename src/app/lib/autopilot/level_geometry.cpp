@@ -5,6 +5,7 @@
 
 #include "driving/vehicle_controller2017.hpp"
 #include "level/parking_trigger.hpp"
+#include "level/trailer_attach_point.hpp"
 #include "level/trigger_front_back.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/colliders.hpp"
@@ -213,6 +214,18 @@ std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem) {
             front_z && back_z ? (*front_z + *back_z) / 2 : front_z.value_or(back_z.value_or(0));
         const Pose2 origin = Pose2{mid_x, mid_z, heading}.moved(-ends_mid);
         g.goal = g.model.rear_of(origin);
+    }
+    // No place yet and no trailer: a switch of the level (a hitch point not on the truck,
+    // such as a loader's) may show the place once the truck's hitch stands at it.
+    if (!g.goal && !g.trailer && hitch_mark) {
+        for (TrailerAttachPoint* p : engine.find_objects_of_type<TrailerAttachPoint>()) {
+            if (inside(p->game_object(), truck)) continue;
+            const Transform& st = p->game_object().transform();
+            const double behind = rear - hitch_mark->local_position().z;
+            g.hitch = Pose2{st.position().x, st.position().z, heading_of(st)}.moved(behind);
+            g.loader = true;
+            break;
+        }
     }
     if (!g.goal && !g.hitch) {
         problem = "no parking place (end triggers) and no trailer to fetch in the scene";

@@ -26,6 +26,7 @@ struct LevelGeometry {
     double trailer_heading = 0;     // while coupled
     std::optional<Pose2> goal;      // rear axle, parked; none while the place is hidden
     std::optional<Pose2> hitch;     // rear axle where the truck's hitch meets the trailer's
+    bool loader = false;            // `hitch` is a switch of the level that shows the place
     std::vector<Box2> obstacles;    // footprints of everything solid the truck may touch
     double steer_limit = 0.75;      // radians: the truck's own full lock
 };

@@ -43,6 +43,11 @@ Button* MenuWalker::find(std::string_view call, bool clickable_only) const {
     return nullptr;
 }
 
+bool MenuWalker::click_visible(std::string_view call) {
+    Button* b = find(call, true);
+    return b && b->click();
+}
+
 bool MenuWalker::press_scene_load(std::initializer_list<std::string_view> avoid) {
     const std::string here = "\"" + engine_.active_scene_name() + "\"";
     for (Button* b : engine_.find_objects_of_type<Button>()) {

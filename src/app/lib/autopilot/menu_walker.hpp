@@ -25,6 +25,9 @@ class MenuWalker {
     // (a player opening the panel it is on). Returns the pressed call's
     // description.
     std::optional<std::string> press(std::string_view call);
+    // Clicks a button one of whose calls contains `call` if it can be clicked
+    // now, and runs no frames (for a screen shown over play).
+    bool click_visible(std::string_view call);
     // Presses a clickable button that loads a scene (`MainMenu.LoadLevel`)
     // other than this one and those named in `avoid`; false when there is none.
     bool press_scene_load(std::initializer_list<std::string_view> avoid);

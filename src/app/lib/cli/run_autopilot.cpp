@@ -10,6 +10,7 @@
 #include "app/lib/autopilot/autopilot.hpp"
 #include "app/lib/autopilot/menu_walker.hpp"
 #include "content/engine_setup.hpp"
+#include "level/kargo.hpp"
 #include "level/parking_manager.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/reflect/field_context.hpp"
@@ -66,14 +67,28 @@ std::string clock_text(double seconds) {
     return buf;
 }
 
-// A field of the judge that its class keeps to itself, read as scripts read it.
-bool judge_flag(Engine& engine, const ParkingManager& judge, std::string_view name) {
-    const TypeInfo* type = type_registry().find("ParkingManager");
+// A field that a class keeps to itself, read as scripts read it (null when unknown).
+nlohmann::json hidden_field(Engine& engine, std::string_view type_name, const Component& c,
+                            std::string_view name) {
+    const TypeInfo* type = type_registry().find(type_name);
     const FieldInfo* field = type ? type->field(name) : nullptr;
-    if (!field) return false;
+    if (!field) return nullptr;
     SceneContext context(engine);
-    const auto value = field->get(judge, context);
+    return field->get(c, context);
+}
+
+bool judge_flag(Engine& engine, const ParkingManager& judge, std::string_view name) {
+    const auto value = hidden_field(engine, "ParkingManager", judge, name);
     return value.is_boolean() && value.get<bool>();
+}
+
+// ", load N of M" in a level with a cargo loader, else nothing.
+std::string load_text(Engine& engine) {
+    const kargo* load = engine.find_object_of_type<kargo>();
+    if (!load) return {};
+    const auto counted = hidden_field(engine, "kargo", *load, "sayi");
+    return ", load " + std::to_string(counted.is_number() ? counted.get<int>() : 0) + " of " +
+           std::to_string(load->kargosayisi);
 }
 
 struct Attempt {
@@ -119,7 +134,8 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
                               (judge->timeLimit ? clock_text(left) : std::string("--:--")) +
                               ", collisions " + std::to_string(judge->CollisionCount) +
                               ", coins +" +
-                              std::to_string(store.get_int(keys::kCoins) - coins_before)};
+                              std::to_string(store.get_int(keys::kCoins) - coins_before) +
+                              load_text(engine)};
         }
         if (!pilot->trouble().empty()) return {false, "stuck: " + pilot->trouble()};
         if (judge->FailedMenu && judge->FailedMenu->active_in_hierarchy())
