@@ -1,5 +1,6 @@
 """The menu scenes: "giris" (main menu and level select), "Garage" and "Shop"."""
 
+import controls_screen
 import levels
 import trucks
 from scene_kit import Looks, asset, button, call, obj, ref, text, write, clip
@@ -95,6 +96,7 @@ def giris():
                  call("Utility", "MainUtility.SetFalse", ref("Canvas/Settings/Confirm"))),
             _btn("No", [660, 220, 120, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/Settings/Confirm")))]),
         _btn("Close", [560, 140, 160, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/Settings"))),
+        controls_screen.settings_button([860, 400, 160, 60]),
     ])
     main = obj("Main", children=[
         _btn("Play", [540, 420, 200, 80], call("Utility", "MainUtility.SetTrue", ref("Canvas/LevelSelect")),
@@ -147,7 +149,7 @@ def giris():
             _label("Title", "haulpark", [440, 580, 400, 80]),
             obj("Ads", components=[{"type": "RectTransform", "rect": [340, 0, 600, 50]},
                                    {"type": "Image", "sprite": asset("ad_banner")}]),
-            main, level_select, settings,
+            main, level_select, settings, controls_screen.panel(),
             obj("RatePanel", active=False, children=_backdrop([460, 270, 420, 200]) + [
                 _label("Question", "Enjoying haulpark? Rate it in the store.", [480, 400, 380, 50]),
                 _btn("RateNow", [500, 300, 160, 60], call("Rating", "ratesistem.ratekaydet"), call("Menu", "giris.rate")),

@@ -29,6 +29,9 @@ std::unique_ptr<AudioOutput> AudioOutput::open_loopback(int, std::vector<std::fi
 AudioOutput::AudioOutput(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 AudioOutput::~AudioOutput() = default;
 void AudioOutput::update(const FrameSnapshot&) {}
+void AudioOutput::set_muted(bool muted) {
+    muted_ = muted;
+}
 std::vector<float> AudioOutput::render(int) {
     return {};
 }
@@ -241,6 +244,13 @@ std::unique_ptr<AudioOutput> AudioOutput::open_loopback(int rate,
 
 void AudioOutput::update(const FrameSnapshot& frame) {
     impl_->update(frame);
+}
+
+void AudioOutput::set_muted(bool muted) {
+    if (muted == muted_) return;
+    muted_ = muted;
+    alcMakeContextCurrent(impl_->context);
+    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
 }
 
 std::vector<float> AudioOutput::render(int frames) {

@@ -33,6 +33,10 @@ class AudioOutput {
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     void update(const FrameSnapshot& frame);
+    // Silences everything (the listener's gain 0) until unmuted; the voices
+    // go on playing, so sound comes back where it would be.
+    void set_muted(bool muted);
+    bool muted() const { return muted_; }
     // Loopback only: the next `frames` stereo frames, interleaved.
     std::vector<float> render(int frames);
     // Voices sounding now (sources and one-shots).
@@ -42,6 +46,7 @@ class AudioOutput {
     struct Impl;
     explicit AudioOutput(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
+    bool muted_ = false;
 };
 
 }  // namespace hp::frontend

@@ -7,15 +7,19 @@
 #include <ostream>
 
 #include "frontend/audio_output.hpp"
+#include "frontend/focus_highlight.hpp"
+#include "frontend/frame_graph_view.hpp"
 #include "frontend/frame_renderer.hpp"
 #include "frontend/gl_window.hpp"
 #include "frontend/input_bridge.hpp"
 #include "frontend/pad_bridge.hpp"
 #include "frontend/png.hpp"
 #include "frontend/render_quality.hpp"
+#include "frontend/screen_density.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/control_scheme.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/frame_stats.hpp"
 #include "platform/engine/window_focus.hpp"
 #include "platform/render/frame_snapshot.hpp"
 
@@ -26,7 +30,11 @@ namespace {
 class Desktop {
   public:
     Desktop(Engine& engine, GlWindow& window, const DesktopOptions& o)
-        : engine_(engine), window_(window), scheme_(o.controls) {
+        : engine_(engine),
+          window_(window),
+          scheme_(o.controls),
+          stats_(engine.service<FrameStats>()) {
+        take_event_ = o.take_event;
         if (o.take_press)
             input_.take_press = [this, f = o.take_press](Vec2 p) { return f(engine_, p); };
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.open_present();
@@ -57,11 +65,25 @@ class Desktop {
             if (app.full_screen() != full) window_.set_full_screen(full = app.full_screen());
             snapshot_ = take_snapshot(engine_);
             if (o.decorate) o.decorate(engine_, snapshot_);
-            if (audio_) audio_->update(snapshot_);
+            add_focus_highlight(engine_, snapshot_);
+            add_frame_graph(stats_, snapshot_);
+            if (o.lines) {
+                std::vector<WorldLine> lines;
+                o.lines(engine_, lines);
+                renderer_.set_lines(std::move(lines));
+            }
+            if (audio_) {
+                audio_->update(snapshot_);
+                audio_->set_muted(engine_.service<WindowFocus>().muted());
+            }
             RenderQuality q = quality_for(snapshot_.qualityName, snapshot_.qualityLevel);
             auto [w, h] = window_.drawable_size();
             bool caret = (SDL_GetTicks() / 500) % 2 == 0;
+            Uint64 drawn = SDL_GetPerformanceCounter();
             renderer_.render(snapshot_, w, h, q, input_.focused(), caret);
+            stats_.add_render_time(static_cast<double>(SDL_GetPerformanceCounter() - drawn) / freq);
+            if (shot_ && o.screenshot_key) o.screenshot_key(engine_, renderer_.read_pixels());
+            shot_ = false;
             renderer_.present(w, h);
             window_.swap();
             pace(q, now, freq);
@@ -90,6 +112,7 @@ class Desktop {
                 engine_.checkpoint(Checkpoint::FocusLost);
             if (e.type == SDL_WINDOWEVENT) focus_event(e.window.event);
             choose_scheme(e);
+            if (take_event_ && take_event_(engine_, e)) continue;
             if (pads_.handle(e, engine_.service<Input>())) continue;
             if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
@@ -103,6 +126,8 @@ class Desktop {
                 app.set_full_screen(!app.full_screen());
                 continue;
             }
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && developer_key(e.key.keysym.scancode))
+                continue;
             input_.handle(e, engine_, snapshot_, sx, sy, dh);
         }
         return true;
@@ -121,9 +146,24 @@ class Desktop {
         if (what == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.service<WindowFocus>().set_focused(true);
     }
 
+    // F3 switches the frame counter, F12 takes a screenshot of the next frame drawn.
+    bool developer_key(SDL_Scancode code) {
+        if (code == SDL_SCANCODE_F3) {
+            stats_.set_shown(!stats_.shown());
+            return true;
+        }
+        if (code == SDL_SCANCODE_F12) {
+            shot_ = true;
+            return true;
+        }
+        return false;
+    }
+
     void sync_screen() {
         auto [w, h] = window_.drawable_size();
-        engine_.service<App>().set_screen_size(w, h);
+        App& app = engine_.service<App>();
+        app.set_screen_size(w, h);
+        app.set_screen_density(screen_density(window_));
     }
 
     // Keeps to the preset's frame rate (0: the display's, by vsync).
@@ -143,6 +183,9 @@ class Desktop {
     PadBridge pads_;
     SchemeChooser scheme_;
     FrameSnapshot snapshot_;
+    FrameStats& stats_;
+    std::function<bool(Engine&, const SDL_Event&)> take_event_;
+    bool shot_ = false;
 };
 
 }  // namespace

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "frontend/scheme_chooser.hpp"
+#include "frontend/world_lines.hpp"
 #include "platform/render/frame_snapshot.hpp"
+
+union SDL_Event;
+namespace hp::frontend {
+struct Picture;
+}
 
 namespace hp {
 class Engine;
@@ -31,6 +37,13 @@ struct DesktopOptions {
     std::function<bool(Engine&, Vec2)> take_press;
     // The player's control-scheme setting (see SchemeChooser).
     SchemeSetting controls = SchemeSetting::Auto;
+    // Offered every SDL event before the game sees it (a developer's window
+    // typing into its own fields); true when the caller took it.
+    std::function<bool(Engine&, const SDL_Event&)> take_event;
+    // World-space lines drawn over the 3D view, under the UI (outlines).
+    std::function<void(Engine&, std::vector<WorldLine>&)> lines;
+    // F12: the frame just drawn, to be written somewhere (none: F12 does nothing).
+    std::function<void(Engine&, const Picture&)> screenshot_key;
 };
 
 // Runs the engine in a window until it is closed or the game quits: each

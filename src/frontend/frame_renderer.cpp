@@ -78,6 +78,10 @@ void FrameRenderer::render(const FrameSnapshot& frame, int width, int height,
     ensure_targets(w, h, std::clamp(quality.antiAliasing, 1, static_cast<int>(max_samples)));
     glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? msaa_fbo_ : fbo_);
     scene_.draw(frame, w, h, quality);
+    if (!lines_.empty()) {
+        if (!line_renderer_) line_renderer_ = std::make_unique<LineRenderer>();
+        line_renderer_->draw(frame, lines_, w, h, quality);
+    }
     ui_.draw(frame, w, h, focused, caret_on);
     if (samples_ > 1) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_fbo_);

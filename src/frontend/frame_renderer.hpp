@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/gl.hpp"
+#include "frontend/line_renderer.hpp"
 #include "frontend/render_quality.hpp"
 #include "frontend/scene_renderer.hpp"
 #include "frontend/ui_renderer.hpp"
@@ -46,6 +47,9 @@ class FrameRenderer {
     // The last frame's pixels.
     Picture read_pixels();
 
+    // Lines drawn over the 3D view of the following frames, under the UI.
+    void set_lines(std::vector<WorldLine> lines) { lines_ = std::move(lines); }
+
     // Draw calls of the last frame: the 3D groups (and shadow pass) plus the UI batches.
     int draw_calls() const { return scene_.draw_calls() + ui_.draw_calls(); }
 
@@ -55,6 +59,8 @@ class FrameRenderer {
 
     SceneRenderer scene_;
     UiRenderer ui_;
+    std::vector<WorldLine> lines_;
+    std::unique_ptr<LineRenderer> line_renderer_;  // made when lines are first drawn
     GLuint msaa_fbo_ = 0, msaa_color_ = 0, msaa_depth_ = 0;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0, samples_ = 0;

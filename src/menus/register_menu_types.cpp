@@ -2,6 +2,7 @@
 
 #include "menus/ai_markers.hpp"
 #include "menus/ayar.hpp"
+#include "menus/controls_menu.hpp"
 #include "menus/effect_move_by.hpp"
 #include "menus/effect_rotate.hpp"
 #include "menus/fly_out_end_handler.hpp"
@@ -37,6 +38,7 @@ void register_menu_types(TypeRegistry& r) {
     r.add<FXBlock, Behaviour>("FXBlock");
     r.add<AIBrakeZone, Behaviour>("AIBrakeZone");
     r.add<AIWaypoint, Behaviour>("AIWaypoint");
+    r.add<ControlsMenu, Behaviour>("ControlsMenu");
 }
 
 }  // namespace hp

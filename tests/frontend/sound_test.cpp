@@ -9,6 +9,7 @@
 #include "frontend/clip_synth.hpp"
 #include "platform/engine/audio.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/window_focus.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/render/frame_snapshot.hpp"
 
@@ -112,6 +113,25 @@ TEST_F(Sound, FarSourcesAreQuieterWhenThreeDimensional) {
     source("Engine").set_spatial_blend(1);
     play(0.05);
     EXPECT_LT(rms(play(0.5)), near * 0.3f);
+}
+
+// The desktop mutes while the window is unfocused, as WindowFocus says; the
+// loop plays on underneath and is heard again on focus.
+TEST_F(Sound, FocusLossMutesAndFocusBackRestores) {
+    ASSERT_TRUE(out);
+    WindowFocus& focus = engine->service<WindowFocus>();
+    float loud = rms(play(0.3));
+    focus.set_focused(false);
+    engine->frame(0.02);
+    out->set_muted(focus.muted());
+    play(0.05);
+    EXPECT_LT(rms(play(0.3)), 1e-4f);
+    EXPECT_EQ(out->voices_playing(), 1);
+    focus.set_focused(true);
+    engine->frame(0.02);
+    out->set_muted(focus.muted());
+    play(0.05);
+    EXPECT_NEAR(rms(play(0.3)), loud, loud * 0.1f);
 }
 
 TEST(Clips, NamesGiveTheirOwnSoundsAndTheEngineLoopsWhole) {

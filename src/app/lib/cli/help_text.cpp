@@ -10,7 +10,7 @@ const std::string_view kMainHelp = &R"(
 haulpark: a truck-parking game, and the small engine it runs on
 
 usage: haulpark [COMMAND] [OPTIONS]          (no command: haulpark play)
-  play [--headless] [--frames N] [--scene NAME]
+  play [--headless] [--frames N] [--scene NAME] [--dev]
                      play, in a window where there is a display, else headless
   script [--log] FILE...
                      run scenario scripts headless; exit 0 only when every expectation held
@@ -38,10 +38,17 @@ controls:
   C                  next camera
   Escape             pause the level; in the menus, the exit panel
   mouse              press the on-screen buttons, pedals and steering wheel
+  gamepad            triggers drive and brake, left stick steers, D-pad and A walk the menus
+  F3                 frame counter and graph
+  F4                 the developer's inspector (a window from play --dev)
+  F11                full screen
+  F12                screenshot, written beside the save file
+  (settings, Controls: change any key or pad button)
 
 examples:
   haulpark                                   play the game
   haulpark play --scene Yard --debug-keys    start in the driving yard, developer keys on
+  haulpark play --scene Yard --dev           the driving yard with the inspector open
   haulpark play --headless --frames 600      12 seconds of game time without a window
   haulpark play --content ~/levels --save /tmp/try.db
   haulpark script --log tests/scenarios/example.hps
@@ -53,7 +60,7 @@ examples:
 
 const std::string_view kPlayHelp = &R"(
 usage: haulpark play [--headless] [--frames N] [--scene NAME] [--save PATH] [--content DIR]
-                     [--debug-keys]
+                     [--debug-keys] [--dev]
 Starts the game at its start scene: the main menu giris, else the driving yard Yard, else
 Demo. Where there is a display it opens a window and runs until the window is closed.
 Without a display, or with --headless, it runs N frames of 1/50 s headless, prints the
@@ -64,6 +71,7 @@ engine log, and stops.
   --save PATH        play with this save file
   --content DIR      take the scene and template files from DIR
   --debug-keys       H erases the save, E adds coins
+  --dev              open the inspector with the window (F4 shows and hides it)
 A window needs DISPLAY (X11) or WAYLAND_DISPLAY, and SDL_VIDEODRIVER unset or naming a
 driver that shows windows (x11, wayland); with SDL_VIDEODRIVER=offscreen or dummy the game
 runs headless.
@@ -72,6 +80,7 @@ examples:
   haulpark play --scene Yard --debug-keys
   haulpark play --headless --frames 50 --save /tmp/try.db
   haulpark play --content ~/levels --scene Garage
+  haulpark play --scene Level --dev
 )"[1];
 
 const std::string_view kScriptHelp = &R"(

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/lib/cli/play_args.hpp"
+#include "app/lib/cli/saved_controls.hpp"
 #include "app/lib/cli/scene_lookup.hpp"
 #include "app/lib/cli/window_choice.hpp"
 #include "app/lib/frontend/desktop.hpp"
@@ -54,6 +55,7 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     }
     if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
     engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
+    use_saved_controls(*engine);
     try {
         engine->load_scene_now(scene);
     } catch (const SceneError& e) {
@@ -64,7 +66,7 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
                                         frontend::available(), args->frames);
     err << choice.note;
     if (choice.window) {
-        if (frontend::run_window(*engine, err)) return 0;
+        if (frontend::run_window(*engine, err, {o.save, args->dev})) return 0;
         err << "play: no window could be opened, so the game runs headless: " << args->frames
             << " frames, then it stops\n";
     }

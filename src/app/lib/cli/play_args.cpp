@@ -25,6 +25,8 @@ std::optional<PlayArgs> parse_play_args(std::span<const std::string> args, std::
         const std::string& a = args[i];
         if (a == "--headless") {
             p.headless = true;
+        } else if (a == "--dev") {
+            p.dev = true;
         } else if (a == "--frames") {
             const std::string* v = value_of(i);
             auto n = v ? parse_frame_count(*v) : std::nullopt;

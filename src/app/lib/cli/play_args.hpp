@@ -17,9 +17,10 @@ struct PlayArgs {
     bool headless = false;
     long long frames = kDefaultFrames;
     std::string scene;  // empty: the start scene
+    bool dev = false;   // the window opens with the developer's inspector
 };
 
-// Reads --headless, --frames N and --scene NAME. A missing or bad value or an
+// Reads --headless, --frames N, --scene NAME and --dev. A missing or bad value or an
 // unknown word is explained on `err` and gives nullopt.
 std::optional<PlayArgs> parse_play_args(std::span<const std::string> args, std::ostream& err);
 

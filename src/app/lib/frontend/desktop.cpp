@@ -4,9 +4,17 @@
 #include <ostream>
 
 #ifdef HP_HAVE_FRONTEND
+#include <SDL.h>
+
+#include <ctime>
+
+#include "app/lib/capture/screenshot_path.hpp"
 #include "app/lib/frontend/ad_overlay.hpp"
+#include "app/lib/frontend/inspector_view.hpp"
 #include "content/engine_setup.hpp"
 #include "frontend/desktop.hpp"
+#include "frontend/frame_renderer.hpp"
+#include "frontend/png.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/reflect/scene_error.hpp"
@@ -19,22 +27,6 @@ namespace hp::frontend {
 
 namespace {
 
-const char* caption(AdOverlayBox::Kind kind) {
-    switch (kind) {
-        case AdOverlayBox::Kind::Watch:
-            return "Watch";
-        case AdOverlayBox::Kind::Skip:
-            return "Skip";
-        case AdOverlayBox::Kind::Close:
-            return "Close";
-        case AdOverlayBox::Kind::Banner:
-            return "Advertisement";
-        case AdOverlayBox::Kind::Backdrop:
-            break;
-    }
-    return "";
-}
-
 // The advertising stand-in's overlay as UI over the game's.
 void draw_ads(Engine& engine, FrameSnapshot& frame) {
     for (const AdOverlayBox& box : ad_overlay(engine, static_cast<float>(frame.screenWidth),
@@ -43,17 +35,63 @@ void draw_ads(Engine& engine, FrameSnapshot& frame) {
         image.rect = box.rect;
         image.color = box.color;
         frame.ui.push_back(image);
-        if (const char* text = caption(box.kind); *text) {
+        if (!box.label.empty()) {
             UiDraw label;
             label.kind = UiDraw::Kind::Text;
             label.rect = box.rect;
-            label.text = text;
-            label.color = {1, 1, 1, 1};
-            label.fontSize = static_cast<int>(std::min(box.rect.height * 0.45f, 28.0f));
+            label.text = box.label;
+            label.color = box.kind == AdOverlayBox::Kind::Banner ? Color{0.2f, 0.15f, 0.05f, 1}
+                                                                 : Color{1, 1, 1, 1};
+            label.fontSize = static_cast<int>(std::min(box.rect.height * 0.45f, 40.0f));
             label.alignment = TextAnchor::MiddleCenter;
             frame.ui.push_back(label);
         }
     }
+}
+
+// F12: the frame beside the save file, named by the time, and a log line naming it.
+void write_screenshot(Engine& engine, const Picture& picture, const std::filesystem::path& save) {
+    const auto file = capture::screenshot_path(save, std::time(nullptr));
+    if (write_png(file, picture))
+        engine.log().write(capture::screenshot_log_line(file));
+    else
+        engine.log().write("screenshot: cannot write " + file.string());
+}
+
+// The inspector's share of the window's events: F4 shows and hides it; while
+// one of its fields is typed into, the keys are its own.
+bool inspector_event(InspectorView& view, Engine& engine, const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F4) {
+        view.set_open(!view.open());
+        if (view.open()) SDL_StartTextInput();
+        return true;
+    }
+    if (e.type == SDL_MOUSEWHEEL && view.open()) {
+        int mx = 0, my = 0, ww = 1, wh = 1;
+        SDL_GetMouseState(&mx, &my);
+        if (SDL_Window* w = SDL_GetWindowFromID(e.wheel.windowID)) SDL_GetWindowSize(w, &ww, &wh);
+        const App& app = engine.service<App>();
+        const float sx = static_cast<float>(app.screen_width()) / static_cast<float>(ww);
+        const float sy = static_cast<float>(app.screen_height()) / static_cast<float>(wh);
+        const Vec2 p{static_cast<float>(mx) * sx, static_cast<float>(wh - my) * sy};
+        return view.scroll(p, static_cast<float>(e.wheel.y));
+    }
+    if (!view.editing()) return false;
+    if (e.type == SDL_TEXTINPUT) return view.text(e.text.text);
+    if (e.type == SDL_KEYDOWN) {
+        switch (e.key.keysym.scancode) {
+            case SDL_SCANCODE_BACKSPACE:
+                return view.key(InspectorView::EditKey::Backspace);
+            case SDL_SCANCODE_RETURN:
+            case SDL_SCANCODE_KP_ENTER:
+                return view.key(InspectorView::EditKey::Return);
+            case SDL_SCANCODE_ESCAPE:
+                return view.key(InspectorView::EditKey::Escape);
+            default:
+                return true;  // typed text comes as SDL_TEXTINPUT
+        }
+    }
+    return e.type == SDL_KEYUP;
 }
 
 }  // namespace
@@ -61,7 +99,7 @@ void draw_ads(Engine& engine, FrameSnapshot& frame) {
 bool available() {
     return true;
 }
-bool run_window(Engine& engine, std::ostream& err) {
+bool run_window(Engine& engine, std::ostream& err, const WindowOptions& window) {
     DesktopOptions options;
     options.step = [&err](Engine& e, double dt) {
         try {
@@ -71,14 +109,30 @@ bool run_window(Engine& engine, std::ostream& err) {
             err << "scene load failed: " << ex.what() << "\n";
         }
     };
-    options.decorate = draw_ads;
+    // The developer's inspector: open from the start with --dev, F4 either way.
+    InspectorView inspector(engine, window.save.parent_path());
+    inspector.set_open(window.dev);
+    options.decorate = [&inspector](Engine& e, FrameSnapshot& frame) {
+        draw_ads(e, frame);
+        inspector.draw(frame);
+    };
+    options.lines = [&inspector](Engine&, std::vector<WorldLine>& lines) {
+        lines = inspector.outlines();
+    };
+    options.take_event = [&inspector](Engine& e, const SDL_Event& ev) {
+        return inspector_event(inspector, e, ev);
+    };
     options.clipDirs = {default_content_dir() / "sounds"};
-    options.take_press = [](Engine& e, Vec2 p) {
+    options.take_press = [&inspector](Engine& e, Vec2 p) {
+        if (inspector.press(p)) return true;
         const App& app = e.service<App>();
         return ad_overlay_press(e, p, static_cast<float>(app.screen_width()),
                                 static_cast<float>(app.screen_height()));
     };
     options.controls = scheme_setting_of(save_store(engine).get_string(kSchemeSettingKey));
+    options.screenshot_key = [save = window.save](Engine& e, const Picture& picture) {
+        write_screenshot(e, picture, save);
+    };
     return run_desktop(engine, err, options);
 }
 
@@ -87,7 +141,7 @@ bool run_window(Engine& engine, std::ostream& err) {
 bool available() {
     return false;
 }
-bool run_window(Engine&, std::ostream& err) {
+bool run_window(Engine&, std::ostream& err, const WindowOptions&) {
     err << "this build has no desktop window (SDL2, OpenGL or FreeType missing)\n";
     return false;
 }

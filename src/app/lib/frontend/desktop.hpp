@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 
 namespace hp {
@@ -8,11 +9,16 @@ class Engine;
 
 namespace hp::frontend {
 
+struct WindowOptions {
+    std::filesystem::path save;  // screenshots (F12) are written beside it
+    bool dev = false;            // the inspector is open from the start (F4 toggles it)
+};
+
 // True when this build has the desktop front end (src/frontend).
 bool available();
 // Runs the engine in the front end's window until it is closed or the game
 // asks to quit. Returns false when no window could be opened (or the build
 // has none).
-bool run_window(Engine& engine, std::ostream& err);
+bool run_window(Engine& engine, std::ostream& err, const WindowOptions& options = {});
 
 }  // namespace hp::frontend

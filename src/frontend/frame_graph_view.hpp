@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/frame_snapshot.hpp"
+
+namespace hp {
+class FrameStats;
+}
+
+namespace hp::frontend {
+
+// The frame counter and graph, in the top left corner, while the stats are
+// shown: frames per second and the mean frame time split into simulation,
+// physics and rendering, over a graph of the recorded frames (newest on the
+// right), each a column of its three parts stacked in their colours, with a
+// line at 1/60 s.
+void add_frame_graph(const FrameStats& stats, FrameSnapshot& frame);
+
+// The counter's two text lines.
+std::string frame_counter_text(const FrameStats& stats);
+
+}  // namespace hp::frontend
