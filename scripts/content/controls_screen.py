@@ -32,8 +32,17 @@ def _row(k, name, label):
         _cell("Label", label, [200, y, 210, ROW_HEIGHT]),
         _cell("Keys", "", [420, y, 250, ROW_HEIGHT]),
         _cell("Pad", "", [680, y, 260, ROW_HEIGHT]),
-        _btn("Change", [960, y, 120, ROW_HEIGHT], call(PATH, "ControlsMenu.Listen", name)),
+        _small(_btn("Change", [960, y, 120, ROW_HEIGHT], call(PATH, "ControlsMenu.Listen", name))),
     ])
+
+
+def _small(button):
+    """A row's button: its caption in the rows' size."""
+    for child in button.get("children", []):
+        for comp in child.get("components", []):
+            if comp.get("type") == "Text":
+                comp["fontSize"] = 16
+    return button
 
 
 def settings_button(rect):

@@ -104,6 +104,8 @@ TEST(FieldText, ReadsAsAScriptWouldWriteIt) {
     EXPECT_EQ(field_text(json::array({1, 2.5, -3})), "1,2.5,-3");
     EXPECT_EQ(field_text(json(true)), "true");
     EXPECT_EQ(field_text(json(0.5)), "0.5");
+    EXPECT_EQ(field_text(json::array({3.3e-7, 0.019320843, 2400.0})), "0,0.0193,2400");
+    EXPECT_EQ(field_text(json(7)), "7");
 }
 
 }  // namespace

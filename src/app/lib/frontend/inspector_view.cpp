@@ -16,7 +16,7 @@ namespace {
 constexpr float kPanelWidth = 460;
 constexpr float kRow = 18;
 constexpr float kPad = 8;
-constexpr int kLogLines = 7;
+constexpr int kLogLines = 6;
 constexpr Color kText{0.92f, 0.92f, 0.92f, 1};
 constexpr Color kDim{0.6f, 0.6f, 0.62f, 1};
 constexpr Color kHeading{1.0f, 0.8f, 0.35f, 1};
@@ -68,16 +68,27 @@ std::string stamp() {
     return text;
 }
 
+std::string number_text(const json& v) {
+    if (!v.is_number_float()) return v.dump();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", v.get<double>());
+    std::string s = text;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
 }  // namespace
 
 std::string field_text(const json& value) {
     if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return number_text(value);
     if (value.is_array() && !value.empty() &&
         std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); })) {
         std::string out;
         for (const json& v : value) {
             if (!out.empty()) out += ",";
-            out += v.dump();
+            out += number_text(v);
         }
         return out;
     }
@@ -122,7 +133,7 @@ void InspectorView::draw(FrameSnapshot& f) {
     if (!open_) return;
     const float W = static_cast<float>(f.screenWidth), H = static_cast<float>(f.screenHeight);
     panel_ = {W - kPanelWidth, 0, kPanelWidth, H};
-    f.ui.push_back(rect_draw(panel_, {0.07f, 0.08f, 0.11f, 0.9f}));
+    f.ui.push_back(rect_draw(panel_, {0.07f, 0.08f, 0.11f, 0.97f}));
     const float x = panel_.x + kPad, w = kPanelWidth - 2 * kPad;
     float y = H - kPad - kRow;
 
@@ -134,12 +145,12 @@ void InspectorView::draw(FrameSnapshot& f) {
     for (double s : {0.0, 0.25, 0.5, 1.0, 2.0}) {
         char label[16];
         std::snprintf(label, sizeof label, "%gx", s);
-        button(f, {bx, y, 50, kRow + 2}, label, [this, s] { model_.set_time_scale(s); });
-        bx += 56;
+        button(f, {bx, y, 46, kRow + 2}, label, [this, s] { model_.set_time_scale(s); });
+        bx += 50;
     }
-    button(f, {bx, y, 110, kRow + 2}, model_.colliders_shown() ? "Outlines on" : "Outlines off",
+    button(f, {bx, y, 100, kRow + 2}, model_.colliders_shown() ? "Outlines on" : "Outlines off",
            [this] { model_.show_colliders(!model_.colliders_shown()); });
-    bx += 116;
+    bx += 104;
     button(f, {bx, y, x + w - bx, kRow + 2}, "Write store", [this] {
         status_ = model_.write_store(store_dir_ / ("haulpark-store-" + stamp() + ".db"));
     });
@@ -151,7 +162,7 @@ void InspectorView::draw(FrameSnapshot& f) {
 
     // The scene tree.
     const auto tree = model_.tree();
-    const int tree_rows = std::max(4, static_cast<int>((H * 0.38f) / kRow));
+    const int tree_rows = std::max(4, static_cast<int>((H * 0.32f) / kRow));
     tree_scroll_ = std::clamp(tree_scroll_, 0, std::max(0, static_cast<int>(tree.size()) - 1));
     const float tree_top = y;
     for (int i = 0; i < tree_rows && tree_scroll_ + i < static_cast<int>(tree.size()); ++i) {

@@ -82,8 +82,8 @@ class InspectorView {
 };
 
 // How the inspector writes a field's value for editing: strings as they
-// are, numbers and bools in JSON, a list of numbers "x,y,z" (the form a
-// script's `set` line reads).
+// are, bools in JSON, numbers to four decimals without trailing zeros, a
+// list of numbers "x,y,z" (the form a script's `set` line reads).
 std::string field_text(const json& value);
 
 }  // namespace hp::frontend
