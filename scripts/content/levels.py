@@ -329,9 +329,13 @@ def _toll_gate(lk):
 def _fuel_stop(lk):
     """A fuel stop on the way: pumps beside the lane, the station trigger and its menu."""
     pump = lambda name, x: _obstacle(lk, name, x, 2, 0, [1.2, 2.2, 1.2], "fuel_pump")
+    # The canopy's columns stand in line with the pumps, so the lane is no narrower.
+    columns = [_obstacle(lk, "Column%d" % j, x, z, 0, [0.4, 5.8, 0.4], "pole")
+               for j, (x, z) in enumerate(((-4.8, -2.5), (4.8, -2.5), (-4.8, 6.5), (4.8, 6.5)))]
     return obj("FuelStop", children=[
         pump("PumpL", -4.8), pump("PumpR", 4.8),
         obj("Canopy", position=[0, 6, 2], components=lk.shape("Cube", [14, 0.4, 10], "booth")),
+    ] + columns + [
         obj("Station", position=[0, 1, 2], components=[
             {"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 10]},
             {"type": "AudioSource", "clip": clip("till")},
