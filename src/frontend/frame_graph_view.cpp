@@ -9,9 +9,9 @@ namespace hp::frontend {
 
 namespace {
 
-constexpr float kColumn = 2;         // pixels per frame
-constexpr float kPixelsPerMs = 3;    // graph height per millisecond
-constexpr float kGraphHeight = 100;  // about 33 ms
+constexpr float kColumn = 2;  // pixels per frame
+constexpr float kGraphHeight = 100;
+constexpr double kLeastRangeMs = 1000.0 / 30;  // the graph shows at least 0..33 ms
 constexpr float kTextHeight = 44;
 constexpr float kMargin = 8;
 constexpr Color kSimulation{0.3f, 0.6f, 1.0f, 1};
@@ -55,10 +55,18 @@ void add_frame_graph(const FrameStats& stats, FrameSnapshot& frame) {
     label.fontSize = 15;
     frame.ui.push_back(label);
 
-    const float x0 = panel.x + kMargin, y0 = panel.y + kMargin;
-    frame.ui.push_back(box({x0, y0 + 1000.0f / 60 * kPixelsPerMs, width, 1}, {1, 1, 1, 0.5f}));
-    // Oldest on the left: the newest frame is sample(0).
+    // The height fits the slowest recorded frame, so a slow machine's graph
+    // still shows its three parts.
     const std::size_t n = stats.size();
+    double range_ms = kLeastRangeMs;
+    for (std::size_t age = 0; age < n; ++age) {
+        const FrameSample& s = stats.sample(age);
+        range_ms = std::max(range_ms, (s.simulation + s.physics + s.render) * 1000);
+    }
+    const float per_ms = kGraphHeight / static_cast<float>(range_ms);
+    const float x0 = panel.x + kMargin, y0 = panel.y + kMargin;
+    frame.ui.push_back(box({x0, y0 + 1000.0f / 60 * per_ms, width, 1}, {1, 1, 1, 0.5f}));
+    // Oldest on the left: the newest frame is sample(0).
     for (std::size_t age = 0; age < n; ++age) {
         const FrameSample& s = stats.sample(age);
         const float x = x0 + width - kColumn * static_cast<float>(age + 1);
@@ -67,7 +75,7 @@ void add_frame_graph(const FrameStats& stats, FrameSnapshot& frame) {
              {std::pair{s.simulation, kSimulation}, std::pair{s.physics, kPhysics},
               std::pair{s.render, kRender}}) {
             const float h =
-                std::min(static_cast<float>(seconds * 1000) * kPixelsPerMs, y0 + kGraphHeight - y);
+                std::min(static_cast<float>(seconds * 1000) * per_ms, y0 + kGraphHeight - y);
             if (h <= 0) continue;
             frame.ui.push_back(box({x, y, kColumn, h}, color));
             y += h;

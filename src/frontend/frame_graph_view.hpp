@@ -13,8 +13,9 @@ namespace hp::frontend {
 // The frame counter and graph, in the top left corner, while the stats are
 // shown: frames per second and the mean frame time split into simulation,
 // physics and rendering, over a graph of the recorded frames (newest on the
-// right), each a column of its three parts stacked in their colours, with a
-// line at 1/60 s.
+// right), each a column of its three parts stacked in their colours
+// (simulation blue, physics orange, rendering green), with a line at 1/60 s;
+// the graph's height is 33 ms or the slowest recorded frame.
 void add_frame_graph(const FrameStats& stats, FrameSnapshot& frame);
 
 // The counter's two text lines.
