@@ -340,7 +340,16 @@ def _fuel_stop(lk):
             {"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 10]},
             {"type": "AudioSource", "clip": clip("till")},
             {"type": "fueloyun", "totalMoneyKey": "Coins", "cash": ref("FuelStop/Station"),
-             "fuelmenu": ref("FuelStop/Menu")}]),
+             "fuelmenu": ref("FuelStop/Menu")},
+            # The pump that fills 100 units for a watched video; its offer shows while the
+            # truck stands in the stop.
+            {"type": "FuelStation", "totalMoneyKey": "Coins", "cash": ref("FuelStop/Station"),
+             "fuelmenu": ref("FuelStop/VideoOffer")}]),
+        obj("VideoOffer", active=False, children=[
+            obj("Watch", components=[{"type": "RectTransform", "rect": [1120, 500, 120, 60]},
+                                     {"type": "Image", "sprite": asset("fuel_video")},
+                                     button(call("FuelStop/Station", "FuelStation.ac"))],
+                children=[obj("Label", components=[text("Video: 100")])])]),
         obj("OpenMenu", components=[
             {"type": "RectTransform", "rect": [1120, 420, 120, 60]},
             {"type": "Image", "sprite": asset("fuel_button")},
