@@ -39,7 +39,7 @@ TEST(FocusFrame, SurroundsThePadFocusedButton) {
     }
 }
 
-TEST(ScreenDensity, DotsPerInchOverAPhonesButNeverBelowThePixelRatio) {
+TEST(ScreenDensity, DpiOver160NeverBelowThePixelRatio) {
     struct Case {
         float dpi, ratio, density;
     };
