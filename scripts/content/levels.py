@@ -35,11 +35,11 @@ def shell():
         "_text": ref("Canvas/Clock/Time"), "minutes": 3,
     }
 
-    def label(name, t="", rect=None):
+    def label(name, t="", rect=None, size=22):
         comps = []
         if rect:
             comps.append({"type": "RectTransform", "rect": rect})
-        comps.append(text(t))
+        comps.append(dict(text(t), alignment="MiddleCenter", fontSize=size))
         return obj(name, components=comps)
 
     def btn(name, rect, *calls):
@@ -51,7 +51,7 @@ def shell():
         label("Coins", "", [1040, 660, 220, 40]),
         label("Collisions", "0", [40, 660, 160, 40]),
         obj("Clock", children=[label("Time", "03:00", [560, 660, 160, 40])]),
-        obj("TimerCount", active=False, children=[label("Digits", "4", [600, 360, 80, 80])]),
+        obj("TimerCount", active=False, children=[label("Digits", "4", [600, 360, 80, 80], size=64)]),
         obj("FinishMenu", active=False, children=[
             label("Score", "", [500, 460, 280, 40]), label("BestTime", "", [500, 410, 280, 40]),
             label("CurrentTime", "", [500, 370, 280, 40]),

@@ -164,6 +164,11 @@ def _lights(lk):
     return [pair("BrakeLights", [1, 0, 0, 1], 1.0), pair("ReverseLights", [1, 1, 1, 1], 0.7)]
 
 
+def _caption(t):
+    """A label laid over its control's rectangle, in place of the sprite's name."""
+    return obj("Label", components=[dict(text(t), alignment="MiddleCenter", fontSize=22)])
+
+
 def _controls():
     """The on-screen driving controls (wheel, arrows, pedals, reverse, camera)."""
     T = "Truck"
@@ -171,7 +176,8 @@ def _controls():
         obj("SteeringWheel", components=[
             {"type": "RectTransform", "rect": [60, 60, 240, 240]},
             {"type": "Image", "sprite": asset("steering_wheel_ui")},
-            {"type": "SteeringWheel", "UI_Element": ref("Controls/SteeringWheel")}]),
+            {"type": "SteeringWheel", "UI_Element": ref("Controls/SteeringWheel")}],
+            children=[_caption("\u25c0  steer  \u25b6")]),
         obj("ArrowKeys", active=False, children=[
             obj(n, components=[
                 {"type": "RectTransform", "rect": [x, 60, 120, 120]},
@@ -183,12 +189,14 @@ def _controls():
             {"type": "RectTransform", "rect": [1120, 60, 120, 200]},
             {"type": "Image", "sprite": asset("pedal_gas")},
             {"type": "EventTrigger", "onPointerDown": [call(T, "InputSystem.Throttle")],
-             "onPointerUp": [call(T, "InputSystem.ThrottleRelease")]}]),
+             "onPointerUp": [call(T, "InputSystem.ThrottleRelease")]}],
+            children=[_caption("Gas")]),
         obj("Brake", components=[
             {"type": "RectTransform", "rect": [980, 60, 120, 120]},
             {"type": "Image", "sprite": asset("pedal_brake")},
             {"type": "EventTrigger", "onPointerDown": [call(T, "InputSystem.Brake", True)],
-             "onPointerUp": [call(T, "InputSystem.Brake", False)]}]),
+             "onPointerUp": [call(T, "InputSystem.Brake", False)]}],
+            children=[_caption("Brake")]),
         obj("Reverse", components=[
             {"type": "RectTransform", "rect": [980, 200, 120, 80]},
             {"type": "Image", "sprite": asset("reverse_off")},
@@ -197,11 +205,13 @@ def _controls():
             {"type": "RectTransform", "rect": [1120, 300, 120, 80]},
             {"type": "Image", "sprite": asset("horn_button")},
             {"type": "EventTrigger", "onPointerDown": [call(T, "VehicleHorn.HornOn")],
-             "onPointerUp": [call(T, "VehicleHorn.HornOff")]}]),
+             "onPointerUp": [call(T, "VehicleHorn.HornOff")]}],
+            children=[_caption("Horn")]),
         obj("CameraButton", components=[
-            {"type": "RectTransform", "rect": [1160, 600, 100, 100]},
+            {"type": "RectTransform", "rect": [1120, 400, 120, 80]},
             {"type": "Image", "sprite": asset("camera_button")},
-            button(call(T, "CameraManager.NextCam"))]),
+            button(call(T, "CameraManager.NextCam"))],
+            children=[_caption("Camera")]),
     ])
 
 
@@ -220,6 +230,9 @@ def level_truck(i):
          "reverseOnSprite": asset("reverse_on"), "steeringWheel": ref("Controls/SteeringWheel"),
          "sWheel": ref("Controls/SteeringWheel"), "arrowKeys": ref("Controls/ArrowKeys"),
          "accelSensibility": 0.15, "accelSmooth": 0.2},
+        # Beside the input, so that the on-screen controls show only while the
+        # truck is driven by touch (the level shell's pause menu owns the panel).
+        {"type": "PauseMen", "mobileControlls": ref("Controls"), "fadeTime": 1},
         {"type": "CameraManager", "canChangeCamera": True, "CameraID": 0,
          "camerasName": ["ChaseCamera", "CabCamera", "HighCamera"]},
         _controller(i, s, p, True),
