@@ -79,6 +79,20 @@ TEST_F(InspectorViewTest, TypedValueIsReadByTheGameNextFrame) {
     EXPECT_EQ(view_->status(), "");
     EXPECT_EQ(engine->find_path("TruckRig")->transform().position(), (Vec3{4, 0.5f, -3}));
 
+    // Up and Down step a number and set it at once: the truck's mass, tuned.
+    ASSERT_TRUE(click("Truck", kTree));
+    ASSERT_TRUE(click("mass"));
+    view_->key(InspectorView::EditKey::Up);
+    view_->key(InspectorView::EditKey::Up);
+    view_->key(InspectorView::EditKey::Down);
+    EXPECT_EQ(view_->status(), "");
+    view_->key(InspectorView::EditKey::Escape);
+    const TypeInfo* body = type_registry().find("RigidBody");
+    EXPECT_EQ(
+        body->field("mass")->get(*type_registry().component_of(*view_->selected(), *body), ctx),
+        2401);
+    ASSERT_TRUE(click("TruckRig", kTree));
+
     // A value that does not read is refused and said; keys go back to the game.
     ASSERT_TRUE(click("position"));
     view_->text("x");

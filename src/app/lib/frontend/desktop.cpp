@@ -87,6 +87,10 @@ bool inspector_event(InspectorView& view, Engine& engine, const SDL_Event& e) {
                 return view.key(InspectorView::EditKey::Return);
             case SDL_SCANCODE_ESCAPE:
                 return view.key(InspectorView::EditKey::Escape);
+            case SDL_SCANCODE_UP:
+                return view.key(InspectorView::EditKey::Up);
+            case SDL_SCANCODE_DOWN:
+                return view.key(InspectorView::EditKey::Down);
             default:
                 return true;  // typed text comes as SDL_TEXTINPUT
         }

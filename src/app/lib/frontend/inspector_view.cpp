@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/engine/engine.hpp"
@@ -302,6 +303,18 @@ bool InspectorView::text(std::string_view typed) {
     return true;
 }
 
+void InspectorView::step(int direction) {
+    const std::string& t = edit_->text;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (t.empty() || end != t.c_str() + t.size()) return;  // not a number: nothing to step
+    const bool whole = t.find_first_of(".eE") == std::string::npos;
+    const double next = v + direction * (whole ? 1.0 : 0.1);
+    edit_->text = whole ? std::to_string(static_cast<long long>(next)) : number_text(json(next));
+    if (GameObject* o = edit_->object.get())
+        status_ = model_.set_field_text(*o, edit_->type, edit_->field, edit_->text);
+}
+
 bool InspectorView::key(EditKey key) {
     if (!edit_) return false;
     switch (key) {
@@ -322,6 +335,10 @@ bool InspectorView::key(EditKey key) {
         }
         case EditKey::Escape:
             edit_.reset();
+            break;
+        case EditKey::Up:
+        case EditKey::Down:
+            step(key == EditKey::Up ? 1 : -1);
             break;
     }
     return true;

@@ -18,7 +18,7 @@ namespace hp::frontend {
 // store button; the scene tree (click selects, the wheel scrolls); the
 // selected object's components with every registered field (click a bool to
 // flip it, click any other to type a new value, Return sets it, Escape
-// leaves); the last log lines. Everything
+// leaves; Up and Down step a number); the last log lines. Everything
 // it shows and changes goes through inspect::Inspector, so no class needs
 // code of its own here. It takes only the input that falls on its panel,
 // and keys while a field is typed into.
@@ -41,7 +41,9 @@ class InspectorView {
     bool press(Vec2 point);
     bool scroll(Vec2 point, float amount);
     bool text(std::string_view typed);  // while a field is typed into
-    enum class EditKey { Backspace, Return, Escape };
+    // Up and Down step a number being typed into by 1 (0.1 when it has a
+    // decimal point) and set it at once, for tuning while the game runs.
+    enum class EditKey { Backspace, Return, Escape, Up, Down };
     bool key(EditKey key);
     bool editing() const { return edit_.has_value(); }
 
@@ -68,6 +70,7 @@ class InspectorView {
                     const json& value);
     void set(GameObject& object, const std::string& type, const std::string& field,
              const json& value);
+    void step(int direction);
 
     Engine& engine_;
     inspect::Inspector model_;
