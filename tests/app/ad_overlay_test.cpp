@@ -68,6 +68,7 @@ TEST_F(AdOverlayTest, CloseAfterCountdownRewards) {
     EXPECT_EQ(find(Kind::Skip), nullptr);
     ASSERT_NE(find(Kind::Watch), nullptr);
     EXPECT_EQ(find(Kind::Watch)->label, "Close");
+    EXPECT_EQ(find(Kind::Backdrop)->label, "Close for the reward");
     EXPECT_TRUE(press(Kind::Watch));
     engine.frame(0.02);
     EXPECT_EQ(events, "reward close ");

@@ -101,7 +101,8 @@ std::vector<AdOverlayBox> ad_overlay(Engine& engine, float width, float height) 
                            "Reward in " + std::to_string(shown)});
             out.push_back({Kind::Skip, corner, {0.8f, 0.2f, 0.2f, 1}, "Skip"});
         } else {
-            out.push_back({Kind::Backdrop, backdrop, {0.05f, 0.05f, 0.1f, 0.85f}, "Reward earned"});
+            out.push_back(
+                {Kind::Backdrop, backdrop, {0.05f, 0.05f, 0.1f, 0.85f}, "Close for the reward"});
             out.push_back({Kind::Watch, corner, {0.2f, 0.8f, 0.3f, 1}, "Close"});
         }
     } else if (interstitial_showing(*ads)) {
