@@ -164,7 +164,6 @@ LOW_FUEL = {"fuelAmount": 5.0, "fuelConsumption": 0.6}
 
 # Levels whose place lies under a hopper that loads rocks into the truck.
 CARGO_LEVELS = [9, 21]
-CARGO_ROCKS = {9: 4, 21: 6}  # rocks that must land in the truck ("kargosayisi")
 
 # Levels beside a junction, one of each kind in turn.
 CITY_LEVELS = [7, 13, 19, 25, 29]
@@ -376,19 +375,18 @@ def rocks_template():
     write("prefabs/levels/rocks.json", {"objects": [obj("Rocks", children=rocks)]})
 
 
-# Heights of the cargo: the top of every truck's hull (rocks land on it) and the hopper's mouth.
-LOAD_TOP = trucks.HULL_TOP
+# The hopper's mouth, over the parked truck's load.
 MOUTH_Y = 4.6
 MOUTH_Z = -0.6  # along the parked truck, over its bed
 
 
-def _hopper(lk, s, count):
+def _hopper(lk, s):
     """A hopper over the place, which stays hidden until the truck stands under it. The
     truck's hitch ("joint") reaching its spot there switches on the gate's delayed opening:
     2 s later the gate slides aside and the place shows, whose "Drop" lets a load of rocks
-    fall into the truck 2 s after that. The cargo volume on the truck's load counts them and
-    shows the success panel once `count` have landed; the place's own four seconds, which
-    end after the load, record the win."""
+    fall into the truck 2 s after that. The cargo volume on the truck's load (trucks.py)
+    counts them and shows the success panel once its number have landed; the place's own
+    four seconds, which end after the load, record the win."""
     px, pz, ph = s.place
     half_gap = (TRUCK_WIDTH + s.spare) / 2
     leg_x = half_gap + 2.6
@@ -417,10 +415,6 @@ def _hopper(lk, s, count):
         obj("Delay", components=[{"type": "geciktirpark", "enabled": False, "Spawnyerler": [ref("Hopper/GateOpen")],
                                   "Vehicle": ref("Hopper/Gate"), "parkyer": ref("Park")}]),
         obj("System", components=[{"type": "sistem", "hedefyeri": ref("Hopper/Working")}]),
-        # The truck's load, parked: the rocks that land on it are counted there.
-        obj("Load", position=[0, LOAD_TOP + 0.05, MOUTH_Z], components=[
-            {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 0.2, 5.0]},
-            {"type": "kargo", "kargosayisi": count}]),
     ])
 
 
@@ -466,7 +460,7 @@ def level(n, s):
         extra.append(obj("LowFuel", components=[dict({"type": "StartFuel", "outOfFuelMenu": ref("OutOfFuel")}, **LOW_FUEL)]))
         extra.append(_out_of_fuel_menu())
     if "cargo" in s.features:
-        extra.append(_hopper(lk, s, CARGO_ROCKS[n]))
+        extra.append(_hopper(lk, s))
     for f in s.features:
         if f.startswith("city:"):
             extra.append(city.junction(f[5:], lk))

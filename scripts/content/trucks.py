@@ -18,6 +18,7 @@ ENDS = 3.9              # the "Front" and "Back" end colliders, ahead of and beh
 HULL_CENTER_Y = 1.7
 HULL_TOP = HULL_CENTER_Y + HULL[1] / 2  # what a load dropped on a truck lands on
 JOINT = [0, 1.3, -3.2]  # the hitch collider ("joint")
+LOAD = 4                # rocks that make a full load (the cargo volume's "kargosayisi")
 
 
 def spec(i):
@@ -252,6 +253,11 @@ def level_truck(i):
     ] + _part_objects(lk, s, rear) + [
         obj("Front", tag="Front", position=[0, 1.6, ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
         obj("Back", tag="Back", position=[0, 1.6, -ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
+        # The cargo volume: rocks dropped on the truck's load are counted here, each held
+        # where it landed, and a full load shows the level's success panel.
+        obj("Load", position=[0, HULL_TOP + 0.05, -1.4], components=[
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 0.2, 5.2]},
+            {"type": "kargo", "kargosayisi": LOAD}]),
         obj("Joint", tag="joint", position=JOINT, components=[
             {"type": "SphereCollider", "isTrigger": True, "radius": 0.3},
             {"type": "TrailerAttachPoint"}, {"type": "baglama"}]),

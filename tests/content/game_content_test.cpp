@@ -245,6 +245,15 @@ TEST(GameContent, DifficultyGrowsWithTheLevel) {
     EXPECT_GE(kinds.size(), 2u);
 }
 
+// The root of the level shown: the loader's entry that holds the judge.
+GameObject& shown_level() {
+    const ParkingManager* judge = ParkingManager::instance.get();
+    if (!judge) throw std::runtime_error("no judge: no level shown");
+    const Transform* t = &judge->game_object().transform();
+    while (t->parent() && t->parent()->game_object().name() != "Levels") t = t->parent();
+    return t->game_object();
+}
+
 TEST(GameContent, TheLevelsHoldEveryKindOfPlay) {
     auto e = game();
     std::map<std::string, int> seen;
@@ -261,7 +270,7 @@ TEST(GameContent, TheLevelsHoldEveryKindOfPlay) {
         count("toll gate", !e->find_objects_of_type<sensorhgs>().empty());
         count("fuel stop", !e->find_objects_of_type<fueloyun>().empty());
         count("running dry", !e->find_objects_of_type<StartFuel>().empty());
-        count("cargo", !e->find_objects_of_type<kargo>().empty());
+        count("cargo", !shown_level().get_components_in_children<gecikme>(true).empty());
         count("standard junction", !e->find_objects_of_type<StandardSemaphoreSystem>().empty());
         count("one-way junction", !e->find_objects_of_type<OneWaySemaphoreSystem>().empty());
         count("arrow junction", !e->find_objects_of_type<TogetherArrowSemaphoreSystem>().empty());
@@ -280,8 +289,8 @@ int tagged(const GameObject& root, std::string_view tag) {
 }
 
 // A cargo level's chain holds together: the hopper's switch starts the delayed gate,
-// which shows the hidden place, whose drop lets enough rocks fall for the load; a
-// `sistem` takes the switch's flag.
+// which shows the hidden place, whose drop lets enough rocks fall for the truck's load; a
+// `sistem` takes the switch's flag. Every truck carries its cargo volume.
 // A level whose truck starts low on fuel has a fuel stop with its menu and sales, and a
 // panel for running dry.
 TEST(GameContent, CargoAndFuelLevelsHoldTogether) {
@@ -291,21 +300,25 @@ TEST(GameContent, CargoAndFuelLevelsHoldTogether) {
         SCOPED_TRACE("level " + std::to_string(level));
         save_store(*e).set_int(keys::kTruckLevelID, level);
         load(*e, "Level");
-        for (const kargo* load : e->find_objects_of_type<kargo>()) {
+        GameObject* truck = e->find_with_tag("Player");
+        ASSERT_NE(truck, nullptr);
+        const kargo* load = truck->get_component_in_children<kargo>();
+        ASSERT_NE(load, nullptr);
+        EXPECT_GT(load->kargosayisi, 0);
+        ASSERT_TRUE(load->game_object().get_component<BoxCollider>());
+        EXPECT_TRUE(load->game_object().get_component<BoxCollider>()->isTrigger);
+        for (const geciktirpark* gate :
+             shown_level().get_components_in_children<geciktirpark>(true)) {
+            const gecikme* drop =
+                gate->parkyer ? gate->parkyer->get_component_in_children<gecikme>(true) : nullptr;
+            if (!drop) continue;
             ++cargo;
-            EXPECT_GT(load->kargosayisi, 0);
-            ASSERT_TRUE(load->game_object().get_component<BoxCollider>());
-            EXPECT_TRUE(load->game_object().get_component<BoxCollider>()->isTrigger);
-            const geciktirpark* gate = e->find_object_of_type<geciktirpark>();
-            ASSERT_NE(gate, nullptr);
-            ASSERT_TRUE(gate->parkyer && gate->Vehicle && gate->Spawnyerler.size() == 1);
             EXPECT_FALSE(gate->enabled());
+            EXPECT_TRUE(gate->Vehicle && gate->Spawnyerler.size() == 1);
             EXPECT_FALSE(gate->parkyer->active_self());
             EXPECT_FALSE(gate->parkyer->get_components_in_children<TriggerFrontBack>(true).empty());
-            const gecikme* chute = gate->parkyer->get_component_in_children<gecikme>(true);
-            ASSERT_NE(chute, nullptr);
-            ASSERT_FALSE(chute->Vehicle.empty());
-            for (const PrefabRef& rocks : chute->Vehicle) {
+            ASSERT_FALSE(drop->Vehicle.empty());
+            for (const PrefabRef& rocks : drop->Vehicle) {
                 GameObject* copy = instantiate(*e, rocks, {0, 500, 0}, Quat{});
                 ASSERT_NE(copy, nullptr);
                 EXPECT_GE(tagged(*copy, "kaya"), load->kargosayisi);

@@ -82,10 +82,10 @@ bool judge_flag(Engine& engine, const ParkingManager& judge, std::string_view na
     return value.is_boolean() && value.get<bool>();
 }
 
-// ", load N of M" in a level with a cargo loader, else nothing.
+// ", load N of M" in a level with rocks to load, else nothing.
 std::string load_text(Engine& engine) {
     const kargo* load = engine.find_object_of_type<kargo>();
-    if (!load) return {};
+    if (!load || !engine.find_with_tag("kaya")) return {};
     const auto counted = hidden_field(engine, "kargo", *load, "sayi");
     return ", load " + std::to_string(counted.is_number() ? counted.get<int>() : 0) + " of " +
            std::to_string(load->kargosayisi);
