@@ -42,15 +42,21 @@ def shell():
         comps.append(dict(text(t), alignment="MiddleCenter", fontSize=size))
         return obj(name, components=comps)
 
+    def hud(name, t, rect):
+        # A reading over the 3D view: light text on a dark strip, legible on any ground.
+        return obj(name, components=[
+            {"type": "RectTransform", "rect": rect}, {"type": "Image", "color": [0, 0, 0, 0.45]},
+            dict(text(t), alignment="MiddleCenter", fontSize=22, color=[1, 1, 1, 1])])
+
     def btn(name, rect, *calls):
         return obj(name, components=[{"type": "RectTransform", "rect": rect},
                                      {"type": "Image", "sprite": asset("button_" + name.lower())},
                                      button(*calls)], children=[label("Label", name)])
 
     canvas = obj("Canvas", components=[{"type": "Success", "LoadingTXT": ref("Canvas/Loading")}], children=[
-        label("Coins", "", [1040, 660, 220, 40]),
-        label("Collisions", "0", [40, 660, 160, 40]),
-        obj("Clock", children=[label("Time", "03:00", [560, 660, 160, 40])]),
+        hud("Coins", "", [940, 665, 220, 40]),
+        hud("Collisions", "0", [40, 665, 160, 40]),
+        obj("Clock", children=[hud("Time", "03:00", [560, 665, 160, 40])]),
         obj("TimerCount", active=False, children=[label("Digits", "4", [600, 360, 80, 80], size=64)]),
         obj("FinishMenu", active=False, children=[
             label("Score", "", [500, 460, 280, 40]), label("BestTime", "", [500, 410, 280, 40]),
