@@ -8,9 +8,9 @@ from scene_kit import Looks, asset, button, call, obj, ref, text, write, clip
 SKIES = [asset("SkyDay"), asset("SkyDusk"), asset("SkyNight")]
 
 
-def _label(name, t="", rect=None):
+def _label(name, t="", rect=None, size=18):
     comps = [{"type": "RectTransform", "rect": rect}] if rect else []
-    return obj(name, components=comps + [text(t)])
+    return obj(name, components=comps + [dict(text(t), alignment="MiddleCenter", fontSize=size)])
 
 
 def _caption(name, t, size=22):
@@ -81,7 +81,9 @@ def giris():
              call("Utility", "MainUtility.SetFalse", ref(sel))),
     ])
     settings = obj("Settings", active=False, components=[
-        {"type": "ayar", "muzik": ref("Music"), "muzik2": ref("Ambience")}], children=[
+        {"type": "ayar", "muzik": ref("Music"), "muzik2": ref("Ambience")}], children=_backdrop([420, 120, 640, 480]) + [
+        _label("Title", "Settings", [420, 540, 640, 50], size=32),
+        _label("VolumeCaption", "Volume", [860, 480, 160, 40], size=20),
         obj("Volume", components=[{"type": "RectTransform", "rect": [440, 480, 400, 40]},
                                   {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
                                    "onValueChanged": [call("Canvas/Settings", "ayar.setvolume")]}]),
@@ -145,8 +147,8 @@ def giris():
         obj("Camera", tag="MainCamera", position=[0, 4, -6], rotation=[12, 0, 0],
             components=[{"type": "Camera", "fieldOfView": 60}, {"type": "MenuCamera"}]),
         obj("Canvas", children=[
-            _label("Coins", "", [1040, 660, 220, 40]),
-            _label("Title", "haulpark", [440, 580, 400, 80]),
+            _label("Coins", "", [1040, 660, 220, 40], size=22),
+            _label("Title", "haulpark", [440, 580, 400, 80], size=48),
             obj("Ads", components=[{"type": "RectTransform", "rect": [340, 0, 600, 50]},
                                    {"type": "Image", "sprite": asset("ad_banner")}]),
             main, level_select, settings, controls_screen.panel(),
@@ -176,8 +178,8 @@ def shop():
             obj("Coins2500", components=[{"type": "odullufinish", "totalMoneyKey": "Coins"}])]),
         obj("Camera", tag="MainCamera", components=[{"type": "Camera"}]),
         obj("Canvas", children=[
-            _label("Coins", "", [1040, 660, 220, 40]),
-            _label("Title", "Coin shop", [480, 600, 320, 60]),
+            _label("Coins", "", [1040, 660, 220, 40], size=22),
+            _label("Title", "Coin shop", [480, 600, 320, 60], size=40),
             _btn("Watch500", [360, 360, 260, 120], call("Rewards/Coins500", "odullupara.ac"),
                  caption="Watch a video: 500 coins"),
             _btn("Watch2500", [660, 360, 260, 120], call("Rewards/Coins2500", "odullufinish.ac"),
@@ -308,7 +310,7 @@ def garage():
                                       "boyaeski": ref(cz + "/Paint")}])]),
         obj("GarageSign", position=[0, 6, 13.7], components=[text("")]),
         obj("Canvas", children=[
-            _label("Coins", "", [1040, 660, 220, 40]),
+            _label("Coins", "", [1040, 660, 220, 40], size=22),
             _label("Price", "", [540, 140, 200, 40]),
             obj("Lock", components=[{"type": "RectTransform", "rect": [600, 200, 80, 80]},
                                     {"type": "Image", "sprite": asset("lock")}]),
