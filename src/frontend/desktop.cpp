@@ -76,7 +76,7 @@ class Desktop {
                 audio_->update(snapshot_);
                 audio_->set_muted(engine_.service<WindowFocus>().muted());
             }
-            RenderQuality q = quality_for(snapshot_.qualityName, snapshot_.qualityLevel);
+            RenderQuality q = quality_of(snapshot_.quality);
             auto [w, h] = window_.drawable_size();
             bool caret = (SDL_GetTicks() / 500) % 2 == 0;
             Uint64 drawn = SDL_GetPerformanceCounter();

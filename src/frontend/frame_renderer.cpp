@@ -25,20 +25,42 @@ FrameRenderer::~FrameRenderer() {
 }
 
 void FrameRenderer::release_targets() {
-    GLuint fbos[] = {msaa_fbo_, fbo_};
-    GLuint rbs[] = {msaa_color_, msaa_depth_, depth_};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteRenderbuffers(3, rbs);
-    glDeleteTextures(1, &color_);
+    GLuint fbos[] = {msaa_fbo_, fbo_, raw_fbo_};
+    GLuint rbs[] = {msaa_color_, msaa_depth_, depth_, raw_depth_};
+    GLuint textures[] = {color_, raw_color_};
+    glDeleteFramebuffers(3, fbos);
+    glDeleteRenderbuffers(4, rbs);
+    glDeleteTextures(2, textures);
     msaa_fbo_ = msaa_color_ = msaa_depth_ = fbo_ = color_ = depth_ = 0;
+    raw_fbo_ = raw_color_ = raw_depth_ = 0;
 }
 
-void FrameRenderer::ensure_targets(int width, int height, int samples) {
-    if (width == width_ && height == height_ && samples == samples_) return;
+void FrameRenderer::ensure_targets(int width, int height, int samples, bool smoothed) {
+    if (width == width_ && height == height_ && samples == samples_ && smoothed == smoothed_)
+        return;
     release_targets();
     width_ = width;
     height_ = height;
     samples_ = samples;
+    smoothed_ = smoothed;
+    if (smoothed) {
+        glGenFramebuffers(1, &raw_fbo_);
+        glGenTextures(1, &raw_color_);
+        glBindTexture(GL_TEXTURE_2D, raw_color_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &raw_depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, raw_depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, raw_fbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, raw_color_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  raw_depth_);
+    }
     glGenFramebuffers(1, &fbo_);
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
@@ -75,12 +97,19 @@ void FrameRenderer::render(const FrameSnapshot& frame, int width, int height,
     int h = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
     GLint max_samples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &max_samples);
-    ensure_targets(w, h, std::clamp(quality.antiAliasing, 1, static_cast<int>(max_samples)));
-    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? msaa_fbo_ : fbo_);
+    const bool smoothed = software_ && quality.antiAliasing > 1;
+    ensure_targets(
+        w, h, smoothed ? 1 : std::clamp(quality.antiAliasing, 1, static_cast<int>(max_samples)),
+        smoothed);
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothed ? raw_fbo_ : samples_ > 1 ? msaa_fbo_ : fbo_);
     scene_.draw(frame, w, h, quality);
     if (!lines_.empty()) {
         if (!line_renderer_) line_renderer_ = std::make_unique<LineRenderer>();
         line_renderer_->draw(frame, lines_, w, h, quality);
+    }
+    if (smoothed) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        smoother_.apply(raw_color_, w, h);
     }
     ui_.draw(frame, w, h, focused, caret_on);
     if (samples_ > 1) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/engine/quality.hpp"
+
 namespace hp::frontend {
 
 // What a quality level means to the renderer.
@@ -15,8 +17,14 @@ struct RenderQuality {
     float resolutionScale = 1;  // of the window's pixels
 };
 
-// The preset for a level of the engine's quality list, by name ("Low",
-// "Medium", "High", ...) and else by index (0 the lowest).
+// How the renderer draws with one of the engine's presets (App::quality(),
+// carried by the frame snapshot). The shadowed distance grows with the
+// shadow map, so that a texel covers the same ground (about 8 cm) at every
+// size.
+RenderQuality quality_of(const QualityPreset& preset);
+
+// The engine's default preset of that name ("Low", "Medium", "High"), else
+// of that index (0 the lowest, clamped).
 RenderQuality quality_for(std::string_view name, int level);
 
 }  // namespace hp::frontend

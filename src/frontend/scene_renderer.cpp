@@ -28,7 +28,10 @@ float radius_of(const Mat4& w) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, shaders::kLitFragment)),
+    : lit_(std::make_unique<ShaderProgram>("lit", shaders::kLitVertex,
+                                           shaders::lit_fragment(false).c_str())),
+      lit_cutout_(std::make_unique<ShaderProgram>("lit cut-out", shaders::kLitVertex,
+                                                  shaders::lit_fragment(true).c_str())),
       depth_(
           std::make_unique<ShaderProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)) {
@@ -74,14 +77,14 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
     }
-    for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
+    for (auto& [name, t] : textures_) glDeleteTextures(1, &t.id);
     glDeleteVertexArrays(1, &sky_vao_);
     glDeleteBuffers(1, &instance_vbo_);
     if (shadow_fbo_) glDeleteFramebuffers(1, &shadow_fbo_);
     if (shadow_tex_) glDeleteTextures(1, &shadow_tex_);
 }
 
-GLuint SceneRenderer::texture(const std::string& name) {
+const SceneRenderer::Texture& SceneRenderer::texture(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     TextureImage img = make_texture(name);
     GLuint id = 0;
@@ -94,8 +97,7 @@ GLuint SceneRenderer::texture(const std::string& name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    textures_.emplace(name, id);
-    return id;
+    return textures_.emplace(name, Texture{id, img.has_holes()}).first->second;
 }
 
 void SceneRenderer::ensure_shadow_map(int size) {
@@ -131,13 +133,20 @@ void SceneRenderer::build_groups(const FrameSnapshot& frame, const RenderQuality
     auto transparent = [&](const SnapshotDraw& d) {
         return frame.materials[d.material].color.a < 0.999f;
     };
+    std::vector<char> cut(frame.materials.size());
+    for (std::size_t m = 0; m < cut.size(); ++m)
+        cut[m] = frame.materials[m].color.a < 0.999f || texture(frame.materials[m].texture).holes;
+    auto cutout = [&](const SnapshotDraw& d) { return cut[d.material] != 0; };
     // Opaque before transparent, then by material slot (later slots draw
-    // over earlier ones), mesh and material.
+    // over earlier ones), solid before cut-out (those discard and so cannot
+    // be rejected early), mesh and material.
     std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         const SnapshotDraw &x = frame.draws[a], &y = frame.draws[b];
         bool tx = transparent(x), ty = transparent(y);
         if (tx != ty) return ty;
         if (x.slot != y.slot) return x.slot < y.slot;
+        bool cx = cutout(x), cy = cutout(y);
+        if (cx != cy) return cy;
         if (x.mesh != y.mesh) return x.mesh < y.mesh;
         return x.material < y.material;
     });
@@ -149,7 +158,7 @@ void SceneRenderer::build_groups(const FrameSnapshot& frame, const RenderQuality
         if (groups_.empty() || groups_.back().mesh != d.mesh ||
             groups_.back().material != d.material ||
             (groups_.back().first + groups_.back().count) != at)
-            groups_.push_back({d.mesh, d.material, transparent(d), at, 0});
+            groups_.push_back({d.mesh, d.material, transparent(d), cutout(d), at, 0});
         ++groups_.back().count;
         instance_data_.insert(instance_data_.end(), d.world.m.begin(), d.world.m.end());
     }
@@ -181,13 +190,16 @@ void SceneRenderer::draw_shadows(const Mat4& light_view_proj) {
         glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(g.count));
         ++draw_calls_;
+        ++shadow_calls_;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+// After the opaque surfaces, on the far plane: only where nothing was drawn.
 void SceneRenderer::draw_sky(const FrameSnapshot& frame, Vec3, Quat rot, float fov, float aspect,
                              const Sun& sun) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     sky_->use();
     float t = std::tan(fov * kDeg2Rad / 2);
@@ -202,7 +214,6 @@ void SceneRenderer::draw_sky(const FrameSnapshot& frame, Vec3, Quat rot, float f
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++draw_calls_;
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::draw_group(const Group& g) {
@@ -215,7 +226,7 @@ void SceneRenderer::draw_group(const Group& g) {
 
 void SceneRenderer::draw(const FrameSnapshot& frame, int width, int height,
                          const RenderQuality& quality) {
-    draw_calls_ = 0;
+    draw_calls_ = shadow_calls_ = 0;
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
 
@@ -273,24 +284,10 @@ void SceneRenderer::draw(const FrameSnapshot& frame, int width, int height,
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
     glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
-    draw_sky(frame, cam.position, cam.rotation, cam.fieldOfView, aspect, sun);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    lit_->use();
-    lit_->set("uViewProj", view_proj);
-    lit_->set("uLightViewProj", light_view_proj);
-    lit_->set("uShadows", quality.shadows ? 1 : 0);
-    lit_->set("uSunDir", sun.direction);
-    lit_->set("uSunColor", sun.color);
-    Vec3 sky = rgb(frame.sky.color);
-    lit_->set("uAmbient", Vec3{0.3f, 0.3f, 0.32f} + sky * 0.25f);
-    lit_->set("uCameraPos", cam.position);
-    lit_->set("uFogColor", sky);
-    lit_->set("uFogRange", Vec2{far_plane * 0.35f, far_plane});
-    lit_->set("uTexture", 0);
-    lit_->set("uShadowMap", 1);
     std::vector<float> pos, col;
     for (const SnapshotLight* l : points) {
         pos.insert(pos.end(),
@@ -298,33 +295,62 @@ void SceneRenderer::draw(const FrameSnapshot& frame, int width, int height,
         col.insert(col.end(), {l->color.r * l->intensity, l->color.g * l->intensity,
                                l->color.b * l->intensity, 1});
     }
-    auto n_points = static_cast<GLsizei>(points.size());
-    lit_->set("uPointCount", static_cast<int>(n_points));
-    if (n_points) {
-        glUniform4fv(lit_->uniform("uPointPos"), n_points, pos.data());
-        glUniform4fv(lit_->uniform("uPointColor"), n_points, col.data());
+    const auto n_points = static_cast<GLsizei>(points.size());
+    const Vec3 sky = rgb(frame.sky.color);
+    for (const ShaderProgram* lit : {lit_.get(), lit_cutout_.get()}) {
+        lit->use();
+        lit->set("uViewProj", view_proj);
+        lit->set("uLightViewProj", light_view_proj);
+        lit->set("uShadows", quality.shadows ? 1 : 0);
+        lit->set("uSunDir", sun.direction);
+        lit->set("uSunColor", sun.color);
+        lit->set("uAmbient", Vec3{0.3f, 0.3f, 0.32f} + sky * 0.25f);
+        lit->set("uCameraPos", cam.position);
+        lit->set("uFogColor", sky);
+        lit->set("uFogRange", Vec2{far_plane * 0.35f, far_plane});
+        lit->set("uTexture", 0);
+        lit->set("uShadowMap", 1);
+        lit->set("uPointCount", static_cast<int>(n_points));
+        if (n_points) {
+            glUniform4fv(lit->uniform("uPointPos"), n_points, pos.data());
+            glUniform4fv(lit->uniform("uPointColor"), n_points, col.data());
+        }
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, quality.shadows ? shadow_tex_ : 0);
     glActiveTexture(GL_TEXTURE0);
 
-    bool blending = false;
+    // Opaque groups, then the sky where they left the far plane, then the
+    // translucent ones over both.
+    bool blending = false, sky_drawn = false;
+    const ShaderProgram* in_use = nullptr;
     for (const Group& g : groups_) {
         const SnapshotMaterial& m = frame.materials[g.material];
+        if (g.transparent && !sky_drawn) {
+            draw_sky(frame, cam.position, cam.rotation, cam.fieldOfView, aspect, sun);
+            sky_drawn = true;
+            in_use = nullptr;
+        }
         if (g.transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        lit_->set("uColor", m.color);
-        lit_->set("uEmission", m.emission);
-        lit_->set("uEmissive", m.emissive ? 1 : 0);
-        lit_->set("uTiling", m.tiling);
-        lit_->set("uOffset", m.offset);
-        glBindTexture(GL_TEXTURE_2D, texture(m.texture));
+        const ShaderProgram* lit = g.cutout ? lit_cutout_.get() : lit_.get();
+        if (lit != in_use) {
+            lit->use();
+            in_use = lit;
+        }
+        lit->set("uColor", m.color);
+        lit->set("uEmission", m.emission);
+        lit->set("uEmissive", m.emissive ? 1 : 0);
+        lit->set("uTiling", m.tiling);
+        lit->set("uOffset", m.offset);
+        glBindTexture(GL_TEXTURE_2D, texture(m.texture).id);
         draw_group(g);
     }
+    if (!sky_drawn) draw_sky(frame, cam.position, cam.rotation, cam.fieldOfView, aspect, sun);
     if (blending) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);

@@ -26,6 +26,8 @@ class SceneRenderer {
     void draw(const FrameSnapshot& frame, int width, int height, const RenderQuality& quality);
     // Draw calls of the last draw (shadow pass included).
     int draw_calls() const { return draw_calls_; }
+    // Of those, the shadow pass's.
+    int shadow_draw_calls() const { return shadow_calls_; }
 
   private:
     struct GpuMesh {
@@ -36,7 +38,12 @@ class SceneRenderer {
         MeshShape mesh;
         std::uint32_t material;
         bool transparent;
+        bool cutout;               // drawn with the program that discards clear texels
         std::size_t first, count;  // instances in instance_data_
+    };
+    struct Texture {
+        GLuint id = 0;
+        bool holes = false;  // some texels are clear
     };
     struct Sun {
         Vec3 direction;
@@ -49,18 +56,18 @@ class SceneRenderer {
                   const Sun& sun);
     void draw_group(const Group& g);
     void bind_instances(const GpuMesh& m, std::size_t first);
-    GLuint texture(const std::string& name);
+    const Texture& texture(const std::string& name);
     void ensure_shadow_map(int size);
 
     std::array<GpuMesh, kMeshShapeCount> meshes_{};
-    std::unordered_map<std::string, GLuint> textures_;
-    std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
+    std::unordered_map<std::string, Texture> textures_;
+    std::unique_ptr<ShaderProgram> lit_, lit_cutout_, depth_, sky_;
     GLuint sky_vao_ = 0, instance_vbo_ = 0;
     GLuint shadow_fbo_ = 0, shadow_tex_ = 0;
     int shadow_size_ = 0;
     std::vector<float> instance_data_;
     std::vector<Group> groups_;
-    int draw_calls_ = 0;
+    int draw_calls_ = 0, shadow_calls_ = 0;
 };
 
 }  // namespace hp::frontend

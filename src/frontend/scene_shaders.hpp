@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // GLSL 3.30 sources of the 3D passes.
 namespace hp::frontend::shaders {
 
@@ -32,7 +34,10 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// Built twice: with CUTOUT defined (see lit_fragment) for surfaces with clear
+// texels or translucency, which discard what is clear; without it for the
+// rest, so that a software rasteriser can reject hidden fragments early.
+inline constexpr const char* kLitFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -59,17 +64,15 @@ float sun_visibility(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, -uSunDir), 0.0));
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    for (int y = -1; y <= 1; y += 2)
-        for (int x = -1; x <= 1; x += 2)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 0.75, p.z - bias));
-    return lit * 0.25;
+    // One lookup: the linear comparison filter blends the 2x2 nearest texels.
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
+#ifdef CUTOUT
     if (base.a < 0.02) discard;
+#endif
     vec3 n = normalize(vNormal);
     vec3 toCam = normalize(uCameraPos - vWorld);
     if (dot(n, toCam) < 0.0) n = -n;
@@ -90,6 +93,11 @@ void main() {
     fragColor = vec4(mix(col, uFogColor, fog), base.a);
 }
 )";
+
+inline std::string lit_fragment(bool cutout) {
+    return std::string("#version 330 core\n") + (cutout ? "#define CUTOUT\n" : "") +
+           kLitFragmentBody;
+}
 
 // Depth only, from the sun.
 inline constexpr const char* kDepthVertex = R"(#version 330 core
@@ -127,7 +135,9 @@ out vec4 fragColor;
 void main() {
     vec3 r = normalize(vRay);
     vec3 zenith = uHorizon * 0.55 + vec3(0.02, 0.06, 0.18);
-    vec3 col = r.y > 0.0 ? mix(uHorizon, zenith, smoothstep(0.0, 0.7, r.y)) : uHorizon * 0.92;
+    // Below the horizon the colour darkens gradually: no seam where the ground ends.
+    vec3 col = r.y > 0.0 ? mix(uHorizon, zenith, smoothstep(0.0, 0.7, r.y))
+                         : uHorizon * mix(1.0, 0.88, smoothstep(0.0, 0.2, -r.y));
     float sun = max(dot(r, -uSunDir), 0.0);
     col += uSunColor * (pow(sun, 900.0) * 2.0 + pow(sun, 12.0) * 0.12);
     fragColor = vec4(col, 1.0);

@@ -46,6 +46,12 @@ void asphalt(int x, int y, float* c) {
 
 }  // namespace
 
+bool TextureImage::has_holes() const {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] < 255) return true;
+    return false;
+}
+
 TextureImage make_texture(std::string_view name) {
     if (name == "asphalt")
         return paint([](int x, int y, float, float, float* c) { asphalt(x, y, c); });

@@ -10,6 +10,9 @@ namespace hp::frontend {
 struct TextureImage {
     int width = 1, height = 1;
     std::vector<std::uint8_t> rgba{255, 255, 255, 255};
+
+    // Whether some texel is clear (cut out of the surface).
+    bool has_holes() const;
 };
 
 // The built-in pictures that materials name as their main texture, drawn

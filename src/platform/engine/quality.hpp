@@ -14,6 +14,7 @@ struct QualityPreset {
     float drawDistance = 500;     // metres; nothing farther is drawn (caps a camera's far plane)
     int antiAliasing = 0;         // multisample count: 0 (off), 2, 4 or 8
     int targetFrameRate = 60;     // frames per second the front end paces itself to
+    float resolutionScale = 1;    // of the window's pixels that the frame is drawn at
 
     bool operator==(const QualityPreset&) const = default;
 };

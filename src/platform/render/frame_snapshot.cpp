@@ -39,6 +39,7 @@ class SnapshotBuilder {
         out_.screenWidth = app.screen_width();
         out_.screenHeight = app.screen_height();
         out_.qualityLevel = app.quality_level();
+        out_.quality = app.quality();
         if (auto& names = app.quality_names();
             out_.qualityLevel >= 0 && static_cast<std::size_t>(out_.qualityLevel) < names.size())
             out_.qualityName = names[static_cast<std::size_t>(out_.qualityLevel)];

@@ -6,6 +6,7 @@
 
 #include "platform/engine/audio.hpp"
 #include "platform/engine/math.hpp"
+#include "platform/engine/quality.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/render.hpp"
 #include "platform/engine/ui_rect.hpp"
@@ -104,6 +105,7 @@ struct FrameSnapshot {
     int screenWidth = 1280, screenHeight = 720;
     int qualityLevel = 0;
     std::string qualityName;
+    QualityPreset quality;  // the engine's preset in force: what the frame is drawn with
     SnapshotCamera camera;
     std::vector<SnapshotLight> lights;
     std::vector<SnapshotMaterial> materials;
