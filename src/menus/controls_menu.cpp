@@ -1,6 +1,7 @@
 #include "menus/controls_menu.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
@@ -55,6 +56,7 @@ void ControlsMenu::Listen(const std::string& name) {
     if (listening_ == action) return;
     listening_ = action;
     listen_frame_ = engine().frame_count();
+    hold_game_input();
     axis_armed_.fill(false);
     pending_.reset();
     if (clashPanel) clashPanel->set_active(false);
@@ -83,12 +85,42 @@ std::optional<Control> ControlsMenu::pressed_control() {
     return std::nullopt;
 }
 
+void ControlsMenu::hold_game_input() {
+    Input& input = engine().service<Input>();
+    if (!held_) held_ = input.bindings();
+    input.set_bindings(Bindings{});
+    App& app = engine().service<App>();
+    if (app.config_bool("debugKeys", false)) {
+        developer_keys_held_ = true;
+        app.set_config("debugKeys", "false");
+    }
+    developer_keys_back_ = 0;
+}
+
+void ControlsMenu::release_game_input() {
+    if (held_) engine().service<Input>().set_bindings(*std::exchange(held_, std::nullopt));
+    if (developer_keys_held_) developer_keys_back_ = engine().frame_count() + 1;
+}
+
+void ControlsMenu::on_disable() {
+    listening_.reset();
+    release_game_input();
+    if (developer_keys_held_) engine().service<App>().set_config("debugKeys", "true");
+    developer_keys_held_ = false;
+}
+
 void ControlsMenu::update() {
+    if (developer_keys_held_ && developer_keys_back_ &&
+        engine().frame_count() >= developer_keys_back_) {
+        engine().service<App>().set_config("debugKeys", "true");
+        developer_keys_held_ = false;
+    }
     if (!listening_ || engine().frame_count() <= listen_frame_) return;
     auto control = pressed_control();
     if (!control) return;
     const Action action = *listening_;
     listening_.reset();
+    release_game_input();
     if (*control == Control::key(Key::Escape)) {
         say("");
         return;
@@ -101,7 +133,7 @@ void ControlsMenu::offer(Action action, Control control) {
     std::string question;
     for (Action other : now.clashes(action, control))
         question += shown_name(control) + " already does " + label_of(other) + ". ";
-    if (engine().service<App>().config_bool("debugKeys", false))
+    if (developer_keys_held_ || engine().service<App>().config_bool("debugKeys", false))
         if (auto use = developer_key_use(control); !use.empty())
             question += shown_name(control) + " is also the " + std::string(use) + ". ";
     if (question.empty()) {
@@ -148,6 +180,7 @@ void ControlsMenu::apply(Action action, Control control) {
 
 void ControlsMenu::ResetDefaults() {
     listening_.reset();
+    release_game_input();
     pending_.reset();
     if (clashPanel) clashPanel->set_active(false);
     engine().service<Input>().set_bindings(Bindings::defaults());

@@ -26,7 +26,9 @@ class Text;
 // binds it and takes it off the other action, No (`KeepOld`) leaves
 // everything as it was. `ResetDefaults` brings the default controls back.
 // Every change is in force at the next frame and saved at once (see
-// binding_store.hpp).
+// binding_store.hpp). While it waits, the game's actions and developer keys
+// are held off, so the key pressed for a binding does nothing else (Escape
+// opens no exit panel, H with `debugKeys` on erases nothing).
 class ControlsMenu : public Behaviour {
   public:
     std::vector<Ref<Text>> keyTexts;
@@ -37,6 +39,7 @@ class ControlsMenu : public Behaviour {
 
     void start() override;
     void update() override;
+    void on_disable() override;
 
     void Listen(const std::string& action);
     void UseAnyway();
@@ -55,11 +58,19 @@ class ControlsMenu : public Behaviour {
     void apply(Action action, Control control);
     void refresh();
     void say(const std::string& text);
+    void hold_game_input();
+    void release_game_input();
 
     std::optional<Action> listening_;
     std::uint64_t listen_frame_ = 0;
     std::array<bool, kPadAxisCount * 2> axis_armed_{};
     std::optional<Pending> pending_;
+    // The controls in force before the wait (the game sees none meanwhile).
+    std::optional<Bindings> held_;
+    // The developer keys were on before the wait; they come back a frame
+    // after it, once every behaviour has seen the frame of the key.
+    bool developer_keys_held_ = false;
+    std::uint64_t developer_keys_back_ = 0;
 };
 
 }  // namespace hp
