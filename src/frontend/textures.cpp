@@ -9,6 +9,9 @@ namespace hp::frontend {
 namespace {
 
 constexpr int kSize = 128;
+// Patterns of thin lines only (no noise) are drawn finer, so that they stay
+// sharp where the camera comes close.
+constexpr int kLineSize = 512;
 
 // A repeatable hash noise in 0..1.
 float noise(int x, int y, std::uint32_t seed) {
@@ -18,19 +21,19 @@ float noise(int x, int y, std::uint32_t seed) {
     return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
 }
 
-template <class F>
+template <int kSide = kSize, class F>
 TextureImage paint(F&& texel) {
     TextureImage img;
-    img.width = img.height = kSize;
-    img.rgba.assign(static_cast<std::size_t>(kSize * kSize * 4), 255);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            float u = (static_cast<float>(x) + 0.5f) / kSize,
-                  v = (static_cast<float>(y) + 0.5f) / kSize;
+    img.width = img.height = kSide;
+    img.rgba.assign(static_cast<std::size_t>(kSide * kSide * 4), 255);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            float u = (static_cast<float>(x) + 0.5f) / kSide,
+                  v = (static_cast<float>(y) + 0.5f) / kSide;
             float c[4] = {1, 1, 1, 1};
             texel(x, y, u, v, c);
             for (int k = 0; k < 4; ++k)
-                img.rgba[static_cast<std::size_t>((y * kSize + x) * 4 + k)] =
+                img.rgba[static_cast<std::size_t>((y * kSide + x) * 4 + k)] =
                     static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
         }
     return img;
@@ -63,11 +66,11 @@ TextureImage make_texture(std::string_view name) {
             if (std::abs(u - 0.03f) < 0.012f || std::abs(u - 0.97f) < 0.012f) grey(c, 1);
         });
     if (name == "marking")
-        return paint([](int, int, float u, float, float* c) {
+        return paint<kLineSize>([](int, int, float u, float, float* c) {
             if (std::abs(u - 0.5f) > 0.1f) c[3] = 0;
         });
     if (name == "bay")
-        return paint([](int, int, float u, float v, float* c) {
+        return paint<kLineSize>([](int, int, float u, float v, float* c) {
             float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
             if (edge > 0.04f) c[3] = 0;
         });
@@ -109,7 +112,7 @@ TextureImage make_texture(std::string_view name) {
             c[2] = black ? 0.1f : 0.0f;
         });
     if (name == "grid")
-        return paint([](int, int, float u, float v, float* c) {
+        return paint<kLineSize>([](int, int, float u, float v, float* c) {
             bool line = std::fmod(u * 8, 1.0f) < 0.04f || std::fmod(v * 8, 1.0f) < 0.04f;
             grey(c, line ? 0.55f : 1.0f);
         });
