@@ -15,6 +15,7 @@ struct RenderQuality {
     int antiAliasing = 4;       // samples per pixel (1 = off)
     int targetFrameRate = 60;   // frames per second; 0 follows vsync
     float resolutionScale = 1;  // of the window's pixels
+    bool softShadows = true;    // four shadow lookups a pixel instead of one
 };
 
 // How the renderer draws with one of the engine's presets (App::quality(),

@@ -302,6 +302,7 @@ void SceneRenderer::draw(const FrameSnapshot& frame, int width, int height,
         lit->set("uViewProj", view_proj);
         lit->set("uLightViewProj", light_view_proj);
         lit->set("uShadows", quality.shadows ? 1 : 0);
+        lit->set("uSoftShadows", quality.softShadows ? 1 : 0);
         lit->set("uSunDir", sun.direction);
         lit->set("uSunColor", sun.color);
         lit->set("uAmbient", Vec3{0.3f, 0.3f, 0.32f} + sky * 0.25f);

@@ -48,6 +48,7 @@ uniform int uEmissive;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
+uniform int uSoftShadows;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -64,8 +65,15 @@ float sun_visibility(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, -uSunDir), 0.0));
-    // One lookup: the linear comparison filter blends the 2x2 nearest texels.
-    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+    // One lookup: the linear comparison filter blends the 2x2 nearest texels;
+    // softer with four of them around the point (graphics cards only).
+    if (uSoftShadows == 0) return texture(uShadowMap, vec3(p.xy, p.z - bias));
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int y = -1; y <= 1; y += 2)
+        for (int x = -1; x <= 1; x += 2)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 0.75, p.z - bias));
+    return lit * 0.25;
 }
 
 void main() {
