@@ -13,7 +13,9 @@
 //   driving_share_pct  driving_us / frame_us (goal: under 5)
 //   driving_vs_physics_pct  driving_us / physics_us
 //   hooks_per_physics_step  the goal ratio: the hooks and the physics step called in turn
-//                           (one of each, 3,000 times, thread CPU time), hooks / step
+//                           (one of each, 3,000 times per drive, thread CPU time less the
+//                           clock's own cost), hooks / step
+//   clock_read_us      the clock's cost taken out of each timed call (support/interleave.hpp)
 
 #include <benchmark/benchmark.h>
 
@@ -105,7 +107,8 @@ struct DrivingHooks {
 };
 
 void YardDrive60s(benchmark::State& state) {
-    double frame_s = 0, driving_s = 0, physics_s = 0;
+    double frame_s = 0;
+    hp::bench::NetTimer hooks_and_step;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = yard();
@@ -123,28 +126,24 @@ void YardDrive60s(benchmark::State& state) {
         state.PauseTiming();
         DrivingHooks hooks(*engine);
         PhysicsWorld& world = *physics_world(*engine);
-        for (int i = 0; i < kHookRounds; ++i) {
-            const double t0 = hp::bench::thread_seconds();
-            hooks.run();
-            const double t1 = hp::bench::thread_seconds();
-            world.step(kFrame, engine->contacts());
-            driving_s += t1 - t0;
-            physics_s += hp::bench::thread_seconds() - t1;
-        }
+        for (int i = 0; i < kHookRounds; ++i)
+            hooks_and_step.round([&] { hooks.run(); },
+                                 [&] { world.step(kFrame, engine->contacts()); });
         engine.reset();
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());
     const double frame_us = frame_s / n / kFrames * 1e6;
-    const double driving_us = driving_s / n / kHookRounds * 1e6;
-    const double physics_us = physics_s / n / kHookRounds * 1e6;
+    const double driving_us = hooks_and_step.per_call_us(hooks_and_step.a_net());
+    const double physics_us = hooks_and_step.per_call_us(hooks_and_step.b_net());
     state.counters["real_time_factor"] = kFrames * kFrame * n / frame_s;
     state.counters["frame_us"] = frame_us;
     state.counters["driving_us"] = driving_us;
     state.counters["physics_us"] = physics_us;
     state.counters["driving_share_pct"] = 100 * driving_us / frame_us;
-    state.counters["driving_vs_physics_pct"] = 100 * driving_us / physics_us;
-    state.counters["hooks_per_physics_step"] = driving_us / physics_us;
+    state.counters["driving_vs_physics_pct"] = 100 * hooks_and_step.ratio();
+    state.counters["hooks_per_physics_step"] = hooks_and_step.ratio();
+    state.counters["clock_read_us"] = hooks_and_step.per_call_us(hooks_and_step.empty_seconds);
 }
 BENCHMARK(YardDrive60s)->Unit(benchmark::kMillisecond)->Iterations(5);
 

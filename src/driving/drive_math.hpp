@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/math.hpp"
+#include "platform/engine/transform.hpp"
 
 // Small numeric helpers shared by the driving behaviours, with the clamping
 // rules a game engine's maths library usually has.
@@ -32,6 +33,16 @@ inline float lerp_angle(float from, float to, float t) {
     if (delta < 0) delta += 360.0f;
     if (delta > 180.0f) delta -= 360.0f;
     return from + delta * clamp01(t);
+}
+
+// True when `t` and every object above it keep the scale 1: a pose in `t`'s
+// frame then maps to the world by rotation and translation alone.
+inline bool unscaled_chain(const Transform* t) {
+    for (; t; t = t->parent()) {
+        const Vec3 s = t->local_scale();
+        if (s.x != 1 || s.y != 1 || s.z != 1) return false;
+    }
+    return true;
 }
 
 // Unsigned angle in degrees between two screen vectors; 0 when either is zero.

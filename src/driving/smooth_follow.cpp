@@ -1,5 +1,6 @@
 #include "driving/smooth_follow.hpp"
 
+#include "driving/chase_math.hpp"
 #include "driving/drive_math.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
@@ -70,22 +71,30 @@ void SmoothFollow::ApplyResolution() {
 
 void SmoothFollow::late_update() {
     if (!target || !CarRigidBody) return;
-    const float target_yaw = target->euler_angles().y;
-    const Vec3 look = target->position() + Quat::axis_angle(Vec3::up(), target_yaw) * offset;
+    // The follow turns about the vertical only: the truck's and the camera's
+    // yaws, the look point turned by the truck's yaw, the camera swung round
+    // it by its own, and a look rotation that keeps the world's up.
+    const float target_yaw = chase_math::yaw_of(target->rotation());
+    Vec3 look = target->position();
+    if (offset.x != 0 || offset.z != 0)
+        look += chase_math::turned(chase_math::turn_of(target_yaw), offset);
+    else
+        look.y += offset.y;  // an offset along the vertical turns with no yaw
 
     const float speed = CarRigidBody->velocity.length();
     rotationDamping = lerpf(0, kMaxRotationDamping, speed * kDampingSpeedScale);
 
     Transform& self = transform();
     const float dt = delta_time();
-    const float yaw =
-        drive_math::lerp_angle(self.euler_angles().y, target_yaw, rotationDamping * dt);
+    const float yaw = drive_math::lerp_angle(chase_math::yaw_of(self.rotation()), target_yaw,
+                                             rotationDamping * dt);
     const float camera_height = lerpf(self.position().y, height + look.y, heightDamping * dt);
 
-    Vec3 position = look - Quat::axis_angle(Vec3::up(), yaw) * Vec3::forward() * distance;
-    position.y = camera_height;
+    const chase_math::Turn turn = chase_math::turn_of(yaw);
+    const Vec3 position{look.x - turn.sin * distance, camera_height, look.z - turn.cos * distance};
     self.set_position(position);
-    self.look_at(look);
+    const Vec3 d = look - position;
+    if (d.length_sq() >= 1e-12f) self.set_rotation(chase_math::upright_look_rotation(d));
 }
 
 void SmoothFollow::UpdateCameraMode(CameraMode mode) {

@@ -1,5 +1,6 @@
 #include "driving/smooth_follow2.hpp"
 
+#include "driving/drive_math.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/reflect/type_registry.hpp"
 
@@ -13,13 +14,22 @@ void SmoothFollow2::late_update() {
     if (!target) return;
     Transform& self = transform();
     const float dt = delta_time();
-    const Vec3 wanted = target->transform_point({0, height, followBehind ? -distance : distance});
-    self.set_position(lerp(self.position(), wanted, clamp01(dt * damping)));
+    // The truck's pose, worked out once for the follow point, the look
+    // direction and the up axis.
+    const Vec3 target_position = target->position();
+    const Quat target_rotation = target->rotation();
+    const Vec3 behind{0, height, followBehind ? -distance : distance};
+    const Vec3 wanted = drive_math::unscaled_chain(target.get())
+                            ? target_position + target_rotation * behind
+                            : target->transform_point(behind);
+    const Vec3 position = lerp(self.position(), wanted, clamp01(dt * damping));
+    self.set_position(position);
+    const Vec3 d = target_position - position;
+    const Vec3 up = target_rotation * Vec3::up();
     if (smoothRotation) {
-        const Quat look = Quat::look_rotation(target->position() - self.position(), target->up());
-        self.set_rotation(slerp(self.rotation(), look, dt * rotationDamping));
-    } else {
-        self.look_at(target->position(), target->up());
+        self.set_rotation(slerp(self.rotation(), Quat::look_rotation(d, up), dt * rotationDamping));
+    } else if (d.length_sq() >= 1e-12f) {
+        self.set_rotation(Quat::look_rotation(d, up));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "driving/drive_math.hpp"
 #include "driving/vehicle_audio2017.hpp"
+#include "driving/wheel_pose.hpp"
 #include "platform/engine/audio.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render.hpp"
@@ -160,30 +161,45 @@ void VehicleController2017::ReadMotion() {
 }
 
 void VehicleController2017::PlaceWheels() {
-    Transform& self = transform();
-    // Visual wheels are usually children of the truck: its world rotation is
-    // then worked out once for all four.
-    const Quat to_truck = self.rotation().inverse();
     for (std::size_t i = 0; i < Wheel_Colliders.size() && i < Wheel_Transforms.size(); ++i) {
         WheelCollider* w = Wheel_Colliders[i].get();
         Transform* visual = Wheel_Transforms[i].get();
         if (!w || !visual) continue;
-        Vec3 position;
-        Quat rotation;
-        w->get_world_pose(position, rotation);
-        visual->set_position(position);
-        if (visual->parent() == &self)
-            visual->set_local_rotation(to_truck * rotation);
-        else
-            visual->set_rotation(rotation);
+        // A visual wheel beside its wheel object (both children of the truck)
+        // takes the wheel's pose in their common parent's frame as it is.
+        const Transform* parent = w->transform().parent();
+        if (visual->parent() == parent && drive_math::unscaled_chain(parent)) {
+            const wheel_pose::Pose pose = wheel_pose::local_pose(*w);
+            visual->set_local_position(pose.position);
+            visual->set_local_rotation(pose.rotation);
+        } else {
+            PlaceWheelInWorld(*w, *visual);
+        }
     }
+}
+
+void VehicleController2017::PlaceWheelInWorld(const WheelCollider& w, Transform& visual) {
+    Vec3 position;
+    Quat rotation;
+    w.get_world_pose(position, rotation);
+    visual.set_position(position);
+    Transform& self = transform();
+    if (visual.parent() == &self)
+        visual.set_local_rotation(self.rotation().inverse() * rotation);
+    else
+        visual.set_rotation(rotation);
 }
 
 void VehicleController2017::TurnSteeringWheel() {
     if (!steeringWheel) return;
     WheelCollider* front = Wheel(kFrontLeft);
     const float angle = front ? front->steerAngle : 0;
-    const Quat turn = Quat::euler(kSteeringWheelTilt, 0, angle * kSteeringWheelRatio);
+    // Euler(tilt, 0, a) multiplied out: the tilt about x, then the turn about z.
+    const float ht = kSteeringWheelTilt * kDeg2Rad * 0.5f;
+    const float hz = angle * kSteeringWheelRatio * kDeg2Rad * 0.5f;
+    const float sx = std::sin(ht), cx = std::cos(ht);
+    const float sz = std::sin(hz), cz = std::cos(hz);
+    const Quat turn{sx * cz, -sx * sz, cx * sz, cx * cz};
     // In the cab (a child of the truck) that is its own rotation; no need to
     // go through the world and back.
     if (steeringWheel->parent() == &transform())

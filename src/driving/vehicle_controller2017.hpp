@@ -78,6 +78,9 @@ class VehicleController2017 : public Behaviour {
     void Beeper();
     void ReadMotion();
     void PlaceWheels();
+    // The general case: a visual wheel elsewhere in the tree, put at the
+    // wheel's world pose.
+    void PlaceWheelInWorld(const WheelCollider& w, Transform& visual);
     void TurnSteeringWheel();
     float GearPower();
     void SetEngineVolume(float volume);

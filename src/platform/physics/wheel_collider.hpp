@@ -43,6 +43,11 @@ class WheelCollider final : public PhysicsCollider {
     void get_world_pose(Vec3& position, Quat& rotation) const;
     // False when the wheel is off the ground.
     bool get_ground_hit(WheelHit& hit) const;
+    // The wheel state that pose is made of: the suspension travel below the
+    // centre (`suspensionDistance` until the first step) and the roll angle in
+    // degrees, for placing a visual wheel without going through the world.
+    float travel() const { return travel_ < 0 ? suspensionDistance : travel_; }
+    float spin_angle() const { return spin_; }
 
   private:
     friend class PhysicsWorld;
