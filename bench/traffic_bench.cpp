@@ -9,7 +9,8 @@
 //                                               empty per-frame behaviour per controller: what
 //                                               the frame loop costs the controllers anyway
 // TrafficOverUpdateVisits interleaves TrafficFrame with EmptyFrame_SameUpdateCount (one
-// frame of each per iteration, thread CPU time) and sets the goal ratio
+// frame of each per iteration, thread CPU time less the clock's own cost, which an empty
+// interval timed after each pair measures) and sets the goal ratio
 // traffic_per_update_visits as a counter.
 // Counters of TrafficFrame:
 //   live_blocks_minute1_to_10   heap blocks alive after minute 10 minus after minute 1
@@ -235,7 +236,7 @@ BENCHMARK(EmptyFrame_SameUpdateCount)->Iterations(kFrames)->Unit(benchmark::kMic
 void TrafficOverUpdateVisits(benchmark::State& state) {
     auto city = make_city();
     auto visits = make_update_visits();
-    hp::bench::interleave(
+    hp::bench::interleave_net(
         state, "traffic_per_update_visits", [&] { city->frame(kFrame); },
         [&] { visits->frame(kFrame); });
 }

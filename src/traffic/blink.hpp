@@ -2,7 +2,23 @@
 
 #include <cstdint>
 
+#include "platform/engine/engine.hpp"
+
 namespace hp {
+
+// The frame's game time for the blink countdown, read through the engine
+// taken in the creation step. A city's controllers count down every frame
+// while they blink; the behaviour's own way to its engine goes through its
+// object's record, which nothing else of the frame touches (a cache miss a
+// controller a frame).
+class BlinkClock {
+  public:
+    void attach(const Engine& engine) { engine_ = &engine; }
+    float delta_time() const { return static_cast<float>(engine_->delta_time()); }
+
+  private:
+    const Engine* engine_ = nullptr;
+};
 
 // What the per-frame blink step asks of its controller.
 enum class BlinkStep { Idle, Flick, End };

@@ -20,9 +20,11 @@ inline std::shared_ptr<Material> glowing_material(const Ref<MeshRenderer>& rende
     return r ? r->material(1) : nullptr;
 }
 
-// The glow alone, for blinking. A lamp already so is left as it is.
+// The glow alone, for blinking. A lamp already so is left as it is (not
+// even rewritten: a material that is only read stays clean in the caches).
 inline void set_glow(Material* material, bool on) {
-    if (material) material->set_keyword(Material::Keyword::Emission, on);
+    if (material && material->has_keyword(Material::Keyword::Emission) != on)
+        material->set_keyword(Material::Keyword::Emission, on);
 }
 
 // Full switch: on lights the glow and shows the lamp's glow image; off only

@@ -7,6 +7,7 @@
 namespace hp {
 
 void OneWaySemaphoreSystem::awake() {
+    clock.attach(engine());
     for_each_head(firstWayCarLights, [](ViewCarSemaphore& h) { h.ChangeRed(true); });
     for_each_head(allPeopleLights, [](ViewPeopleSemaphore& h) { h.ChangeRed(true); });
     curCarLights = firstWayCarLights;
@@ -19,7 +20,7 @@ void OneWaySemaphoreSystem::start() {
 void OneWaySemaphoreSystem::update() {
     if (!greenFlicking) return;  // most frames: nothing to count down
     switch (advance_blink(greenFlicking, currentFlickCount, maxFlickCount, currentFlickRate,
-                          delta_time())) {
+                          clock.delta_time())) {
         case BlinkStep::Idle:
             break;
         case BlinkStep::Flick:

@@ -6,6 +6,7 @@
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/reflect/enum_info.hpp"
+#include "traffic/blink.hpp"
 #include "traffic/view_people_semaphore.hpp"
 
 namespace hp {
@@ -24,14 +25,27 @@ class SemaphoreSystem : public Behaviour {
     // Which lamps blink.
     enum class FlickType : std::int32_t { CarGreen = 0, Arrow = 1, PeopleGreen = 2 };
 
-    // Settings (scene content; no defaults of their own).
-    std::vector<Ref<ViewPeopleSemaphore>> allPeopleLights;
+  protected:
+    // Run-time state, first in the object: the frame's blink step reads only
+    // these and the settings right after them.
+    FlickType flickType = FlickType::CarGreen;
+    std::int32_t currentFlickCount = 0;
+    float currentFlickRate = 0;
+    bool greenFlicking = false;
+    // True: the next toggle switches the blinking lamps off.
+    bool currentFlickerState = false;
+    BlinkClock clock;
+
+  public:
+    // Settings (scene content; no defaults of their own). The heads come
+    // after the timings in the object (registered in their own order).
     float greenTime = 0;
     float yellowTime = 0;
     float redTime = 0;
     float peopleTime = 0;
     float flickRate = 0;
     std::int32_t maxFlickCount = 0;
+    std::vector<Ref<ViewPeopleSemaphore>> allPeopleLights;
 
     // The cycle's steps, in slot order.
     virtual void SetFlow() = 0;
@@ -51,15 +65,6 @@ class SemaphoreSystem : public Behaviour {
     void on_trigger_exit(Collider& other) override;
 
     static void reflect(TypeBuilder<SemaphoreSystem>& t);
-
-  protected:
-    // Run-time state.
-    FlickType flickType = FlickType::CarGreen;
-    std::int32_t currentFlickCount = 0;
-    float currentFlickRate = 0;
-    bool greenFlicking = false;
-    // True: the next toggle switches the blinking lamps off.
-    bool currentFlickerState = false;
 };
 
 template <>

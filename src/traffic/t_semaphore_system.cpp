@@ -8,6 +8,7 @@
 namespace hp {
 
 void TSemaphoreSystem::awake() {
+    clock.attach(engine());
     auto red = [](TLGraphicsControl& h) { h.ChangeRed(true); };
     for_each_head(firstWayCarLights, red);
     for_each_head(secondWayCarLights, red);
@@ -22,7 +23,7 @@ void TSemaphoreSystem::start() {
 void TSemaphoreSystem::update() {
     if (!greenFlicking) return;  // most frames: nothing to count down
     switch (advance_blink(greenFlicking, currentFlickCount, maxFlickCount, currentFlickRate,
-                          delta_time())) {
+                          clock.delta_time())) {
         case BlinkStep::Idle:
             break;
         case BlinkStep::Flick:

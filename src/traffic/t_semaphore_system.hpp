@@ -5,6 +5,7 @@
 
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/ref.hpp"
+#include "traffic/blink.hpp"
 #include "traffic/view_car_semaphore.hpp"
 #include "traffic/view_people_semaphore.hpp"
 
@@ -19,12 +20,19 @@ class TypeBuilder;
 // road never gets a straight-on green. Blinks like the other controllers, and
 // marks AI cars and cyclists inside its junction volume like them.
 class TSemaphoreSystem : public Behaviour {
+    // Run-time state, first in the object: the frame's blink step reads only
+    // these and the settings right after them.
+    std::int32_t semState = 0;
+    std::int32_t currentFlickCount = 0;
+    float currentFlickRate = 0;
+    bool greenFlicking = false;
+    // True: the next toggle is an off-step.
+    bool currentFlickerState = false;
+    BlinkClock clock;
+
   public:
-    // Settings (scene content; no defaults of their own).
-    std::vector<Ref<ViewCarSemaphore>> firstWayCarLights;
-    std::vector<Ref<ViewCarSemaphore>> secondWayCarLights;
-    std::vector<Ref<ViewPeopleSemaphore>> firstWayPeopleLights;
-    std::vector<Ref<ViewPeopleSemaphore>> secondWayPeopleLights;
+    // Settings (scene content; no defaults of their own). The heads come
+    // after the timings in the object (registered in their own order).
     float greenTime = 0;
     float yellowTime = 0;
     float redTime = 0;
@@ -32,6 +40,10 @@ class TSemaphoreSystem : public Behaviour {
     float flickRate = 0;
     float arrowTime = 0;
     std::int32_t maxFlickCount = 0;
+    std::vector<Ref<ViewCarSemaphore>> firstWayCarLights;
+    std::vector<Ref<ViewCarSemaphore>> secondWayCarLights;
+    std::vector<Ref<ViewPeopleSemaphore>> firstWayPeopleLights;
+    std::vector<Ref<ViewPeopleSemaphore>> secondWayPeopleLights;
 
     // Creation step: every head red.
     void awake() override;
@@ -57,13 +69,6 @@ class TSemaphoreSystem : public Behaviour {
     static void reflect(TypeBuilder<TSemaphoreSystem>& t);
 
   private:
-    // Run-time state.
-    std::int32_t semState = 0;
-    std::int32_t currentFlickCount = 0;
-    float currentFlickRate = 0;
-    bool greenFlicking = false;
-    // True: the next toggle is an off-step.
-    bool currentFlickerState = false;
     std::vector<Ref<ViewCarSemaphore>> curCarLights;
 };
 

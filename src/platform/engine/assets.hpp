@@ -75,17 +75,18 @@ class Material {
     }
     // Every enabled keyword: the known ones first, then the others as enabled.
     std::vector<std::string> keywords() const;
-    // "_EmissionMap", kept in a slot of its own like "_MainTex".
+    // "_EmissionMap", kept in a slot of its own like "_MainTex", next to the
+    // known keywords' flags: a lamp switched on writes both.
     std::shared_ptr<Texture> emissionMap;
 
     // An independent copy named "<name> (Instance)".
     std::shared_ptr<Material> copy() const;
 
   private:
+    std::uint32_t known_keywords_ = 0;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
-    std::uint32_t known_keywords_ = 0;
     // Other keywords: a short list whose storage stays where a set would
     // allocate a node each time.
     std::vector<std::string> keywords_;
