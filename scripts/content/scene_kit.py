@@ -169,7 +169,55 @@ class Looks:
         return comps
 
 
+# The screen the generators lay the UI out on.
+UI_WIDTH, UI_HEIGHT = 1280, 720
+
+
+def _anchor_axis(centre, extent):
+    """The screen edge a widget keeps to on one axis: 0, 1, or the middle."""
+    if centre < extent / 3:
+        return 0.0
+    if centre > extent * 2 / 3:
+        return 1.0
+    return 0.5
+
+
+def _anchored(rect, parent):
+    """A 1280 x 720 rectangle as anchors: on the screen, to its nearest edge or corner (the
+    full screen stretches); inside a parent widget, to the parent's centre. At 1280 x 720 it
+    lands on the same pixels; in a larger or other-shaped window it keeps to its corner."""
+    x, y, w, h = rect
+    cx, cy = x + w / 2, y + h / 2
+    if parent is not None:
+        px, py, pw, ph = parent
+        return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                "anchoredPosition": [cx - (px + pw / 2), cy - (py + ph / 2)], "sizeDelta": [w, h]}
+    if [x, y, w, h] == [0, 0, UI_WIDTH, UI_HEIGHT]:
+        return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+    ax = _anchor_axis(cx, UI_WIDTH)
+    # The middle of the screen keeps its dialogs and menus centred; at the sides, a widget
+    # keeps to the upper or lower corner, so that a column beside the view stays together.
+    ay = _anchor_axis(cy, UI_HEIGHT) if ax == 0.5 else (1.0 if cy > UI_HEIGHT / 2 else 0.0)
+    return {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pivot": [0.5, 0.5],
+            "anchoredPosition": [cx - ax * UI_WIDTH, cy - ay * UI_HEIGHT], "sizeDelta": [w, h]}
+
+
+def _anchor_ui(objects, parent=None):
+    """Turns every stated UI rectangle of a document into anchors (see _anchored)."""
+    for o in objects:
+        own = parent
+        for c in o.get("components", []):
+            if c.get("type") == "RectTransform" and "rect" in c:
+                rect = c.pop("rect")
+                c.update(_anchored(rect, parent))
+                own = rect
+        _anchor_ui(o.get("children", []), own)
+
+
 def write(relpath, doc):
+    if isinstance(doc, dict) and "objects" in doc:
+        _anchor_ui(doc["objects"])
     path = os.path.join(CONTENT, relpath)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
