@@ -27,6 +27,22 @@ struct Rgb {
     int r, g, b;
 };
 
+// How many pixels of the box [x0, x1) x [y0, y1), every `step`th on each axis,
+// have a colour that `is` accepts.
+template <class Pred>
+int count_where(const frontend::Picture& p, int x0, int y0, int x1, int y1, Pred is, int step = 1) {
+    int n = 0;
+    for (int y = y0; y < y1; y += step)
+        for (int x = x0; x < x1; x += step) {
+            const std::uint8_t* c = p.at(x, y);
+            n += is(Rgb{c[0], c[1], c[2]}) ? 1 : 0;
+        }
+    return n;
+}
+inline bool white(Rgb c) {
+    return c.r > 230 && c.g > 230 && c.b > 230;
+}
+
 class Offscreen : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {

@@ -29,13 +29,8 @@ constexpr const char* kScene = R"({
 })";
 
 int magenta(const frontend::Picture& p) {
-    int n = 0;
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            const std::uint8_t* c = p.at(x, y);
-            n += c[0] > 120 && c[2] > 120 && c[1] < 90;
-        }
-    return n;
+    return count_where(p, 0, 0, p.width, p.height,
+                       [](Rgb c) { return c.r > 120 && c.b > 120 && c.g < 90; });
 }
 
 // Floor pixels (not the box) that the box's shadow darkens.

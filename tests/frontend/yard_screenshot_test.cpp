@@ -14,24 +14,15 @@ TEST_F(Offscreen, YardShowsTheTruckTheGroundAndReadableHelp) {
     auto p = render("yard", 1280, 720);
     // The red cab is in view, the ground below the horizon is grey asphalt
     // and the sky above is blue.
-    int red = 0;
-    for (int y = 0; y < p.height; y += 2)
-        for (int x = 0; x < p.width; x += 2) {
-            Rgb c = pixel(p, x, y);
-            red += c.r > 110 && c.r > 2 * c.g && c.r > 2 * c.b;
-        }
+    const int red = count_where(
+        p, 0, 0, p.width, p.height,
+        [](Rgb c) { return c.r > 110 && c.r > 2 * c.g && c.r > 2 * c.b; }, 2);
     EXPECT_GT(red, 200);
     Rgb ground = pixel(p, 640, 20), sky = pixel(p, 640, 700);
     EXPECT_LT(std::abs(ground.r - ground.b), 40);
     EXPECT_GT(sky.b, sky.r + 30);
     // The title's white letters sit in its rectangle.
-    int white = 0;
-    for (int y = 650; y < 700; ++y)
-        for (int x = 20; x < 720; ++x) {
-            Rgb c = pixel(p, x, y);
-            white += c.r > 230 && c.g > 230 && c.b > 230;
-        }
-    EXPECT_GT(white, 500);
+    EXPECT_GT(count_where(p, 20, 650, 720, 700, white), 500);
 }
 
 }  // namespace
@@ -62,13 +53,7 @@ TEST_F(Offscreen, YardControlsKeepToTheirCorners) {
     app.set_screen_size(1920, 1080);
     auto p = render("large", 1920, 1080);
     // The title's white letters in the upper-left corner of the larger window.
-    int white = 0;
-    for (int y = 1010; y < 1060; ++y)
-        for (int x = 20; x < 720; ++x) {
-            Rgb c = pixel(p, x, y);
-            white += c.r > 230 && c.g > 230 && c.b > 230;
-        }
-    EXPECT_GT(white, 500);
+    EXPECT_GT(count_where(p, 20, 1010, 720, 1060, white), 500);
 }
 
 }  // namespace
