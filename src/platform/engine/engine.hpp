@@ -68,6 +68,8 @@ class Engine {
     // Stopping time (a pause) is a store checkpoint.
     void set_time_scale(double s);
     std::uint64_t frame_count() const { return frame_count_; }
+    // The latest tick of the transforms' change clock (Transform::changed_since).
+    std::uint64_t transform_tick() const { return transform_clock_.now; }
     FramePhase phase() const { return phase_; }
     bool in_fixed_step() const { return in_fixed_; }
 
@@ -219,6 +221,7 @@ class Engine {
     double time_ = 0, unscaled_time_ = 0, delta_time_ = 0, unscaled_delta_time_ = 0;
     double fixed_delta_time_ = 0.02, time_scale_ = 1, accumulator_ = 0;
     std::uint64_t frame_count_ = 0;
+    TransformClock transform_clock_;
     bool in_fixed_ = false;
     FramePhase phase_ = FramePhase::Between;
     FrameTiming timing_;

@@ -13,6 +13,8 @@ GameObject::GameObject(Engine& engine, std::string name)
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->owner_ = this;
+    t->clock_ = &engine.transform_clock_;
+    t->touch();  // new: every reader sees it as changed
     components_.push_back(std::move(t));
 }
 

@@ -37,12 +37,12 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
 }
 
 void Transform::set_position(Vec3 world) {
-    local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
+    assign(local_position_, parent_ ? parent_->inverse_transform_point(world) : world);
 }
 
 void Transform::set_rotation(Quat world) {
-    local_rotation_ =
-        parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+    assign(local_rotation_,
+           parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized());
 }
 
 void Transform::look_at(Vec3 target, Vec3 up) {
@@ -62,12 +62,13 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    touch();  // a new chain of parents: the world pose may differ
     if (keep_world) {
         set_position(wp);
         set_rotation(wr);
         Vec3 ps = parent_ ? parent_->lossy_scale() : Vec3::one();
         auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
-        local_scale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        assign(local_scale_, Vec3{div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
     }
     game_object().engine_reparented();
 }

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 
 namespace hp {
+
+// The engine's count of transform changes. Every change of a transform's
+// local pose or parent stamps that transform with the next tick, so a reader
+// that keeps the tick it last looked at tells, in one pass up the parents,
+// whether a world pose may have moved since (see Transform::changed_since).
+struct TransformClock {
+    std::uint64_t now = 0;
+};
 
 // Position, rotation and scale relative to the parent, and the parent/child
 // hierarchy. Every game object has exactly one, as its first component.
@@ -15,10 +24,21 @@ class Transform final : public Component {
     Quat local_rotation() const { return local_rotation_; }
     Vec3 local_scale() const { return local_scale_; }
     Vec3 local_euler_angles() const { return local_rotation_.to_euler(); }
-    void set_local_position(Vec3 p) { local_position_ = p; }
-    void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); }
-    void set_local_euler_angles(Vec3 degrees) { local_rotation_ = Quat::euler(degrees); }
-    void set_local_scale(Vec3 s) { local_scale_ = s; }
+    void set_local_position(Vec3 p) { assign(local_position_, p); }
+    void set_local_rotation(Quat q) { assign(local_rotation_, q.normalized()); }
+    void set_local_euler_angles(Vec3 degrees) { assign(local_rotation_, Quat::euler(degrees)); }
+    void set_local_scale(Vec3 s) { assign(local_scale_, s); }
+
+    // The tick of the last change of this transform's own local values or
+    // parent (writing an equal value is no change).
+    std::uint64_t stamp() const { return stamp_; }
+    // Whether this transform or one of its parents changed after `tick`, so
+    // that its world pose may differ from what it was at that tick.
+    bool changed_since(std::uint64_t tick) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->stamp_ > tick) return true;
+        return false;
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -39,7 +59,7 @@ class Transform final : public Component {
 
     void translate(Vec3 delta_world) { set_position(position() + delta_world); }
     void rotate(Vec3 euler_degrees) {
-        local_rotation_ = (local_rotation_ * Quat::euler(euler_degrees)).normalized();
+        assign(local_rotation_, (local_rotation_ * Quat::euler(euler_degrees)).normalized());
     }
     void look_at(Vec3 world_target, Vec3 up = Vec3::up());
 
@@ -61,6 +81,15 @@ class Transform final : public Component {
   private:
     friend class Engine;
     friend class GameObject;
+    template <class T>
+    void assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        touch();
+    }
+    void touch() { stamp_ = clock_ ? ++clock_->now : stamp_ + 1; }
+    TransformClock* clock_ = nullptr;  // the engine's, set at creation
+    std::uint64_t stamp_ = 0;
     Vec3 local_position_{};
     Quat local_rotation_{};
     Vec3 local_scale_{1, 1, 1};

@@ -50,8 +50,9 @@ void WorldState::report(ContactDispatcher& contacts) {
             last_b = b;
             // Within a body's compound each collider keeps its own layer.
             if (!layers_.pairs(a->desc.layer, b->desc.layer)) continue;
-            btVector3 v = point_velocity(ta->body, p.getPositionWorldOnA()) -
-                          point_velocity(tb->body, p.getPositionWorldOnB());
+            // A rider's collider moves with the rider's own velocity.
+            btVector3 v = point_velocity(a->owner, p.getPositionWorldOnA()) -
+                          point_velocity(b->owner, p.getPositionWorldOnB());
             Touch t{a->id, b->id, a, b, to_hp(v)};
             if (t.id_a > t.id_b) {
                 std::swap(t.id_a, t.id_b);
@@ -93,7 +94,7 @@ void WorldState::add_trigger_overlaps() {
         for (int child = 0; bits; ++child, bits >>= 1) {
             if (!(bits & 1u)) continue;
             ColliderRec* b = other->shape_at(child);
-            if (!b || !b->c || a == b) continue;
+            if (!b || !b->c || a == b || (a->owner && a->owner == b->owner)) continue;
             Touch t{a->id, b->id, a, b, {}};  // a trigger pair carries no velocity
             if (t.id_a > t.id_b) {
                 std::swap(t.id_a, t.id_b);

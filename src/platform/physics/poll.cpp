@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/physics/bullet_math.hpp"
@@ -24,25 +25,27 @@ Pose chain_pose(const Transform& t, const Transform* frame) {
     return p;
 }
 
+bool same_chain(const Transform& t, const std::vector<const Transform*>& chain) {
+    std::size_t i = 0;
+    const Transform* p = t.parent();
+    while (p && i < chain.size() && chain[i] == p) {
+        p = p->parent();
+        ++i;
+    }
+    return !p && i == chain.size();
+}
+
 BodyRec* WorldState::owner_of(ColliderRec& rec, bool structure_changed) const {
     const Transform& t = rec.c->transform();
-    if (!structure_changed) {
-        // Adding or removing a body is notified; only a re-parenting is not.
-        std::size_t i = 0;
-        const Transform* p = t.parent();
-        while (p && i < rec.chain.size() && rec.chain[i] == p) {
-            p = p->parent();
-            ++i;
-        }
-        if (!p && i == rec.chain.size()) return rec.owner;
-    }
+    // Adding or removing a body is notified; only a re-parenting is not.
+    if (!structure_changed && same_chain(t, rec.chain)) return rec.owner;
     rec.chain.clear();
     for (const Transform* p = t.parent(); p; p = p->parent()) rec.chain.push_back(p);
     auto* rb = dynamic_cast<RigidBody*>(rec.c->attached_body());
     return rb ? rb->rec_ : nullptr;
 }
 
-ColliderDesc WorldState::describe(const PhysicsCollider& c, const BodyRec* owner) const {
+ColliderDesc WorldState::describe(const PhysicsCollider& c) const {
     ColliderDesc s;
     s.kind = c.shape();
     s.center = c.center;
@@ -64,7 +67,6 @@ ColliderDesc WorldState::describe(const PhysicsCollider& c, const BodyRec* owner
             s.trigger = false;
             break;
     }
-    s.pose = chain_pose(c.transform(), owner && owner->rb ? &owner->rb->transform() : nullptr);
     return s;
 }
 
@@ -81,12 +83,24 @@ void WorldState::sync(float dt) {
             if (!c->owner) c->dirty = true;
     }
     poll_bodies();
+    const bool structure_changed = structure_dirty;
     poll_colliders();
+    decide_riders(structure_changed);
     rebuild();
     apply_inputs(dt);
 }
 
+const Pose& WorldState::fresh_pose(BodyRec& rec) {
+    const Transform& t = rec.rb->transform();
+    if (rec.tick == 0 || t.changed_since(rec.tick)) {
+        rec.polled = chain_pose(t, nullptr);
+        rec.tick = engine.transform_tick();
+    }
+    return rec.polled;
+}
+
 void WorldState::poll_bodies() {
+    const std::uint64_t now = engine.transform_tick();
     for (auto& r : bodies_) {
         BodyRec& rec = *r;
         if (!rec.rb) {
@@ -102,20 +116,25 @@ void WorldState::poll_bodies() {
         }
         if (!wanted) continue;
         const Transform& t = rb.transform();
-        Pose world_pose = chain_pose(t, nullptr);
+        // Change stamps: a body whose transform chain did not change keeps its
+        // pose; a rider's pose is taken only when it is rebuilt (fresh_pose).
+        if (!rec.host && (rec.tick == 0 || t.changed_since(rec.tick))) {
+            rec.polled = chain_pose(t, nullptr);
+            rec.tick = now;
+        }
         if (std::max(rb.mass, kMinMass) != rec.mass || rb.isKinematic != rec.kinematic ||
-            rb.centerOfMass != rec.com || world_pose.scale != rec.scale)
+            rb.centerOfMass != rec.com || rec.polled.scale != rec.scale)
             rec.dirty = true;
         if (t.parent() != rec.parent) {
             rec.parent = t.parent();
             order_dirty_ = true;
         }
-        rec.polled = world_pose;
     }
 }
 
 void WorldState::poll_colliders() {
     const bool structure_changed = structure_dirty;
+    const std::uint64_t now = engine.transform_tick();
     for (auto& r : colliders_) {
         ColliderRec& rec = *r;
         if (!rec.c) {
@@ -123,9 +142,21 @@ void WorldState::poll_colliders() {
             rec.dirty = true;
             continue;
         }
-        BodyRec* owner = owner_of(rec, structure_changed);
+        // Change stamps: with no transform up the chain changed (a re-parenting
+        // changes the re-parented one) the owner and the pose are as they were.
+        const bool moved =
+            structure_changed || rec.tick == 0 || rec.c->transform().changed_since(rec.tick);
+        rec.tick = now;
+        BodyRec* owner = moved ? owner_of(rec, structure_changed) : rec.owner;
         bool live = rec.c->participating() && (owner ? owner->wanted : true);
-        ColliderDesc desc = live ? describe(*rec.c, owner) : ColliderDesc{};
+        ColliderDesc desc{};
+        if (live) {
+            desc = describe(*rec.c);
+            desc.pose = moved || !rec.live || owner != rec.owner
+                            ? chain_pose(rec.c->transform(),
+                                         owner && owner->rb ? &owner->rb->transform() : nullptr)
+                            : rec.desc.pose;
+        }
         bool changed = owner != rec.owner || live != rec.live;
         if (!changed && live) {
             if (owner && desc.kind == ColliderShape::Wheel) {

@@ -167,8 +167,8 @@ std::optional<RaycastHit> WorldState::raycast(Vec3 origin, Vec3 direction, float
     hit.normal = to_hp(ray.normal);
     hit.distance = ray.fraction * max_distance;
     hit.collider = ray.collider->c;
-    const ObjectTag* tag = tag_of(ray.object);
-    hit.body = tag && tag->body ? tag->body->rb : nullptr;
+    // The collider's own body, also when it rides in another body's compound.
+    hit.body = ray.collider->owner ? ray.collider->owner->rb : nullptr;
     return hit;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -58,17 +59,20 @@ void WorldState::rebuild() {
     erase_dead();
     if (order_dirty_) {
         order_.clear();
+        riders_.clear();
         for (auto& b : bodies_)
             if (b->in_world()) {
                 b->depth = depth_of(b->rb->transform());
                 order_.push_back(b.get());
+            } else if (b->host) {
+                riders_.push_back(b.get());
             }
         std::stable_sort(order_.begin(), order_.end(),
                          [](const BodyRec* x, const BodyRec* y) { return x->depth < y->depth; });
         order_dirty_ = false;
     }
     structure_dirty = false;
-    stats.bodies = order_.size();
+    stats.bodies = order_.size() + riders_.size();
 }
 
 void WorldState::remove_body(BodyRec& rec) {
@@ -93,6 +97,38 @@ void WorldState::remove_object(ColliderRec& rec) {
     rec.tag = {};
 }
 
+namespace {
+
+// Bullet's motion state of a kinematic body, carried over when the body is
+// rebuilt only because bodies started or stopped riding on it.
+struct KinematicMotion {
+    btTransform world, previous;
+    btVector3 v, w, previous_v, previous_w;
+    int state;
+    float rest_time;
+    explicit KinematicMotion(const btRigidBody& b)
+        : world(b.getWorldTransform()),
+          previous(b.getInterpolationWorldTransform()),
+          v(b.getLinearVelocity()),
+          w(b.getAngularVelocity()),
+          previous_v(b.getInterpolationLinearVelocity()),
+          previous_w(b.getInterpolationAngularVelocity()),
+          state(b.getActivationState()),
+          rest_time(b.getDeactivationTime()) {}
+    void apply(btRigidBody& b) const {
+        b.setWorldTransform(world);
+        b.setInterpolationWorldTransform(previous);
+        b.setLinearVelocity(v);
+        b.setAngularVelocity(w);
+        b.setInterpolationLinearVelocity(previous_v);
+        b.setInterpolationAngularVelocity(previous_w);
+        b.forceActivationState(state);
+        b.setDeactivationTime(rest_time);
+    }
+};
+
+}  // namespace
+
 void WorldState::rebuild_body(BodyRec& rec) {
     bool had_velocity = rec.dynamic();
     btVector3 v(0, 0, 0), w(0, 0, 0);
@@ -100,6 +136,10 @@ void WorldState::rebuild_body(BodyRec& rec) {
         v = rec.body->getLinearVelocity();
         w = rec.body->getAngularVelocity();
     }
+    std::optional<KinematicMotion> motion;
+    if (rec.keep_motion && rec.body && rec.kinematic && rec.rb && rec.rb->isKinematic)
+        motion.emplace(*rec.body);
+    rec.keep_motion = false;
     remove_body(rec);
     for (ColliderRec* t : rec.triggers)
         if (t->object && t->tag.body == &rec) remove_object(*t);
@@ -111,7 +151,14 @@ void WorldState::rebuild_body(BodyRec& rec) {
     rec.dirty = false;
     ++rec.serial;
     order_dirty_ = true;
+    rec.has_riders = false;
+    rec.host = nullptr;
     if (!rec.rb || !rec.wanted) return;
+    fresh_pose(rec);
+    if (rec.next_host) {
+        build_rider(rec);
+        return;
+    }
 
     RigidBody& rb = *rec.rb;
     rec.mass = std::max(rb.mass, kMinMass);
@@ -125,15 +172,24 @@ void WorldState::rebuild_body(BodyRec& rec) {
     CollisionLayers::Mask solid_layers = 0;
     for (auto& cp : colliders_) {
         ColliderRec& col = *cp;
-        if (col.owner != &rec || !col.live || !col.c) continue;
+        if (!col.owner || !col.live || !col.c) continue;
+        // A rider's colliders sit in this compound at the rider's pose on it.
+        const BodyRec* rider =
+            col.owner != &rec && col.owner->next_host == &rec ? col.owner : nullptr;
+        if (col.owner != &rec && !rider) continue;
         remove_object(col);  // it may have been static or another body's trigger
         if (col.desc.kind == ColliderShape::Wheel) {
             rec.wheels.push_back(WheelState{.rec = &col});
             move_wheel(rec, col);
             continue;
         }
-        btTransform local = local_in_body(col.desc, rec);
-        auto shape = make_shape(col.desc, scale(rec.scale, col.desc.pose.scale));
+        ColliderDesc desc = col.desc;
+        if (rider) {
+            desc.pose = compose(rider->ride, col.desc.pose);
+            rec.has_riders = true;
+        }
+        btTransform local = local_in_body(desc, rec);
+        auto shape = make_shape(desc, scale(rec.scale, desc.pose.scale));
         if (col.desc.trigger) {
             col.shape = std::move(shape);
             col.object = std::make_unique<btCollisionObject>();
@@ -165,6 +221,7 @@ void WorldState::rebuild_body(BodyRec& rec) {
     info.m_angularSleepingThreshold = kSleepAngular;
     rec.body = std::make_unique<btRigidBody>(info);
     rec.body->setUserPointer(&rec.tag);
+    const Pose kept_pose = rec.kinematic_pose;
     rec.kinematic_pose = rec.polled;
     btTransform pose = body_pose(rec, rec.polled);
     rec.body->setWorldTransform(pose);
@@ -173,6 +230,12 @@ void WorldState::rebuild_body(BodyRec& rec) {
         rec.body->setCollisionFlags(rec.body->getCollisionFlags() |
                                     btCollisionObject::CF_KINEMATIC_OBJECT);
     if (!rec.wheels.empty() && !rec.kinematic) rec.body->setActivationState(DISABLE_DEACTIVATION);
+    if (motion && rec.kinematic) {
+        // The next apply_inputs moves it from where Bullet last had it.
+        motion->apply(*rec.body);
+        pose = motion->world;
+        rec.kinematic_pose = kept_pose;
+    }
     world->addRigidBody(rec.body.get(), kBodySolid, kMaskBodySolid);
     for (ColliderRec* t : rec.triggers) {
         t->object->setWorldTransform(pose * t->local);

@@ -63,7 +63,8 @@ void RigidBody::clear_input() {
 }
 
 bool RigidBody::is_sleeping() const {
-    return rec_ && rec_->body && !rec_->body->isActive();
+    const btRigidBody* b = rec_ ? rec_->carrier() : nullptr;
+    return b && !b->isActive();
 }
 
 Vec3 RigidBody::world_center_of_mass() const {

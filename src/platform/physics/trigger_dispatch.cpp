@@ -86,8 +86,10 @@ void TriggerDispatcher::near(btBroadphasePair& pair, btCollisionDispatcher& disp
         trigger_shape.getAabb(trigger_pose, tmin, tmax);
         for (int i = 0; i < compound->getNumChildShapes(); ++i) {
             const btCollisionShape* child = compound->getChildShape(i);
-            if (!child->isConvex() ||
-                !pairs(self.layers_, trigger_rec, other_tag ? other_tag->shape_at(i) : nullptr))
+            const ColliderRec* child_rec = other_tag ? other_tag->shape_at(i) : nullptr;
+            // A trigger never meets its own body's colliders, only those riding on it.
+            if (!child->isConvex() || !pairs(self.layers_, trigger_rec, child_rec) ||
+                (trigger_rec->owner && child_rec->owner == trigger_rec->owner))
                 continue;
             const btTransform pose = other->getWorldTransform() * compound->getChildTransform(i);
             btVector3 cmin, cmax;

@@ -15,7 +15,8 @@ namespace hp::physics_detail {
 namespace {
 
 // Static things never pair with static things; objects whose layers do not
-// pair never do; a body's own triggers never pair with the body itself.
+// pair never do; a body's own triggers never pair with the body itself (with
+// bodies riding on it, the trigger meets their colliders in its compound).
 class PairFilter final : public btOverlapFilterCallback {
   public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -25,7 +26,7 @@ class PairFilter final : public btOverlapFilterCallback {
         const ObjectTag* a = tag_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
         const ObjectTag* b = tag_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a || !b) return true;
-        return (a->pairs & b->layers) && !(a->body && a->body == b->body);
+        return (a->pairs & b->layers) && !(a->body && a->body == b->body && !a->body->has_riders);
     }
 };
 
@@ -134,9 +135,11 @@ void WorldState::step(float dt, ContactDispatcher& contacts) {
         rec->w0 = rec->body->getAngularVelocity();
         rec->com0 = rec->body->getCenterOfMassPosition();
     }
+    riders_before_step();
     for (BodyRec* rec : order_)
         if (rec->dynamic() && !rec->wheels.empty()) drive_wheels(*rec, dt);
     world->stepSimulation(dt, 1, dt);
+    riders_after_step(dt);
     write_back();
     report(contacts);
     ++stats.steps;

@@ -52,6 +52,10 @@ struct Pose {
 // world when `frame` is null, composed from local values only so that an
 // unchanged hierarchy always gives the same bits.
 Pose chain_pose(const Transform& t, const Transform* frame);
+// `inner` (a pose in the frame that `outer` places) in `outer`'s frame.
+Pose compose(const Pose& outer, const Pose& inner);
+// Whether `t`'s parents are still the ones listed in `chain`, nearest first.
+bool same_chain(const Transform& t, const std::vector<const Transform*>& chain);
 
 // What a collider contributes, compared at every step to find changes.
 struct ColliderDesc {
@@ -97,6 +101,9 @@ struct ColliderRec {
     std::vector<const Transform*> chain;
     bool live = false;  // takes part in the simulation
     bool dirty = true;  // a static collider to rebuild
+    // The transform clock's tick when `desc` was last taken: while no
+    // transform up its chain changed since, owner and pose stand as they are.
+    std::uint64_t tick = 0;
     ColliderDesc desc;
     // Its own collision object: a static collider, or a trigger on a body.
     std::unique_ptr<btCollisionShape> shape;
@@ -147,12 +154,32 @@ struct BodyRec {
     // changes made since are told apart from the world's own writes.
     Vec3 written_position{}, written_velocity{}, written_angular{};
     Quat written_rotation{};
-    Pose polled{};          // the Transform's world pose at this step's sync
-    Pose kinematic_pose{};  // the pose a kinematic body was last put at
+    Pose polled{};           // the Transform's world pose at this step's sync
+    std::uint64_t tick = 0;  // the transform clock's tick when `polled` was taken
+    Pose kinematic_pose{};   // the pose a kinematic body was last put at
     // State before the step, for relative contact velocities.
     btVector3 v0{0, 0, 0}, w0{0, 0, 0}, com0{0, 0, 0};
+    // Riding: a kinematic body held rigidly under a kinematic body (its host)
+    // has no Bullet body of its own while it stays so; its solid colliders
+    // are children of the host's compound (see riders.cpp).
+    BodyRec* above = nullptr;                    // the nearest body up the parents
+    std::vector<const Transform*> chain;         // the parents when `above` was found
+    BodyRec* host = nullptr;                     // the host it rides on, as built
+    BodyRec* next_host = nullptr;                // the host decided at this sync
+    bool may_ride = false;                       // only solid colliders and no joint
+    bool keep_motion = false;                    // a host rebuilt for its riders only
+    Pose ride{};                                 // its pose in the host's object frame
+    std::uint64_t ride_tick = 0;                 // the transform clock's tick when `ride` was taken
+    btVector3 ride_com{0, 0, 0};                 // its centre of mass in the host body's frame
+    btVector3 ride_v{0, 0, 0}, ride_w{0, 0, 0};  // its velocity, as Bullet's would be
+    btVector3 ride_last_com{0, 0, 0};  // the centre of mass the velocity was last taken from
+    bool ride_saving = false;          // the host moves this step (it is not asleep)
+    bool has_riders = false;           // bodies ride in its compound
+    bool ride_fresh = false;           // a new rider: no velocity taken yet
     bool in_world() const { return body != nullptr; }
     bool dynamic() const { return body && !kinematic; }
+    // The Bullet body that carries it: its own, or its host's.
+    const btRigidBody* carrier() const { return host ? host->body.get() : body.get(); }
 };
 
 struct JointRec {
@@ -215,7 +242,10 @@ class WorldState {
     void poll_bodies();
     void poll_colliders();
     BodyRec* owner_of(ColliderRec& rec, bool structure_changed) const;
-    ColliderDesc describe(const PhysicsCollider& c, const BodyRec* owner) const;
+    // The pose of a body whose pose the poll skipped (a rider), brought up to date.
+    const Pose& fresh_pose(BodyRec& rec);
+    // The collider's fields; the pose is left to the caller.
+    ColliderDesc describe(const PhysicsCollider& c) const;
     btTransform body_pose(const BodyRec& rec, const Pose& object_pose) const;
     // rebuild.cpp
     void rebuild();
@@ -227,6 +257,12 @@ class WorldState {
     void erase_dead();
     void place_triggers(BodyRec& rec);
     void wake_near(const btVector3& min, const btVector3& max);
+    // riders.cpp
+    void decide_riders(bool structure_changed);
+    BodyRec* above_of(BodyRec& rec, bool structure_changed) const;
+    void build_rider(BodyRec& rec);
+    void riders_before_step();
+    void riders_after_step(float dt);
     // joints.cpp
     void poll_joints();
     void build_joint(JointRec& rec);
@@ -246,7 +282,8 @@ class WorldState {
     std::vector<std::unique_ptr<BodyRec>> bodies_;
     std::vector<std::unique_ptr<ColliderRec>> colliders_;
     std::vector<std::unique_ptr<JointRec>> joints_;
-    std::vector<BodyRec*> order_;  // live bodies, parents before children
+    std::vector<BodyRec*> order_;   // live bodies, parents before children
+    std::vector<BodyRec*> riders_;  // bodies riding on a host
     bool order_dirty_ = true;
     std::vector<Touch> touches_;
     const CollisionLayers& layers_;

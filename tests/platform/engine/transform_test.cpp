@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine_fixture.hpp"
 
 namespace hp::test {
@@ -101,6 +103,68 @@ TEST_F(TransformTest, ReparentingKeepsWorldOrLocalPose) {
     o.transform().set_parent(nullptr);
     EXPECT_EQ(engine.root_objects(), (std::vector<GameObject*>{&a, &b, &o}));
     expect_near(o.transform().position(), local + Vec3{1, 0, 0});
+}
+
+TEST_F(TransformTest, ChangeStampsTellWhatMovedUpTheChain) {
+    GameObject& root = object("Root");
+    GameObject& mid = object("Mid", &root);
+    GameObject& leaf = object("Leaf", &mid);
+    GameObject& other = object("Other");
+    Transform& r = root.transform();
+    Transform& m = mid.transform();
+    Transform& l = leaf.transform();
+    r.set_position({1, 2, 3});
+    l.set_local_rotation(Quat::euler(0, 30, 0));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool leaf_moves, mid_moves;
+    };
+    const Case cases[] = {
+        {"same values again",
+         [&] {
+             r.set_position({1, 2, 3});
+             l.set_local_rotation(Quat::euler(0, 30, 0));
+             m.set_local_scale({1, 1, 1});
+         },
+         false, false},
+        {"the root's rotation",
+         [&] {
+             r.set_euler_angles({0, 10, 0});
+         },
+         true, true},
+        {"the leaf's own position",
+         [&] {
+             l.set_local_position({0, 1, 0});
+         },
+         true, false},
+        {"the middle's scale",
+         [&] {
+             m.set_local_scale({2, 2, 2});
+         },
+         true, true},
+        {"rotate",
+         [&] {
+             l.rotate({5, 0, 0});
+         },
+         true, false},
+        {"an unrelated object",
+         [&] {
+             other.transform().set_position({5, 0, 0});
+         },
+         false, false},
+        {"a new parent, world pose kept", [&] { m.set_parent(&other.transform()); }, true, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t tick = engine.transform_tick();
+        c.change();
+        EXPECT_EQ(l.changed_since(tick), c.leaf_moves) << c.what;
+        EXPECT_EQ(m.changed_since(tick), c.mid_moves) << c.what;
+        EXPECT_FALSE(l.changed_since(engine.transform_tick())) << c.what;
+    }
+    // A new object counts as changed for anyone who looked before it existed.
+    const std::uint64_t tick = engine.transform_tick();
+    EXPECT_TRUE(object("New").transform().changed_since(tick));
 }
 
 TEST_F(TransformTest, FindByPath) {
