@@ -97,7 +97,7 @@ TEST_F(RiderTest, TheFiguresTriggerMeetsItsBonesAsTheLayersSay) {
     }
 }
 
-TEST_F(RiderTest, ABoneLeavesWhenItMovesOnTheFigureOrTurnsDynamic) {
+TEST_F(RiderTest, ABoneLeavesWhenItMovesOnItsFigureOrFalls) {
     ground();
     Figure f = figure({0, 0, 0});
     steps(2);
