@@ -59,6 +59,7 @@ void WorldState::apply_inputs(float dt) {
                 rec->kinematic_pose = rec->polled;
                 b.setWorldTransform(body_pose(*rec, rec->polled));
                 b.activate(true);
+                rec->moved = true;
             }
             rb.clear_input();
             rb.wake_ = false;

@@ -36,7 +36,7 @@ bool same_chain(const Transform& t, const std::vector<const Transform*>& chain) 
 }
 
 BodyRec* WorldState::owner_of(ColliderRec& rec, bool structure_changed) const {
-    const Transform& t = rec.c->transform();
+    const Transform& t = *rec.t;
     // Adding or removing a body is notified; only a re-parenting is not.
     if (!structure_changed && same_chain(t, rec.chain)) return rec.owner;
     rec.chain.clear();
@@ -91,7 +91,7 @@ void WorldState::sync(float dt) {
 }
 
 const Pose& WorldState::fresh_pose(BodyRec& rec) {
-    const Transform& t = rec.rb->transform();
+    const Transform& t = *rec.t;
     if (rec.tick == 0 || t.changed_since(rec.tick)) {
         rec.polled = chain_pose(t, nullptr);
         rec.tick = engine.transform_tick();
@@ -115,7 +115,7 @@ void WorldState::poll_bodies() {
             rec.dirty = true;
         }
         if (!wanted) continue;
-        const Transform& t = rb.transform();
+        const Transform& t = *rec.t;
         // Change stamps: a body whose transform chain did not change keeps its
         // pose; a rider's pose is taken only when it is rebuilt (fresh_pose).
         if (!rec.host && (rec.tick == 0 || t.changed_since(rec.tick))) {
@@ -144,8 +144,7 @@ void WorldState::poll_colliders() {
         }
         // Change stamps: with no transform up the chain changed (a re-parenting
         // changes the re-parented one) the owner and the pose are as they were.
-        const bool moved =
-            structure_changed || rec.tick == 0 || rec.c->transform().changed_since(rec.tick);
+        const bool moved = structure_changed || rec.tick == 0 || rec.t->changed_since(rec.tick);
         rec.tick = now;
         BodyRec* owner = moved ? owner_of(rec, structure_changed) : rec.owner;
         bool live = rec.c->participating() && (owner ? owner->wanted : true);
@@ -153,8 +152,7 @@ void WorldState::poll_colliders() {
         if (live) {
             desc = describe(*rec.c);
             desc.pose = moved || !rec.live || owner != rec.owner
-                            ? chain_pose(rec.c->transform(),
-                                         owner && owner->rb ? &owner->rb->transform() : nullptr)
+                            ? chain_pose(*rec.t, owner && owner->rb ? owner->t : nullptr)
                             : rec.desc.pose;
         }
         bool changed = owner != rec.owner || live != rec.live;

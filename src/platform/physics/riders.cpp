@@ -44,7 +44,7 @@ void rebuild_for_riders(BodyRec& host) {
 }  // namespace
 
 BodyRec* WorldState::above_of(BodyRec& rec, bool structure_changed) const {
-    const Transform& t = rec.rb->transform();
+    const Transform& t = *rec.t;
     if (!structure_changed && same_chain(t, rec.chain)) return rec.above;
     rec.chain.clear();
     BodyRec* found = nullptr;
@@ -62,6 +62,21 @@ BodyRec* WorldState::above_of(BodyRec& rec, bool structure_changed) const {
 }
 
 void WorldState::decide_riders(bool structure_changed) {
+    // Riding starts or ends only with a change of the structure, of a body
+    // (dirty), or of a rider's pose on its host: without one, all stays.
+    bool decide = structure_changed || order_dirty_;
+    for (auto& b : bodies_)
+        if (b->dirty) {
+            decide = true;
+            break;
+        }
+    if (!decide)
+        for (const BodyRec* rec : riders_)
+            if (moved_within(*rec->t, rec->host->t, rec->ride_tick)) {
+                decide = true;
+                break;
+            }
+    if (!decide) return;
     for (auto& b : bodies_) {
         BodyRec& rec = *b;
         rec.above = rec.rb ? above_of(rec, structure_changed) : nullptr;
@@ -89,8 +104,8 @@ void WorldState::decide_riders(bool structure_changed) {
             (!kinematic_and_wanted(host) || (host->may_ride && kinematic_and_wanted(host->above))))
             host = nullptr;
         if (host) {
-            const Transform& t = rec.rb->transform();
-            const Transform& frame = host->rb->transform();
+            const Transform& t = *rec.t;
+            const Transform& frame = *host->t;
             if (host != rec.host || rec.ride_tick == 0 || moved_within(t, &frame, rec.ride_tick)) {
                 Pose ride = chain_pose(t, &frame);
                 if (host == rec.host && !(ride == rec.ride)) rebuild_for_riders(*host);

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/physics/world_state.hpp"
@@ -13,10 +15,60 @@ namespace {
 constexpr int kMaxChildren = 64;  // one bit each in the pair's word
 static_assert(sizeof(void*) >= sizeof(std::uint64_t));
 
+// How far apart two boxes are along the best of their 15 separating axes:
+// positive, apart by at least that much; negative, overlapping along every
+// axis (the boxes intersect).
+float box_gap(const btVector3& ha, const btTransform& ta, const btVector3& hb,
+              const btTransform& tb) {
+    const btMatrix3x3 r = ta.getBasis().transposeTimes(tb.getBasis());  // b's axes in a's frame
+    const btVector3 t = ta.getBasis().transpose() * (tb.getOrigin() - ta.getOrigin());
+    btMatrix3x3 abs_r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) abs_r[i][j] = std::fabs(r[i][j]);
+    float gap = -BT_LARGE_FLOAT;
+    for (int i = 0; i < 3; ++i) {
+        const float rb = hb[0] * abs_r[i][0] + hb[1] * abs_r[i][1] + hb[2] * abs_r[i][2];
+        gap = std::max(gap, std::fabs(t[i]) - ha[i] - rb);
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float ra = ha[0] * abs_r[0][j] + ha[1] * abs_r[1][j] + ha[2] * abs_r[2][j];
+        const float d = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        gap = std::max(gap, std::fabs(d) - ra - hb[j]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            // Axis a_i x b_j, of length sin(angle): edges near parallel give none.
+            const float length = std::sqrt(std::max(0.0f, 1 - r[i][j] * r[i][j]));
+            if (length < 1e-4f) continue;
+            const float ra = ha[i1] * abs_r[i2][j] + ha[i2] * abs_r[i1][j];
+            const float rb = hb[j1] * abs_r[i][j2] + hb[j2] * abs_r[i][j1];
+            const float d = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            gap = std::max(gap, (std::fabs(d) - ra - rb) / length);
+        }
+    }
+    return gap;
+}
+
 // The shapes overlap (touching is not overlapping), with their margins: a
 // box's support points are its true corners.
 bool overlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
              const btTransform& tb) {
+    if (a.getShapeType() == BOX_SHAPE_PROXYTYPE && b.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        // Two boxes: the separating axes settle the clear cases at a fraction of
+        // GJK's cost. The boxes with their margins hold the rounded boxes GJK
+        // tests, and their cores lie inside them; only the last millimetre is
+        // left to GJK, so the answers are GJK's.
+        constexpr float kClear = 1e-3f;
+        const auto& ba = static_cast<const btBoxShape&>(a);
+        const auto& bb = static_cast<const btBoxShape&>(b);
+        if (box_gap(ba.getHalfExtentsWithMargin(), ta, bb.getHalfExtentsWithMargin(), tb) > kClear)
+            return false;
+        if (box_gap(ba.getHalfExtentsWithoutMargin(), ta, bb.getHalfExtentsWithoutMargin(), tb) <
+            -kClear)
+            return true;
+    }
     btGjkEpaSolver2::sResults r;
     const btVector3 guess = tb.getOrigin() - ta.getOrigin();
     if (btGjkEpaSolver2::Distance(&a, ta, &b, tb, guess, r))

@@ -30,6 +30,19 @@ class PairFilter final : public btOverlapFilterCallback {
     }
 };
 
+// Bounding-volume trees with velocity prediction: a moving object's box in
+// the tree reaches one half-size ahead along its motion, so a walker or a
+// car is re-inserted (and its new pairs looked for) every dozen steps instead
+// of every step or two. Measured in bench/crowd_bench.cpp against no
+// prediction, 0.25 to 4, the deferred tree-against-tree mode and the 32-bit
+// sweep and prune (docs/physics.md); 1 was the best, and it keeps the stored
+// determinism checksum.
+std::unique_ptr<btBroadphaseInterface> make_broadphase() {
+    auto tree = std::make_unique<btDbvtBroadphase>();
+    tree->setVelocityPrediction(1);
+    return tree;
+}
+
 }  // namespace
 
 WheelCollider* ColliderRec::wheel() const {
@@ -40,7 +53,7 @@ WorldState::WorldState(Engine& e)
     : engine(e),
       config(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<TriggerDispatcher>(config.get(), e.service<CollisionLayers>())),
-      broadphase(std::make_unique<btDbvtBroadphase>()),
+      broadphase(make_broadphase()),
       filter(std::make_unique<PairFilter>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
@@ -64,6 +77,7 @@ WorldState::~WorldState() {
 BodyRec& WorldState::add_body(RigidBody& rb) {
     auto rec = std::make_unique<BodyRec>();
     rec->rb = &rb;
+    rec->t = &rb.transform();
     rec->id = next_id_++;
     structure_dirty = true;
     bodies_.push_back(std::move(rec));
@@ -73,6 +87,7 @@ BodyRec& WorldState::add_body(RigidBody& rb) {
 ColliderRec& WorldState::add_collider(PhysicsCollider& c) {
     auto rec = std::make_unique<ColliderRec>();
     rec->c = &c;
+    rec->t = &c.transform();
     rec->id = next_id_++;
     structure_dirty = true;
     colliders_.push_back(std::move(rec));
@@ -130,7 +145,9 @@ void WorldState::release_components() {
 void WorldState::step(float dt, ContactDispatcher& contacts) {
     sync(dt);
     for (BodyRec* rec : order_) {
-        place_triggers(*rec);
+        // A kinematic body that stayed where it was leaves its triggers there.
+        if (!rec->kinematic || rec->moved) place_triggers(*rec);
+        rec->moved = false;
         rec->v0 = rec->body->getLinearVelocity();
         rec->w0 = rec->body->getAngularVelocity();
         rec->com0 = rec->body->getCenterOfMassPosition();

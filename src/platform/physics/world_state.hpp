@@ -94,6 +94,7 @@ struct ObjectTag {
 
 struct ColliderRec {
     PhysicsCollider* c = nullptr;  // null once the component is gone
+    const Transform* t = nullptr;  // its object's, for the component's life
     std::uint32_t id = 0;          // registration order: the order of reports
     BodyRec* owner = nullptr;      // the body it belongs to; null when static
     // The object's parents when the owner was found: the owner is looked for
@@ -129,7 +130,8 @@ struct WheelState {
 };
 
 struct BodyRec {
-    RigidBody* rb = nullptr;  // null once the component is gone
+    RigidBody* rb = nullptr;       // null once the component is gone
+    const Transform* t = nullptr;  // its object's, for the component's life
     std::uint32_t id = 0;
     bool dirty = true;         // rebuild at the next sync
     bool wanted = false;       // should be in the world (active and enabled)
@@ -176,6 +178,7 @@ struct BodyRec {
     bool ride_saving = false;          // the host moves this step (it is not asleep)
     bool has_riders = false;           // bodies ride in its compound
     bool ride_fresh = false;           // a new rider: no velocity taken yet
+    bool moved = true;                 // kinematic: put at a new pose since its triggers were
     bool in_world() const { return body != nullptr; }
     bool dynamic() const { return body && !kinematic; }
     // The Bullet body that carries it: its own, or its host's.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "physics_fixture.hpp"
 
 namespace hp::test {
@@ -246,6 +248,56 @@ TEST_F(TriggerTest, CallbacksMayDestroyAndChangeBodies) {
     EXPECT_NEAR(engine.find("B")->transform().position().y, 2.5f, 0.3f);  // static where it was
     EXPECT_GT(engine.find("C")->transform().position().y, 1.5f);          // held kinematic
     EXPECT_EQ(world.stats().bodies, 1u);  // only C is left with a body in the world
+}
+
+TEST_F(TriggerTest, TwoBoxesOverlapAsTheirShapesDo) {
+    // A 2 m cube and a 0.2 m probe box, both turned, at clear distances from
+    // touching: edge against crossed edge (only the axis across both edges
+    // parts them), face against face, corner near a face.
+    struct Case {
+        const char* what;
+        Vec3 zone_turn, probe_turn, probe_at;
+        bool overlaps;
+    };
+    const float edge = std::sqrt(2.0f);  // the cube's top edge, turned 45 degrees about x
+    const float probe_edge = 0.1f * std::sqrt(2.0f);
+    const Case cases[] = {
+        {"crossed edges 5 cm apart",
+         {45, 0, 0},
+         {0, 0, 45},
+         {0, edge + probe_edge + 0.05f, 0},
+         false},
+        {"crossed edges 5 cm into each other",
+         {45, 0, 0},
+         {0, 0, 45},
+         {0, edge + probe_edge - 0.05f, 0},
+         true},
+        {"crossed edges 15 cm into each other",
+         {45, 0, 0},
+         {0, 0, 45},
+         {0, edge + probe_edge - 0.15f, 0},
+         true},
+        {"faces 5 cm apart", {0, 0, 0}, {0, 0, 0}, {1.15f, 0, 0}, false},
+        {"faces 5 cm into each other", {0, 0, 0}, {0, 0, 0}, {1.05f, 0, 0}, true},
+        {"inside the bounds, off the turned cube", {0, 45, 0}, {0, 0, 0}, {1.2f, 0, 1.2f}, false},
+        {"corner 5 cm into a face", {0, 0, 0}, {30, 45, 0}, {1.0f + 0.12f, 0.3f, 0}, true},
+        {"corner 1 cm off a face", {0, 0, 0}, {30, 45, 0}, {1.0f + 0.18f, 0.3f, 0}, false},
+    };
+    for (const Case& c : cases) {
+        PhysicsScene s;
+        GameObject& z = s.object("Zone");
+        s.box(z, {2, 2, 2}, true);
+        z.transform().set_rotation(Quat::euler(c.zone_turn));
+        CallbackLog& log = s.log_on(z);
+        GameObject& probe = s.object("Probe", {10, 0, 0});  // moved in once it stands
+        probe.transform().set_rotation(Quat::euler(c.probe_turn));
+        s.box(probe, {0.2f, 0.2f, 0.2f});
+        s.body(probe).isKinematic = true;
+        s.steps(2);
+        probe.transform().set_position(c.probe_at);
+        s.steps(2);
+        EXPECT_EQ(log.count("enter:Probe"), c.overlaps ? 1u : 0u) << c.what;
+    }
 }
 
 }  // namespace
