@@ -237,6 +237,10 @@ void WorldState::rebuild_body(BodyRec& rec) {
         rec.kinematic_pose = kept_pose;
     }
     world->addRigidBody(rec.body.get(), kBodySolid, kMaskBodySolid);
+    // Bullet files a massless body as static and puts it to sleep. A new kinematic body
+    // starts awake instead, so that its first step meets the triggers it already stands in
+    // (asleep, it would meet them only once it moved); it falls asleep again when still.
+    if (rec.kinematic && !motion) rec.body->activate(true);
     for (ColliderRec* t : rec.triggers) {
         t->object->setWorldTransform(pose * t->local);
         world->addCollisionObject(t->object.get(), kBodyTrigger, kMaskBodyTrigger);

@@ -204,6 +204,22 @@ TEST_F(TriggerTest, RestingContactStaysWithoutFlicker) {
     EXPECT_EQ(log.last.body, nullptr);
 }
 
+// A kinematic body placed inside a static trigger is told at its first step,
+// not only once it moves; standing still, it keeps staying.
+TEST_F(TriggerTest, KinematicBodyStartingInsideAStaticTriggerEnters) {
+    CallbackLog& zlog = log_on(zone());
+    GameObject& probe = object("Probe", {0.5f, 0, 0});
+    probe.add_component<SphereCollider>().radius = 0.2f;
+    body(probe).isKinematic = true;
+    steps(2);
+    EXPECT_EQ(zlog.take(), (std::vector<std::string>{"enter:Probe", "stay:Probe"}));
+    seconds(3);
+    zlog.take();
+    steps(3);
+    EXPECT_EQ(zlog.count("stay:Probe"), 3u);
+    EXPECT_EQ(zlog.count("exit:Probe"), 0u);
+}
+
 TEST_F(TriggerTest, BodyAsleepInsideATriggerKeepsStaying) {
     ground();
     CallbackLog& zlog = log_on(zone({0, 1, 0}, {4, 2, 4}));
