@@ -206,7 +206,7 @@ TEST_F(TriggerTest, RestingContactStaysWithoutFlicker) {
 
 // A kinematic body placed inside a static trigger is told at its first step,
 // not only once it moves; standing still, it keeps staying.
-TEST_F(TriggerTest, KinematicBodyStartingInsideAStaticTriggerEnters) {
+TEST_F(TriggerTest, KinematicStartingInsideEnters) {
     CallbackLog& zlog = log_on(zone());
     GameObject& probe = object("Probe", {0.5f, 0, 0});
     probe.add_component<SphereCollider>().radius = 0.2f;
