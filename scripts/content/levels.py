@@ -103,9 +103,9 @@ def shell():
     write("prefabs/levels/shell.json", {"objects": [root]})
 
 
-# ---------------------------------------------------------------- level specs
+# ---------------------------------------------------------------- level plans
 
-class Spec:
+class LevelPlan:
     def __init__(self, kind, spare, minutes, place, start, cones=(), title=""):
         self.kind = kind          # "bay" (drive in) or "reverse" (back in)
         self.spare = spare        # metres of width beside the truck, both sides together
@@ -117,7 +117,7 @@ class Spec:
         self.features = []        # "toll": a toll gate on the way; "fuel": a fuel stop on the way
 
 
-def specs():
+def level_plans():
     """Thirty levels: bays and reverse bays alternate; gaps shrink, clocks shorten, more
     cones stand on the way and the approach needs more turning."""
     out = []
@@ -141,23 +141,23 @@ def specs():
             place = (0.0, 18.0, 180.0)
             start = (-28.0 * side, 0.0 - min(6, k), 90.0 * side)
             cones = [(-(10 + 3 * j) * side, 8.0 + (j % 2) * 3) for j in range(min(k, 3))]
-        spec = Spec(kind, spare, clock[n], place, start, cones)
+        plan = LevelPlan(kind, spare, clock[n], place, start, cones)
         if kind == "bay" and k in (3, 7, 11):
-            spec.features.append("toll")
-            spec.cones = []
+            plan.features.append("toll")
+            plan.cones = []
         if kind == "bay" and k in (5, 9, 13):
-            spec.features.append("fuel")
-            spec.cones = []
+            plan.features.append("fuel")
+            plan.cones = []
         if n in LOW_FUEL_LEVELS:
-            spec.features.append("lowfuel")
+            plan.features.append("lowfuel")
         if n in CARGO_LEVELS:
-            spec.features.append("cargo")
+            plan.features.append("cargo")
         if n in TRAILER_LEVELS:
             t = TRAILER_LEVELS.index(n)
-            spec = Spec("trailer", round(3.2 - 0.4 * t, 2), clock[n], (30.0, 20.0, 90.0), (0.0, -20.0, 0.0))
+            plan = LevelPlan("trailer", round(3.2 - 0.4 * t, 2), clock[n], (30.0, 20.0, 90.0), (0.0, -20.0, 0.0))
         if n in CITY_LEVELS:
-            spec.features.append("city:" + city.KINDS[CITY_LEVELS.index(n) % len(city.KINDS)])
-        out.append(spec)
+            plan.features.append("city:" + city.KINDS[CITY_LEVELS.index(n) % len(city.KINDS)])
+        out.append(plan)
     return out
 
 
@@ -539,6 +539,6 @@ def build():
     trailer_template()
     rocks_template()
     shell()
-    for n, s in enumerate(specs()):
+    for n, s in enumerate(level_plans()):
         level(n, s)
     scene()

@@ -21,7 +21,7 @@ JOINT = [0, 1.3, -3.2]  # the hitch collider ("joint")
 LOAD = 4                # rocks that make a full load (the cargo volume's "kargosayisi")
 
 
-def spec(i):
+def tuning(i):
     """Tuning grows with the index: heavier, stronger, faster; a longer wheelbase turns wider."""
     return {
         "mass": 2400 + 150 * i,
@@ -219,7 +219,7 @@ def _controls():
 def level_truck(i):
     """The drivable copy: a rig whose "Truck" body drives, with chase, cab and high cameras."""
     lk = Looks()
-    s = spec(i)
+    s = tuning(i)
     rear = round(2.6 - s["wheelbase"], 2)
     p = "Truck/"
     body = [
@@ -289,7 +289,7 @@ def level_truck(i):
 def garage_truck(i):
     """The showroom copy: the same truck standing still, tagged "Player" on its root."""
     lk = Looks()
-    s = spec(i)
+    s = tuning(i)
     rear = round(2.6 - s["wheelbase"], 2)
     comps = [
         {"type": "RigidBody", "mass": s["mass"], "isKinematic": True},

@@ -86,7 +86,7 @@ void main() {
     if (dot(n, toCam) < 0.0) n = -n;
     float diffuse = max(dot(n, -uSunDir), 0.0) * sun_visibility(n);
     vec3 h = normalize(-uSunDir + toCam);
-    float spec = pow(max(dot(n, h), 0.0), 32.0) * 0.15 * diffuse;
+    float shine = pow(max(dot(n, h), 0.0), 32.0) * 0.15 * diffuse;
     vec3 light = uAmbient + uSunColor * diffuse;
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPos[i].xyz - vWorld;
@@ -94,7 +94,7 @@ void main() {
         float fall = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
         light += uPointColor[i].rgb * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
     }
-    vec3 col = base.rgb * light + uSunColor * spec;
+    vec3 col = base.rgb * light + uSunColor * shine;
     if (uEmissive != 0) col = mix(col, uEmission.rgb, 0.85) + uEmission.rgb * 0.25;
     float dist = length(uCameraPos - vWorld);
     float fog = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
