@@ -9,6 +9,7 @@ longer from one timed level to the next. tests/content checks both from the file
 import math
 
 import city
+import scene_kit
 import trucks
 from scene_kit import Looks, asset, button, call, obj, prefab, ref, text, write, clip
 
@@ -36,17 +37,13 @@ def shell():
     }
 
     def label(name, t="", rect=None, size=22):
-        comps = []
-        if rect:
-            comps.append({"type": "RectTransform", "rect": rect})
-        comps.append(dict(text(t), alignment="MiddleCenter", fontSize=size))
-        return obj(name, components=comps)
+        return scene_kit.label(name, t, rect, size)
 
     def hud(name, t, rect):
         # A reading over the 3D view: light text on a dark strip, legible on any ground.
-        return obj(name, components=[
-            {"type": "RectTransform", "rect": rect}, {"type": "Image", "color": [0, 0, 0, 0.45]},
-            dict(text(t), alignment="MiddleCenter", fontSize=22, color=[1, 1, 1, 1])])
+        strip = scene_kit.label(name, t, rect, size=22, color=[1, 1, 1, 1])
+        strip["components"].insert(1, {"type": "Image", "color": [0, 0, 0, 0.45]})
+        return strip
 
     def btn(name, rect, *calls):
         return obj(name, components=[{"type": "RectTransform", "rect": rect},

@@ -3,19 +3,17 @@
 import controls_screen
 import levels
 import trucks
-from scene_kit import Looks, asset, button, call, obj, ref, text, write, clip
+from scene_kit import Looks, asset, button, call, label, obj, ref, text, write, clip
 
 SKIES = [asset("SkyDay"), asset("SkyDusk"), asset("SkyNight")]
 
 
-def _label(name, t="", rect=None, size=18):
-    comps = [{"type": "RectTransform", "rect": rect}] if rect else []
-    return obj(name, components=comps + [dict(text(t), alignment="MiddleCenter", fontSize=size)])
+_label = label
 
 
 def _caption(name, t, size=22):
     """A label over its parent's rectangle, centred: a button's or a tile's name."""
-    return obj(name, components=[dict(text(t), alignment="MiddleCenter", fontSize=size)])
+    return label(name, t, size=size)
 
 
 def _btn(name, rect, *calls, children=None, caption=None, active=True):

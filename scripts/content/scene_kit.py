@@ -55,6 +55,12 @@ def text(t=""):
     return {"type": "Text", "text": t}
 
 
+def label(name, t="", rect=None, size=18, **style):
+    """A centred text: in `rect` when given, else over its parent's rectangle."""
+    comps = [{"type": "RectTransform", "rect": rect}] if rect else []
+    return obj(name, components=comps + [dict(text(t), alignment="MiddleCenter", fontSize=size, **style)])
+
+
 def obj(name, components=None, children=None, position=None, rotation=None, tag=None,
         active=True, scale=None):
     o = {"name": name}

@@ -1,7 +1,7 @@
 """The ten trucks: one table of tuning and looks, written twice in the same order (the
 garage's showroom copies and the level's drivable copies) with the seven part catalogs."""
 
-from scene_kit import Looks, asset, button, call, obj, ref, text, write, clip
+from scene_kit import Looks, asset, button, call, label, obj, ref, text, write, clip
 
 COUNT = 10
 PRICES = [0, 2500, 5000, 8000, 12000, 16000, 21000, 27000, 34000, 42000]
@@ -167,7 +167,7 @@ def _lights(lk):
 
 def _caption(t):
     """A label laid over its control's rectangle, in place of the sprite's name."""
-    return obj("Label", components=[dict(text(t), alignment="MiddleCenter", fontSize=22)])
+    return label("Label", t, size=22)
 
 
 def _controls():
