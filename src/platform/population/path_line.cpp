@@ -62,6 +62,22 @@ PathLine::PathLine(std::vector<Vec3> points, bool loop) : points_(std::move(poin
     }
     starts_.push_back(s);
     length_ = segments ? s : 0;
+    directions_.reserve(segments);
+    headings_.reserve(2 * segments);
+    for (std::size_t i = 0; i < segments; ++i) {
+        // A zero-length segment takes the direction of the next one that has length.
+        Vec3 dir = Vec3::forward();
+        for (std::size_t k = 0, j = i; k < segments; ++k, j = (j + 1) % segments) {
+            const Vec3 d = points_[(j + 1) % n] - points_[j];
+            if (d.length_sq() > 1e-12f) {
+                dir = d.normalized();
+                break;
+            }
+        }
+        directions_.push_back(dir);
+        headings_.push_back(Quat::look_rotation(dir));
+        headings_.push_back(Quat::look_rotation(dir * -1.0f));
+    }
 }
 
 float PathLine::positive_mod(float v) const {
@@ -82,10 +98,17 @@ std::size_t PathLine::segment_of(float s) const {
     return i == 0 ? 0 : i - 1;
 }
 
-Vec3 PathLine::point_at(float s) const {
-    if (!valid()) return points_.empty() ? Vec3{} : points_.front();
-    s = wrap(s);
-    const std::size_t i = segment_of(s);
+std::size_t PathLine::segment_of(float s, std::size_t& hint) const {
+    // The segment is the last one starting at or before s (as the search finds it).
+    const std::size_t last = starts_.size() - 2;
+    const auto holds = [&](std::size_t i) {
+        return i <= last && starts_[i] <= s && (i == last || s < starts_[i + 1]);
+    };
+    if (!holds(hint)) hint = holds(hint + 1) ? hint + 1 : segment_of(s);
+    return hint;
+}
+
+Vec3 PathLine::point_on(std::size_t i, float s) const {
     const float len = starts_[i + 1] - starts_[i];
     const Vec3 a = points_[i];
     const Vec3 b = points_[(i + 1) % points_.size()];
@@ -93,16 +116,23 @@ Vec3 PathLine::point_at(float s) const {
     return a + (b - a) * ((s - starts_[i]) / len);
 }
 
+Vec3 PathLine::point_at(float s) const {
+    if (!valid()) return points_.empty() ? Vec3{} : points_.front();
+    s = wrap(s);
+    return point_on(segment_of(s), s);
+}
+
 Vec3 PathLine::direction_at(float s) const {
     if (!valid()) return Vec3::forward();
-    std::size_t i = segment_of(wrap(s));
-    // A zero-length segment takes the direction of the next one that has length.
-    const std::size_t segments = starts_.size() - 1;
-    for (std::size_t k = 0; k < segments; ++k, i = (i + 1) % segments) {
-        const Vec3 d = points_[(i + 1) % points_.size()] - points_[i];
-        if (d.length_sq() > 1e-12f) return d.normalized();
-    }
-    return Vec3::forward();
+    return directions_[segment_of(wrap(s))];
+}
+
+LinePose PathLine::pose_at(float s, bool backwards, std::size_t& segment) const {
+    if (!valid())
+        return {point_at(s), Quat::look_rotation(direction_at(s) * (backwards ? -1.0f : 1.0f))};
+    s = wrap(s);
+    const std::size_t i = segment_of(s, segment);
+    return {point_on(i, s), headings_[2 * i + (backwards ? 1 : 0)]};
 }
 
 float PathLine::project(Vec3 p) const {

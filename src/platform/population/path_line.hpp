@@ -22,6 +22,12 @@ struct ZoneCrossing {
     const StopZoneSignals* live() const { return zone ? signals : nullptr; }
 };
 
+// A place on a line and the rotation facing along it (or back along it).
+struct LinePose {
+    Vec3 position;
+    Quat rotation;
+};
+
 // A polyline in world space that agents follow by arc length: a lane of a
 // walk path or a traffic route. Open lines clamp at their ends, loops wrap
 // (the last point joins the first).
@@ -41,6 +47,11 @@ class PathLine {
     Vec3 direction_at(float s) const;
     // Arc length of the point of the line nearest to p.
     float project(Vec3 p) const;
+    // point_at(s) and Quat::look_rotation of direction_at(s) (reversed when
+    // `backwards`), the same values, for an agent stepping along the line:
+    // `segment` is where it was last time and where the search starts; the
+    // rotations of every segment are worked out once, with the line.
+    LinePose pose_at(float s, bool backwards, std::size_t& segment) const;
 
     // Finds where the line runs through the volumes (BoxCollider) of the
     // objects tagged "PeopleSemaphore" that exist now.
@@ -62,9 +73,16 @@ class PathLine {
   private:
     float positive_mod(float v) const;
     std::size_t segment_of(float s) const;
+    // segment_of(s), trying `hint` and the segment after it first.
+    std::size_t segment_of(float s, std::size_t& hint) const;
+    Vec3 point_on(std::size_t segment, float s) const;
 
     std::vector<Vec3> points_;
     std::vector<float> starts_;  // arc length at the start of each segment, then the total
+    // Per segment: the direction of travel (that of the next segment with
+    // length where it has none), and the rotations facing along it and back.
+    std::vector<Vec3> directions_;
+    std::vector<Quat> headings_;  // segment i: 2i along, 2i + 1 back
     float length_ = 0;
     bool loop_ = false;
     std::vector<ZoneCrossing> crossings_;

@@ -79,12 +79,14 @@ void PedestrianAgent::fixed_update() {
     const PathLine* line = path ? path->line() : nullptr;
     if (!line || !line->valid()) return;
     lane = path->lane;
-    const Vec3 at = transform().position();
-    if (path->placed && (at - last_position_).length_sq() > kMoved) path->placed = false;
-    if (!path->placed) {
-        path->distance = line->project(at);
-        path->placed = true;
-        path->walkPath->add_walker(*this);
+    if (!path->placed || !pose_.untouched(transform(), last_position_)) {
+        const Vec3 at = transform().position();
+        if (path->placed && (at - last_position_).length_sq() > kMoved) path->placed = false;
+        if (!path->placed) {
+            path->distance = line->project(at);
+            path->placed = true;
+            path->walkPath->add_walker(*this);
+        }
     }
     const int dir = path->reverse ? -1 : 1;
     const float dt = delta_time();
@@ -94,11 +96,9 @@ void PedestrianAgent::fixed_update() {
     speed = room <= kEpsilon ? 0.0f : gait_speed();
     advance(*path, *line, std::min(speed * dt, room));
 
-    const float s = path->distance;
-    const Vec3 heading = line->direction_at(s) * (path->reverse ? -1.0f : 1.0f);
-    last_position_ = line->point_at(s);
-    transform().set_position(last_position_);
-    transform().set_rotation(Quat::look_rotation(heading));
+    const LinePose pose = line->pose_at(path->distance, path->reverse, segment_);
+    last_position_ = pose.position;
+    pose_.write(transform(), engine(), pose.position, pose.rotation);
 }
 
 void PedestrianAgent::reflect(TypeBuilder<PedestrianAgent>& t) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/population/agent_pose.hpp"
 #include "platform/population/animation_state.hpp"
 
 namespace hp {
@@ -53,6 +55,8 @@ class PedestrianAgent : public Behaviour {
     float gait_speed() const;
 
     Vec3 last_position_{};  // where the agent put itself at its last step
+    AgentPose pose_;
+    std::size_t segment_ = 0;  // of its lane at its last step
 };
 
 }  // namespace hp

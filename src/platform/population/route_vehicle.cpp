@@ -86,9 +86,9 @@ void RouteVehicle::move(TrafficRoute& r, const PathLine& line, float step) {
         }
     }
     distance = s;
-    last_position_ = line.point_at(s);
-    transform().set_position(last_position_);
-    transform().set_rotation(Quat::look_rotation(line.direction_at(s)));
+    const LinePose pose = line.pose_at(s, false, segment_);
+    last_position_ = pose.position;
+    pose_.write(transform(), engine(), pose.position, pose.rotation);
 }
 
 void RouteVehicle::fixed_update() {
@@ -96,13 +96,15 @@ void RouteVehicle::fixed_update() {
     if (!r) return;
     const PathLine& line = r->line();
     if (!line.valid()) return;
-    const Vec3 at = transform().position();
-    if (placed && (at - last_position_).length_sq() > kMoved) placed = false;
-    if (!placed) {
-        stopping_at_ = -1;
-        distance = line.project(at);
-        placed = true;
-        r->add_vehicle(*this);
+    if (!placed || !pose_.untouched(transform(), last_position_)) {
+        const Vec3 at = transform().position();
+        if (placed && (at - last_position_).length_sq() > kMoved) placed = false;
+        if (!placed) {
+            stopping_at_ = -1;
+            distance = line.project(at);
+            placed = true;
+            r->add_vehicle(*this);
+        }
     }
     const float dt = delta_time();
     float limit = maxSpeed;

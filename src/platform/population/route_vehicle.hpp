@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/population/agent_pose.hpp"
 
 namespace hp {
 
@@ -61,6 +64,8 @@ class RouteVehicle : public Behaviour {
 
     Vec3 last_position_{};    // where the vehicle put itself at its last step
     float stopping_at_ = -1;  // the crossing it has begun to stop for, by where it begins
+    AgentPose pose_;
+    std::size_t segment_ = 0;  // of its route at its last step
 };
 
 }  // namespace hp

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/colliders.hpp"
 #include "platform/population/path_line.hpp"
@@ -58,6 +59,34 @@ TEST(PathLineTest, LinesWithoutLengthAreNotValid) {
     const PathLine line({{0, 0, 0}, {0, 0, 0}, {0, 0, 4}}, false);
     ASSERT_TRUE(line.valid());
     expect_near(line.direction_at(0), {0, 0, 1}, "after a repeated point");
+}
+
+template <class T>
+bool same_bits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// What an agent steps with (one segment remembered from call to call) is what
+// the plain look-ups give, to the bit, wherever it jumps.
+TEST(PathLineTest, PosesAlongTheLineAreThePlainLookUps) {
+    const PathLine open({{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 3, 10}, {-4, 0, 7}}, false);
+    const PathLine loop({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {10, 0, 10}}, true);
+    const float steps[] = {0,  0.3f,  9.99f, 10, 10.01f, 20.4f, 40,   -2,
+                           25, 19.9f, 3,     55, 10,     10,    0.5f, 34.1f};
+    for (const PathLine* line : {&open, &loop}) {
+        for (bool backwards : {false, true}) {
+            std::size_t segment = 0;
+            for (float s : steps) {
+                const LinePose pose = line->pose_at(s, backwards, segment);
+                const Quat want =
+                    Quat::look_rotation(line->direction_at(s) * (backwards ? -1.0f : 1.0f));
+                const std::string what = (line == &open ? "open s=" : "loop s=") +
+                                         std::to_string(s) + (backwards ? " back" : "");
+                EXPECT_TRUE(same_bits(pose.position, line->point_at(s))) << what;
+                EXPECT_TRUE(same_bits(pose.rotation, want)) << what;
+            }
+        }
+    }
 }
 
 class CrossingTest : public PopulationTest {

@@ -123,6 +123,46 @@ TEST_F(PedestrianTest, PlacedElsewhereTakesUpTheLaneItStandsOn) {
     EXPECT_NEAR(agent->transform().position().x, 0, 1e-4);
 }
 
+// A walker skips writing a heading that has not changed; when someone else
+// turns it or moves the object it hangs from, it faces along its lane again.
+TEST_F(PedestrianTest, TurnedOrItsParentMovedItFacesItsLaneAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& walker, Transform& holder)> disturb;
+    };
+    const Case cases[] = {
+        {"turned", [](Transform& w, Transform&) { w.set_rotation(Quat::euler(0, 90, 0)); }},
+        {"turned locally",
+         [](Transform& w, Transform&) { w.set_local_rotation(Quat::euler(0, -40, 0)); }},
+        {"its parent turned",
+         [](Transform&, Transform& h) { h.set_rotation(Quat::euler(0, 30, 0)); }},
+        {"its parent moved",
+         [](Transform&, Transform& h) {
+             h.set_position(h.position() + Vec3{0, 0, 0.5f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* holder = nullptr;
+        build([&] {
+            crossing = &zone("Crossing", {30, 1, 0}, {8, 4, 8});
+            path = &walk_path("Walk", {{{0, 0, -12}, {0, 0, 12}}});
+            holder = &object("Holder", {0, 0, -9});
+            agent = &walker("Walker", *path, 0, {0, 0, -8});
+            agent->transform().set_parent(&holder->transform());
+        });
+        frames(3);
+        c.disturb(agent->transform(), holder->transform());
+        frames(2);
+        const Quat facing = agent->transform().rotation();
+        EXPECT_NEAR(angle_between(facing, Quat::look_rotation({0, 0, 1})), 0, 1e-2);
+        EXPECT_NEAR(agent->transform().position().x, 0, 1e-4);
+        for (GameObject* o : {holder, &path->game_object(), &crossing->game_object()})
+            engine.destroy(*o);
+        frames(1);
+    }
+}
+
 TEST_F(PedestrianTest, AZoneThatIsGoneHoldsNobody) {
     make();
     seconds(4);
