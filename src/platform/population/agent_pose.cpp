@@ -1,8 +1,8 @@
 #include "platform/population/agent_pose.hpp"
 
+#include <algorithm>
 #include <cstring>
 
-#include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
 
 namespace hp {
@@ -20,14 +20,16 @@ bool AgentPose::untouched(const Transform& t, Vec3 last) const {
     return written_ && same_bits(last, position_) && !t.changed_since(tick_);
 }
 
-void AgentPose::write(Transform& t, const Engine& engine, Vec3 position, Quat rotation) {
+void AgentPose::write(Transform& t, Vec3 position, Quat rotation) {
     const bool same_chain = written_ && !t.changed_since(tick_);
     if (!same_chain || !same_bits(position, position_)) t.set_position(position);
     // The local rotation depends on the parents' rotation and the world one only.
     if (!same_chain || !same_bits(rotation, rotation_)) t.set_rotation(rotation);
     position_ = position;
     rotation_ = rotation;
-    tick_ = engine.transform_tick();
+    // The latest change along the chain: any later one is stamped after it.
+    tick_ = 0;
+    for (const Transform* p = &t; p; p = p->parent()) tick_ = std::max(tick_, p->stamp());
     written_ = true;
 }
 

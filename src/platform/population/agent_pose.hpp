@@ -6,7 +6,6 @@
 
 namespace hp {
 
-class Engine;
 class Transform;
 
 // What an agent last wrote to its transform, so that a step writes only what
@@ -21,11 +20,11 @@ class AgentPose {
     // and the agent still stands where it then put itself (`last`): it was
     // not moved by anyone else since, so where it stands need not be read.
     bool untouched(const Transform& t, Vec3 last) const;
-    void write(Transform& t, const Engine& engine, Vec3 position, Quat rotation);
+    void write(Transform& t, Vec3 position, Quat rotation);
 
   private:
     bool written_ = false;
-    std::uint64_t tick_ = 0;  // the engine's transform tick after the last write
+    std::uint64_t tick_ = 0;  // the latest stamp along the chain after the last write
     Vec3 position_{};
     Quat rotation_{};
 };

@@ -63,7 +63,7 @@ PathLine::PathLine(std::vector<Vec3> points, bool loop) : points_(std::move(poin
     starts_.push_back(s);
     length_ = segments ? s : 0;
     directions_.reserve(segments);
-    headings_.reserve(2 * segments);
+    segments_.reserve(segments);
     for (std::size_t i = 0; i < segments; ++i) {
         // A zero-length segment takes the direction of the next one that has length.
         Vec3 dir = Vec3::forward();
@@ -75,8 +75,9 @@ PathLine::PathLine(std::vector<Vec3> points, bool loop) : points_(std::move(poin
             }
         }
         directions_.push_back(dir);
-        headings_.push_back(Quat::look_rotation(dir));
-        headings_.push_back(Quat::look_rotation(dir * -1.0f));
+        segments_.push_back({starts_[i], starts_[i + 1], points_[i],
+                             points_[(i + 1) % n] - points_[i], Quat::look_rotation(dir),
+                             Quat::look_rotation(dir * -1.0f)});
     }
 }
 
@@ -100,20 +101,19 @@ std::size_t PathLine::segment_of(float s) const {
 
 std::size_t PathLine::segment_of(float s, std::size_t& hint) const {
     // The segment is the last one starting at or before s (as the search finds it).
-    const std::size_t last = starts_.size() - 2;
+    const std::size_t last = segments_.size() - 1;
     const auto holds = [&](std::size_t i) {
-        return i <= last && starts_[i] <= s && (i == last || s < starts_[i + 1]);
+        return i <= last && segments_[i].start <= s && (i == last || s < segments_[i].end);
     };
     if (!holds(hint)) hint = holds(hint + 1) ? hint + 1 : segment_of(s);
     return hint;
 }
 
 Vec3 PathLine::point_on(std::size_t i, float s) const {
-    const float len = starts_[i + 1] - starts_[i];
-    const Vec3 a = points_[i];
-    const Vec3 b = points_[(i + 1) % points_.size()];
-    if (len <= 0) return a;
-    return a + (b - a) * ((s - starts_[i]) / len);
+    const Segment& g = segments_[i];
+    const float len = g.end - g.start;
+    if (len <= 0) return g.from;
+    return g.from + g.delta * ((s - g.start) / len);
 }
 
 Vec3 PathLine::point_at(float s) const {
@@ -132,7 +132,7 @@ LinePose PathLine::pose_at(float s, bool backwards, std::size_t& segment) const 
         return {point_at(s), Quat::look_rotation(direction_at(s) * (backwards ? -1.0f : 1.0f))};
     s = wrap(s);
     const std::size_t i = segment_of(s, segment);
-    return {point_on(i, s), headings_[2 * i + (backwards ? 1 : 0)]};
+    return {point_on(i, s), backwards ? segments_[i].back : segments_[i].along};
 }
 
 float PathLine::project(Vec3 p) const {

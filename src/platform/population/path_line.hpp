@@ -72,6 +72,13 @@ class PathLine {
 
   private:
     float positive_mod(float v) const;
+    // What stepping along segment i reads, in one cache line.
+    struct alignas(64) Segment {
+        float start = 0, end = 0;  // arc lengths
+        Vec3 from, delta;          // its first point, and its last point minus that
+        Quat along, back;          // rotations facing along the line and back
+    };
+
     std::size_t segment_of(float s) const;
     // segment_of(s), trying `hint` and the segment after it first.
     std::size_t segment_of(float s, std::size_t& hint) const;
@@ -79,10 +86,10 @@ class PathLine {
 
     std::vector<Vec3> points_;
     std::vector<float> starts_;  // arc length at the start of each segment, then the total
+    std::vector<Segment> segments_;
     // Per segment: the direction of travel (that of the next segment with
-    // length where it has none), and the rotations facing along it and back.
+    // length where it has none).
     std::vector<Vec3> directions_;
-    std::vector<Quat> headings_;  // segment i: 2i along, 2i + 1 back
     float length_ = 0;
     bool loop_ = false;
     std::vector<ZoneCrossing> crossings_;

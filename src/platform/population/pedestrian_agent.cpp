@@ -98,7 +98,7 @@ void PedestrianAgent::fixed_update() {
 
     const LinePose pose = line->pose_at(path->distance, path->reverse, segment_);
     last_position_ = pose.position;
-    pose_.write(transform(), engine(), pose.position, pose.rotation);
+    pose_.write(transform(), pose.position, pose.rotation);
 }
 
 void PedestrianAgent::reflect(TypeBuilder<PedestrianAgent>& t) {

@@ -88,7 +88,7 @@ void RouteVehicle::move(TrafficRoute& r, const PathLine& line, float step) {
     distance = s;
     const LinePose pose = line.pose_at(s, false, segment_);
     last_position_ = pose.position;
-    pose_.write(transform(), engine(), pose.position, pose.rotation);
+    pose_.write(transform(), pose.position, pose.rotation);
 }
 
 void RouteVehicle::fixed_update() {
