@@ -69,7 +69,13 @@ class Engine {
     void set_time_scale(double s);
     std::uint64_t frame_count() const { return frame_count_; }
     // The latest tick of the transforms' change clock (Transform::changed_since).
-    std::uint64_t transform_tick() const { return transform_clock_.now; }
+    // How many times a transform's parent changed, and an object's layer.
+    std::uint64_t reparent_count() const { return transform_clock_.reparents; }
+    std::uint64_t layer_changes() const { return layer_changes_; }
+    std::uint64_t transform_tick() const {
+        transform_clock_.read = transform_clock_.now;
+        return transform_clock_.now;
+    }
     FramePhase phase() const { return phase_; }
     bool in_fixed_step() const { return in_fixed_; }
 
@@ -222,6 +228,7 @@ class Engine {
     double fixed_delta_time_ = 0.02, time_scale_ = 1, accumulator_ = 0;
     std::uint64_t frame_count_ = 0;
     TransformClock transform_clock_;
+    std::uint64_t layer_changes_ = 0;
     bool in_fixed_ = false;
     FramePhase phase_ = FramePhase::Between;
     FrameTiming timing_;

@@ -26,7 +26,9 @@ GameObject::~GameObject() {
 void GameObject::set_layer(int layer) {
     if (layer < 0 || layer >= CollisionLayers::kCount)
         throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0 to 31");
+    if (layer_ == layer) return;
     layer_ = layer;
+    ++engine_->layer_changes_;
 }
 
 void GameObject::set_active(bool active) {

@@ -36,6 +36,28 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
     return {div(v.x, local_scale_.x), div(v.y, local_scale_.y), div(v.z, local_scale_.z)};
 }
 
+// A change stamps this transform and, once per reading of the clock, its
+// descendants: a descendant already stamped after the latest tick handed to a
+// reader has its own descendants stamped too (the walk that stamped it went
+// on down), so the walk stops there. Every reader of a tick before this change
+// thus sees it in `world_stamp_` without looking up the parents.
+void Transform::touch() {
+    const std::uint64_t read = clock_ ? clock_->read : 0;
+    const std::uint64_t tick = clock_ ? ++clock_->now : stamp_ + 1;
+    stamp_ = tick;
+    const bool marked = world_stamp_ > read && clock_;
+    world_stamp_ = tick;
+    if (!marked) mark_descendants(tick, read);
+}
+
+void Transform::mark_descendants(std::uint64_t tick, std::uint64_t read) {
+    for (Transform* c : children_) {
+        if (c->world_stamp_ > read && c->clock_) continue;
+        c->world_stamp_ = tick;
+        c->mark_descendants(tick, read);
+    }
+}
+
 void Transform::set_position(Vec3 world) {
     assign(local_position_, parent_ ? parent_->inverse_transform_point(world) : world);
 }
@@ -63,6 +85,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     touch();  // a new chain of parents: the world pose may differ
+    if (clock_) ++clock_->reparents;
     if (keep_world) {
         set_position(wp);
         set_rotation(wr);

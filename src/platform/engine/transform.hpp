@@ -10,10 +10,14 @@ namespace hp {
 
 // The engine's count of transform changes. Every change of a transform's
 // local pose or parent stamps that transform with the next tick, so a reader
-// that keeps the tick it last looked at tells, in one pass up the parents,
-// whether a world pose may have moved since (see Transform::changed_since).
+// that keeps the tick it last looked at tells whether a world pose may have
+// moved since (see Transform::changed_since). `read` is the latest tick handed
+// to a reader (Engine::transform_tick); `reparents` counts parent changes, so
+// a reader that keeps it knows when a chain of parents may differ.
 struct TransformClock {
     std::uint64_t now = 0;
+    mutable std::uint64_t read = 0;
+    std::uint64_t reparents = 0;
 };
 
 // Position, rotation and scale relative to the parent, and the parent/child
@@ -32,13 +36,11 @@ class Transform final : public Component {
     // The tick of the last change of this transform's own local values or
     // parent (writing an equal value is no change).
     std::uint64_t stamp() const { return stamp_; }
-    // Whether this transform or one of its parents changed after `tick`, so
-    // that its world pose may differ from what it was at that tick.
-    bool changed_since(std::uint64_t tick) const {
-        for (const Transform* t = this; t; t = t->parent_)
-            if (t->stamp_ > tick) return true;
-        return false;
-    }
+    // Whether this transform or one of its parents changed after `tick` (a
+    // tick from Engine::transform_tick), so that its world pose may differ
+    // from what it was at that tick. One read: a change marks the changed
+    // transform's descendants (see touch).
+    bool changed_since(std::uint64_t tick) const { return world_stamp_ > tick; }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -87,9 +89,13 @@ class Transform final : public Component {
         field = value;
         touch();
     }
-    void touch() { stamp_ = clock_ ? ++clock_->now : stamp_ + 1; }
+    void touch();
+    void mark_descendants(std::uint64_t tick, std::uint64_t read);
     TransformClock* clock_ = nullptr;  // the engine's, set at creation
     std::uint64_t stamp_ = 0;
+    // The tick of the last change of this transform or of one of its parents,
+    // as far as any reader can tell (see touch).
+    std::uint64_t world_stamp_ = 0;
     Vec3 local_position_{};
     Quat local_rotation_{};
     Vec3 local_scale_{1, 1, 1};

@@ -50,7 +50,6 @@ ColliderDesc WorldState::describe(const PhysicsCollider& c) const {
     s.kind = c.shape();
     s.center = c.center;
     s.trigger = c.isTrigger;
-    s.layer = c.game_object().layer();
     switch (s.kind) {
         case ColliderShape::Box:
             s.dims = static_cast<const BoxCollider&>(c).size;
@@ -101,6 +100,9 @@ const Pose& WorldState::fresh_pose(BodyRec& rec) {
 
 void WorldState::poll_bodies() {
     const std::uint64_t now = engine.transform_tick();
+    // Enabling, activating and destroying are notified and mark the structure;
+    // only then can a body's activity have changed.
+    const bool structure_changed = structure_dirty;
     for (auto& r : bodies_) {
         BodyRec& rec = *r;
         if (!rec.rb) {
@@ -109,12 +111,14 @@ void WorldState::poll_bodies() {
             continue;
         }
         RigidBody& rb = *rec.rb;
-        bool wanted = rb.is_active_and_enabled();
-        if (wanted != rec.wanted) {
-            rec.wanted = wanted;
-            rec.dirty = true;
+        if (structure_changed || rec.tick == 0) {
+            bool wanted = rb.is_active_and_enabled();
+            if (wanted != rec.wanted) {
+                rec.wanted = wanted;
+                rec.dirty = true;
+            }
         }
-        if (!wanted) continue;
+        if (!rec.wanted) continue;
         const Transform& t = *rec.t;
         // Change stamps: a body whose transform chain did not change keeps its
         // pose; a rider's pose is taken only when it is rebuilt (fresh_pose).
@@ -132,9 +136,28 @@ void WorldState::poll_bodies() {
     }
 }
 
+namespace {
+
+// Whether `t` or a transform between it and `frame` (one of its parents;
+// the world when null) changed after `tick`: its pose in `frame` may differ.
+bool moved_in(const Transform& t, const Transform* frame, std::uint64_t tick) {
+    if (!frame) return t.changed_since(tick);
+    for (const Transform* a = &t; a != frame; a = a->parent())
+        if (!a || a->stamp() > tick) return true;
+    return false;
+}
+
+}  // namespace
+
 void WorldState::poll_colliders() {
     const bool structure_changed = structure_dirty;
     const std::uint64_t now = engine.transform_tick();
+    // Owners are looked for again only when some chain of parents may differ,
+    // layers read again only when some object's layer changed.
+    const bool reparented = engine.reparent_count() != reparents_seen_;
+    const bool relayered = engine.layer_changes() != layer_changes_seen_;
+    reparents_seen_ = engine.reparent_count();
+    layer_changes_seen_ = engine.layer_changes();
     for (auto& r : colliders_) {
         ColliderRec& rec = *r;
         if (!rec.c) {
@@ -142,18 +165,23 @@ void WorldState::poll_colliders() {
             rec.dirty = true;
             continue;
         }
-        // Change stamps: with no transform up the chain changed (a re-parenting
-        // changes the re-parented one) the owner and the pose are as they were.
-        const bool moved = structure_changed || rec.tick == 0 || rec.t->changed_since(rec.tick);
+        const bool first = rec.tick == 0;
+        if (structure_changed || first) rec.participates = rec.c->participating();
+        BodyRec* owner =
+            structure_changed || reparented || first ? owner_of(rec, structure_changed) : rec.owner;
+        const Transform* frame = owner && owner->rb ? owner->t : nullptr;
+        // Change stamps: the pose in the owner's frame (the world when static)
+        // stands while nothing between the collider and that frame changed.
+        const bool moved = first || owner != rec.owner || moved_in(*rec.t, frame, rec.tick);
         rec.tick = now;
-        BodyRec* owner = moved ? owner_of(rec, structure_changed) : rec.owner;
-        bool live = rec.c->participating() && (owner ? owner->wanted : true);
+        bool live = rec.participates && (owner ? owner->wanted : true);
         ColliderDesc desc{};
         if (live) {
             desc = describe(*rec.c);
-            desc.pose = moved || !rec.live || owner != rec.owner
-                            ? chain_pose(*rec.t, owner && owner->rb ? owner->t : nullptr)
-                            : rec.desc.pose;
+            desc.layer = structure_changed || relayered || first || !rec.live
+                             ? rec.c->game_object().layer()
+                             : rec.desc.layer;
+            desc.pose = moved || !rec.live ? chain_pose(*rec.t, frame) : rec.desc.pose;
         }
         bool changed = owner != rec.owner || live != rec.live;
         if (!changed && live) {

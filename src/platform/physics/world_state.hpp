@@ -100,8 +100,9 @@ struct ColliderRec {
     // The object's parents when the owner was found: the owner is looked for
     // again when the structure changed or this chain did.
     std::vector<const Transform*> chain;
-    bool live = false;  // takes part in the simulation
-    bool dirty = true;  // a static collider to rebuild
+    bool live = false;          // takes part in the simulation
+    bool participates = false;  // its component's activity, as of the last structure change
+    bool dirty = true;          // a static collider to rebuild
     // The transform clock's tick when `desc` was last taken: while no
     // transform up its chain changed since, owner and pose stand as they are.
     std::uint64_t tick = 0;
@@ -247,7 +248,7 @@ class WorldState {
     BodyRec* owner_of(ColliderRec& rec, bool structure_changed) const;
     // The pose of a body whose pose the poll skipped (a rider), brought up to date.
     const Pose& fresh_pose(BodyRec& rec);
-    // The collider's fields; the pose is left to the caller.
+    // The collider's fields; the layer and the pose are left to the caller.
     ColliderDesc describe(const PhysicsCollider& c) const;
     btTransform body_pose(const BodyRec& rec, const Pose& object_pose) const;
     // rebuild.cpp
@@ -291,6 +292,8 @@ class WorldState {
     std::vector<Touch> touches_;
     const CollisionLayers& layers_;
     std::uint64_t layers_revision_ = 0;
+    // The engine's counts of re-parentings and layer changes at the last poll.
+    std::uint64_t reparents_seen_ = ~std::uint64_t{0}, layer_changes_seen_ = ~std::uint64_t{0};
 };
 
 inline const ObjectTag* tag_of(const btCollisionObject* o) {
