@@ -167,6 +167,38 @@ TEST_F(TransformTest, ChangeStampsTellWhatMovedUpTheChain) {
     EXPECT_TRUE(object("New").transform().changed_since(tick));
 }
 
+// A change marks the descendants once per reading of the clock; readers of
+// older and newer ticks must all still see every change below them.
+TEST_F(TransformTest, ChangeStampsReachOlderReadersAndLaterChildren) {
+    Transform& r = object("Root").transform();
+    Transform& m = object("Mid", &r.game_object()).transform();
+    Transform& l = object("Leaf", &m.game_object()).transform();
+    Transform& n = object("Loose").transform();
+    const std::uint64_t old_tick = engine.transform_tick();
+    r.set_position({1, 0, 0});
+    const std::uint64_t new_tick = engine.transform_tick();
+    r.set_position({2, 0, 0});
+    r.set_position({3, 0, 0});  // before any read: the walk down stops at once
+    m.set_local_position({0, 1, 0});
+    EXPECT_TRUE(l.changed_since(old_tick));
+    EXPECT_TRUE(l.changed_since(new_tick));
+    // Put under a stamped parent, then the root moves after a new read.
+    n.set_parent(&l, false);
+    EXPECT_TRUE(n.changed_since(new_tick));
+    const std::uint64_t later = engine.transform_tick();
+    EXPECT_FALSE(n.changed_since(later));
+    r.set_position({4, 0, 0});
+    EXPECT_TRUE(n.changed_since(later));
+    EXPECT_TRUE(n.changed_since(old_tick));
+    // A sibling's change reaches neither the parent nor the other child.
+    Transform& s = object("Sibling", &m.game_object()).transform();
+    const std::uint64_t quiet = engine.transform_tick();
+    s.set_local_position({0, 0, 1});
+    EXPECT_FALSE(l.changed_since(quiet));
+    EXPECT_FALSE(m.changed_since(quiet));
+    EXPECT_TRUE(s.changed_since(quiet));
+}
+
 TEST_F(TransformTest, FindByPath) {
     GameObject& canvas = object("Canvas");
     GameObject& menu = object("FinishMenu", &canvas);
