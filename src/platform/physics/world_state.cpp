@@ -56,8 +56,8 @@ WorldState::WorldState(Engine& e)
       broadphase(make_broadphase()),
       filter(std::make_unique<PairFilter>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                      solver.get(), config.get())),
+      world(std::make_unique<KinematicStepWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                 config.get(), order_)),
       layers_(e.service<CollisionLayers>()),
       layers_revision_(layers_.revision()) {
     world->setGravity(btVector3(0, -9.81f, 0));

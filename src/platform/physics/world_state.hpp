@@ -13,6 +13,7 @@
 #include "platform/engine/collision_layers.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/physics/colliders.hpp"
+#include "platform/physics/kinematic_step.hpp"
 #include "platform/physics/physics_types.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -180,6 +181,7 @@ struct BodyRec {
     bool has_riders = false;           // bodies ride in its compound
     bool ride_fresh = false;           // a new rider: no velocity taken yet
     bool moved = true;                 // kinematic: put at a new pose since its triggers were
+    KinematicSpin spin;                // kinematic: its last angular velocity, for the step
     bool in_world() const { return body != nullptr; }
     bool dynamic() const { return body && !kinematic; }
     // The Bullet body that carries it: its own, or its host's.

@@ -169,7 +169,7 @@ TEST_F(TransformTest, ChangeStampsTellWhatMovedUpTheChain) {
 
 // A change marks the descendants once per reading of the clock; readers of
 // older and newer ticks must all still see every change below them.
-TEST_F(TransformTest, ChangeStampsReachOlderReadersAndLaterChildren) {
+TEST_F(TransformTest, StampsReachOlderReadersAndLaterChildren) {
     Transform& r = object("Root").transform();
     Transform& m = object("Mid", &r.game_object()).transform();
     Transform& l = object("Leaf", &m.game_object()).transform();

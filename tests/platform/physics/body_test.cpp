@@ -1,9 +1,13 @@
 // Rigid bodies and colliders: falling, resting, kinematic bodies, forces and
 // field changes, and bodies and colliders changing at run time.
 
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "physics_fixture.hpp"
+#include "platform/physics/bullet_math.hpp"
 
 namespace hp::test {
 namespace {
@@ -56,6 +60,46 @@ TEST_F(BodyTest, KinematicBoxHoldsItsPlaceAndFollowsItsTransform) {
     }
     EXPECT_GT(resting.transform().position().x, 10.3f);
     EXPECT_EQ(rb.transform().position().y, 0.6f);
+}
+
+// The velocity of a moving kinematic body is Bullet's own, to the last bit:
+// a bare Bullet body put at the same poses and saved the same way is the
+// reference, through straight runs, turns, a pause and a change of heading.
+TEST_F(BodyTest, KinematicVelocityIsBulletsToTheBit) {
+    using physics_detail::to_bt;
+    ground();
+    RigidBody& rb = crate("Walker", {0, 0.6f, 0});
+    rb.isKinematic = true;
+    steps(1);
+    Transform& t = rb.transform();
+    btDefaultMotionState* no_motion_state = nullptr;
+    btBoxShape shape(btVector3(0.5f, 0.5f, 0.5f));
+    btRigidBody reference(0, no_motion_state, &shape);
+    reference.setCollisionFlags(reference.getCollisionFlags() |
+                                btCollisionObject::CF_KINEMATIC_OBJECT);
+    reference.setWorldTransform(to_bt(t.local_rotation(), t.local_position()));
+    reference.setInterpolationWorldTransform(reference.getWorldTransform());
+    auto bits = [](Vec3 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    float heading = 30;
+    for (int i = 0; i < 120; ++i) {
+        const bool turning = i >= 30 && i < 60, paused = i >= 60 && i < 70;
+        if (turning) heading += 3;
+        if (i == 70) heading = -45;
+        t.set_rotation(Quat::euler(0, heading, 0));
+        if (!paused) t.set_position(t.position() + t.forward() * 0.03f);
+        reference.setWorldTransform(to_bt(t.local_rotation(), t.local_position()));
+        reference.saveKinematicState(0.02f);
+        steps(1);
+        ASSERT_FALSE(rb.is_sleeping()) << "step " << i;
+        EXPECT_EQ(bits(rb.velocity), bits(physics_detail::to_hp(reference.getLinearVelocity())))
+            << "step " << i;
+        EXPECT_EQ(bits(rb.angularVelocity),
+                  bits(physics_detail::to_hp(reference.getAngularVelocity())))
+            << "step " << i;
+    }
 }
 
 TEST_F(BodyTest, ForcesChangeTheVelocityByTheirMode) {
