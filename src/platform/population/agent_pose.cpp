@@ -1,8 +1,8 @@
 #include "platform/population/agent_pose.hpp"
 
-#include <algorithm>
 #include <cstring>
 
+#include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
 
 namespace hp {
@@ -27,9 +27,9 @@ void AgentPose::write(Transform& t, Vec3 position, Quat rotation) {
     if (!same_chain || !same_bits(rotation, rotation_)) t.set_rotation(rotation);
     position_ = position;
     rotation_ = rotation;
-    // The latest change along the chain: any later one is stamped after it.
-    tick_ = 0;
-    for (const Transform* p = &t; p; p = p->parent()) tick_ = std::max(tick_, p->stamp());
+    // The clock's tick after the write: any later change along the chain
+    // (the agent's own or a parent's) is stamped after it.
+    tick_ = t.engine().transform_tick();
     written_ = true;
 }
 

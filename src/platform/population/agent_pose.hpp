@@ -24,7 +24,7 @@ class AgentPose {
 
   private:
     bool written_ = false;
-    std::uint64_t tick_ = 0;  // the latest stamp along the chain after the last write
+    std::uint64_t tick_ = 0;  // the transform clock's tick after the last write
     Vec3 position_{};
     Quat rotation_{};
 };
