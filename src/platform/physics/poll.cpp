@@ -167,14 +167,19 @@ void WorldState::poll_colliders() {
         }
         const bool first = rec.tick == 0;
         if (structure_changed || first) rec.participates = rec.c->participating();
-        BodyRec* owner =
-            structure_changed || reparented || first ? owner_of(rec, structure_changed) : rec.owner;
-        const Transform* frame = owner && owner->rb ? owner->t : nullptr;
+        BodyRec* owner = rec.owner;
+        if (structure_changed || reparented || first) {
+            // The owner, its frame and whether it is wanted change only here.
+            owner = owner_of(rec, structure_changed);
+            rec.frame = owner && owner->rb ? owner->t : nullptr;
+            rec.owner_wanted = owner ? owner->wanted : true;
+        }
+        const Transform* frame = rec.frame;
         // Change stamps: the pose in the owner's frame (the world when static)
         // stands while nothing between the collider and that frame changed.
         const bool moved = first || owner != rec.owner || moved_in(*rec.t, frame, rec.tick);
         rec.tick = now;
-        bool live = rec.participates && (owner ? owner->wanted : true);
+        bool live = rec.participates && rec.owner_wanted;
         ColliderDesc desc{};
         if (live) {
             desc = describe(*rec.c);
