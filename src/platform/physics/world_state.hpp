@@ -101,11 +101,11 @@ struct ColliderRec {
     // The object's parents when the owner was found: the owner is looked for
     // again when the structure changed or this chain did.
     std::vector<const Transform*> chain;
-    bool live = false;          // takes part in the simulation
-    bool participates = false;  // its component's activity, as of the last structure change
-    bool owner_wanted = false;  // its owner is in the world (true when static), as of then
+    bool live = false;                 // takes part in the simulation
+    bool participates = false;         // its component's activity, as of the last structure change
+    bool owner_wanted = false;         // its owner is in the world (true when static), as of then
     const Transform* frame = nullptr;  // its owner's object's transform, as of then
-    bool dirty = true;          // a static collider to rebuild
+    bool dirty = true;                 // a static collider to rebuild
     // The transform clock's tick when `desc` was last taken: while no
     // transform up its chain changed since, owner and pose stand as they are.
     std::uint64_t tick = 0;
