@@ -20,6 +20,14 @@ class BlinkClock {
     const Engine* engine_ = nullptr;
 };
 
+// Starts (on) or ends a controller's blink period. Outside one its update has
+// nothing to do, so the frame loop passes over it (a city's controllers spend
+// most frames between switches); the update order is kept.
+inline void set_blinking(Behaviour& controller, bool& greenFlicking, bool on) {
+    greenFlicking = on;
+    controller.set_update_idle(!on);
+}
+
 // What the per-frame blink step asks of its controller.
 enum class BlinkStep { Idle, Flick, End };
 

@@ -8,6 +8,7 @@ namespace hp {
 
 void OneWaySemaphoreSystem::awake() {
     clock.attach(engine());
+    set_update_idle(!greenFlicking);
     for_each_head(firstWayCarLights, [](ViewCarSemaphore& h) { h.ChangeRed(true); });
     for_each_head(allPeopleLights, [](ViewPeopleSemaphore& h) { h.ChangeRed(true); });
     curCarLights = firstWayCarLights;
@@ -48,7 +49,7 @@ void OneWaySemaphoreSystem::ChangeSemaphoreState() {
 }
 
 void OneWaySemaphoreSystem::StartFlick() {
-    greenFlicking = true;
+    set_green_flicking(true);
     currentFlickCount = 0;
     currentFlickRate = flickRate;
 }
@@ -66,7 +67,7 @@ void OneWaySemaphoreSystem::set_blinking_green_glow(bool on) {
 }
 
 void OneWaySemaphoreSystem::EndFlick() {
-    greenFlicking = false;
+    set_green_flicking(false);
     if (flickType == FlickType::PeopleGreen) {
         people_to_red(allPeopleLights);
         start_sequence(Red());

@@ -17,7 +17,9 @@ void SemaphoreSystem::reflect(TypeBuilder<SemaphoreSystem>& t) {
     t.field("flickType", &SemaphoreSystem::flickType)
         .field("currentFlickCount", &SemaphoreSystem::currentFlickCount)
         .field("currentFlickRate", &SemaphoreSystem::currentFlickRate)
-        .field("greenFlicking", &SemaphoreSystem::greenFlicking)
+        .property<bool>(
+            "greenFlicking", [](const SemaphoreSystem& s) { return s.greenFlicking; },
+            [](SemaphoreSystem& s, bool on) { s.set_green_flicking(on); })
         .field("currentFlickerState", &SemaphoreSystem::currentFlickerState)
         .field("allPeopleLights", &SemaphoreSystem::allPeopleLights)
         .field("greenTime", &SemaphoreSystem::greenTime)

@@ -20,31 +20,41 @@ class TypeBuilder;
 //
 // The cycle is one unbroken chain: each step ends by starting the next one,
 // so at any moment either one timed step is pending or a blink period runs.
+//
+// Everything the frame's blink step reads (the blink state, its two settings
+// and the clock: 32 bytes) comes first, right after the engine's part of the
+// object, so that it mostly lies on one cache line. The registered order of
+// the fields is their own.
 class SemaphoreSystem : public Behaviour {
   public:
     // Which lamps blink.
     enum class FlickType : std::int32_t { CarGreen = 0, Arrow = 1, PeopleGreen = 2 };
 
   protected:
-    // Run-time state, first in the object: the frame's blink step reads only
-    // these and the settings right after them.
+    // Run-time blink state.
     FlickType flickType = FlickType::CarGreen;
     std::int32_t currentFlickCount = 0;
     float currentFlickRate = 0;
     bool greenFlicking = false;
     // True: the next toggle switches the blinking lamps off.
     bool currentFlickerState = false;
-    BlinkClock clock;
 
   public:
-    // Settings (scene content; no defaults of their own). The heads come
-    // after the timings in the object (registered in their own order).
+    // Settings (scene content; no defaults of their own).
+    float flickRate = 0;
+    std::int32_t maxFlickCount = 0;
+
+  protected:
+    BlinkClock clock;
+
+    // Writes greenFlicking; the update runs only while it is set.
+    void set_green_flicking(bool on) { set_blinking(*this, greenFlicking, on); }
+
+  public:
     float greenTime = 0;
     float yellowTime = 0;
     float redTime = 0;
     float peopleTime = 0;
-    float flickRate = 0;
-    std::int32_t maxFlickCount = 0;
     std::vector<Ref<ViewPeopleSemaphore>> allPeopleLights;
 
     // The cycle's steps, in slot order.

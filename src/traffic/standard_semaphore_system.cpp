@@ -55,7 +55,7 @@ void StandardSemaphoreSystem::Flick() {
 }
 
 void StandardSemaphoreSystem::EndFlick() {
-    greenFlicking = false;
+    set_green_flicking(false);
     switch (flickType) {
         case FlickType::PeopleGreen:
             people_to_red(allPeopleLights);

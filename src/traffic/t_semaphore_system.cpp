@@ -9,6 +9,7 @@ namespace hp {
 
 void TSemaphoreSystem::awake() {
     clock.attach(engine());
+    set_update_idle(!greenFlicking);
     auto red = [](TLGraphicsControl& h) { h.ChangeRed(true); };
     for_each_head(firstWayCarLights, red);
     for_each_head(secondWayCarLights, red);
@@ -70,7 +71,7 @@ void TSemaphoreSystem::ChangeSemaphoreState() {
 }
 
 void TSemaphoreSystem::StartFlick() {
-    greenFlicking = true;
+    set_green_flicking(true);
     currentFlickCount = 0;
     currentFlickRate = flickRate;
 }
@@ -101,7 +102,7 @@ void TSemaphoreSystem::Flick() {
 }
 
 void TSemaphoreSystem::EndFlick() {
-    greenFlicking = false;
+    set_green_flicking(false);
     switch (semState) {
         case 0:
             cars_green_to_yellow(curCarLights);
@@ -166,7 +167,9 @@ void TSemaphoreSystem::reflect(TypeBuilder<TSemaphoreSystem>& t) {
     t.field("semState", &TSemaphoreSystem::semState)
         .field("currentFlickCount", &TSemaphoreSystem::currentFlickCount)
         .field("currentFlickRate", &TSemaphoreSystem::currentFlickRate)
-        .field("greenFlicking", &TSemaphoreSystem::greenFlicking)
+        .property<bool>(
+            "greenFlicking", [](const TSemaphoreSystem& s) { return s.greenFlicking; },
+            [](TSemaphoreSystem& s, bool on) { s.set_green_flicking(on); })
         .field("currentFlickerState", &TSemaphoreSystem::currentFlickerState)
         .field("curCarLights", &TSemaphoreSystem::curCarLights)
         .field("firstWayCarLights", &TSemaphoreSystem::firstWayCarLights)

@@ -19,27 +19,34 @@ class TypeBuilder;
 // arrow (1), the side road's turn arrow (2), all pedestrians (3). The side
 // road never gets a straight-on green. Blinks like the other controllers, and
 // marks AI cars and cyclists inside its junction volume like them.
+//
+// Laid out as SemaphoreSystem: what the blink step reads first.
 class TSemaphoreSystem : public Behaviour {
-    // Run-time state, first in the object: the frame's blink step reads only
-    // these and the settings right after them.
+    // Run-time blink state.
     std::int32_t semState = 0;
     std::int32_t currentFlickCount = 0;
     float currentFlickRate = 0;
     bool greenFlicking = false;
     // True: the next toggle is an off-step.
     bool currentFlickerState = false;
-    BlinkClock clock;
 
   public:
-    // Settings (scene content; no defaults of their own). The heads come
-    // after the timings in the object (registered in their own order).
+    // Settings (scene content; no defaults of their own).
+    float flickRate = 0;
+    std::int32_t maxFlickCount = 0;
+
+  private:
+    BlinkClock clock;
+
+    // Writes greenFlicking; the update runs only while it is set.
+    void set_green_flicking(bool on) { set_blinking(*this, greenFlicking, on); }
+
+  public:
     float greenTime = 0;
     float yellowTime = 0;
     float redTime = 0;
     float peopleTime = 0;
-    float flickRate = 0;
     float arrowTime = 0;
-    std::int32_t maxFlickCount = 0;
     std::vector<Ref<ViewCarSemaphore>> firstWayCarLights;
     std::vector<Ref<ViewCarSemaphore>> secondWayCarLights;
     std::vector<Ref<ViewPeopleSemaphore>> firstWayPeopleLights;

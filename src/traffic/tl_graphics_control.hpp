@@ -15,7 +15,18 @@ class TypeBuilder;
 // Base of the signal heads: a red and a green lamp, each lit by making the
 // second material of its renderer glow. Controllers switch the lamps; the
 // head kinds announce changes of their green lamp.
+//
+// A city switches a few of its thousands of heads each frame, each from cold
+// memory: what a switch reads (the lamps' materials, then their glow images)
+// comes first, right after the engine's part of the object, and the
+// renderers, read only by the creation step, after. The registered order of
+// the fields is their own.
 class TLGraphicsControl : public Behaviour {
+  protected:
+    // Run-time: the lamps' glowing materials, cached by the creation step.
+    std::shared_ptr<Material> greenMat;
+    std::shared_ptr<Material> redMat;
+
   public:
     // Settings: the glow images and the renderers of the lamps.
     std::shared_ptr<Texture> greenG;
@@ -35,11 +46,6 @@ class TLGraphicsControl : public Behaviour {
     void ChangeGreenEmission(bool enable);
 
     static void reflect(TypeBuilder<TLGraphicsControl>& t);
-
-  protected:
-    // Run-time: the lamps' glowing materials, cached by the creation step.
-    std::shared_ptr<Material> greenMat;
-    std::shared_ptr<Material> redMat;
 };
 
 }  // namespace hp

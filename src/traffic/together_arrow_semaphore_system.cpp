@@ -41,7 +41,7 @@ void TogetherArrowSemaphoreSystem::Flick() {
 }
 
 void TogetherArrowSemaphoreSystem::EndFlick() {
-    greenFlicking = false;
+    set_green_flicking(false);
     if (flickType == FlickType::PeopleGreen) {
         people_to_red(allPeopleLights);
         semState = 0;

@@ -8,17 +8,23 @@
 namespace hp {
 
 // A car signal head: red, yellow and green lamps and a turn arrow. Announces
-// every switch of its green lamp and of its arrow.
+// every switch of its green lamp and of its arrow. Laid out as the base: the
+// materials, the glow images and the events before the renderers.
 class ViewCarSemaphore : public TLGraphicsControl {
+  protected:
+    std::shared_ptr<Material> yellowMat;
+    std::shared_ptr<Material> arrowMat;
+
   public:
     // Settings: glow images and renderers of the yellow lamp and the arrow.
     std::shared_ptr<Texture> yellowG;
     std::shared_ptr<Texture> arrowG;
-    Ref<MeshRenderer> mshY;
-    Ref<MeshRenderer> mshA;
 
     Event<bool> OnCarGreenChanged;
     Event<bool> OnArrowChanged;
+
+    Ref<MeshRenderer> mshY;
+    Ref<MeshRenderer> mshA;
 
     void awake() override;
     // Switches the green lamp, then raises OnCarGreenChanged(greenState).
@@ -30,10 +36,6 @@ class ViewCarSemaphore : public TLGraphicsControl {
     void ChangeArrowEmission(bool state);
 
     static void reflect(TypeBuilder<ViewCarSemaphore>& t);
-
-  protected:
-    std::shared_ptr<Material> yellowMat;
-    std::shared_ptr<Material> arrowMat;
 };
 
 }  // namespace hp

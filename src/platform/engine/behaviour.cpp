@@ -22,6 +22,14 @@ SequenceHandle Behaviour::start_sequence(Sequence sequence) {
     return h;
 }
 
+void Behaviour::set_update_idle(bool idle) {
+    if (update_idle_ == idle) return;
+    update_idle_ = idle;
+    // Not live: its frame-list places are empty (or gone, once destroyed) and
+    // are set from the flag when it becomes live.
+    if (live_) engine().sync_running(*this);
+}
+
 void Behaviour::stop_all_sequences() {
     auto list = std::move(sequences_);
     sequences_.clear();

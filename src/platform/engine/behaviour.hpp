@@ -45,6 +45,14 @@ class Behaviour : public Component {
     bool started() const { return started_; }
     bool awoken() const { return awoken_; }
 
+    // While idle, the frame loop passes over this behaviour's update() without
+    // touching it; its place in the update order is kept, and its other hooks
+    // are not affected. For a behaviour whose update has nothing to do for
+    // long stretches (a signal controller between blink periods): it sets
+    // itself idle then and back before the update it needs.
+    void set_update_idle(bool idle);
+    bool update_idle() const { return update_idle_; }
+
     // Conveniences for game code.
     double time() const;
     float delta_time() const;
@@ -57,6 +65,7 @@ class Behaviour : public Component {
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;                 // enabled, active in hierarchy, not destroyed
+    bool update_idle_ = false;          // set_update_idle
     std::uint32_t list_index_[3] = {};  // in the engine's update, late and fixed lists
     std::vector<SequenceHandle> sequences_;
 };

@@ -11,13 +11,16 @@ constexpr double kStepTolerance = 1e-9;
 // is re-read at each step: behaviours made by a hook join the list (as null,
 // not having started) and ones stopped or destroyed read null at once.
 // Behaviours lie scattered in memory and the loop is bound by fetching them,
-// so the one a few places ahead is prefetched.
+// so the one a few places ahead is prefetched; not an empty place, though
+// (behaviours idle in their update leave many): a prefetch of address 0 is
+// not free.
 template <class Hook>
 void run_frame_list(const std::vector<Behaviour*>& list, Hook hook) {
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < list.size(); ++i) {
 #if defined(__GNUC__) || defined(__clang__)
-        if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
+        if (i + kAhead < list.size())
+            if (Behaviour* ahead = list[i + kAhead]) __builtin_prefetch(ahead);
 #endif
         if (Behaviour* b = list[i]) hook(*b);
     }
@@ -336,7 +339,7 @@ void Engine::sync_running(Behaviour& b) {
     Behaviour* value = b.started_ && b.live_ && !b.destroyed() ? &b : nullptr;
     for (int k = 0; k < 3; ++k)
         if (b.Component::frame_hooks_ & (1u << k))
-            frame_lists_[k].running[b.list_index_[k]] = value;
+            frame_lists_[k].running[b.list_index_[k]] = k == 0 && b.update_idle_ ? nullptr : value;
 }
 
 void Engine::become_live(Behaviour& b) {

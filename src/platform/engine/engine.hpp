@@ -212,7 +212,7 @@ class Engine {
     void become_unlive(Behaviour& b);
     void run_pending_starts();
     void unlist(Behaviour& b);
-    void sync_running(Behaviour& b);  // after started_ or live_ changed
+    void sync_running(Behaviour& b);  // after started_, live_ or update_idle_ changed
     void destroy_tree_hooks(GameObject& o);
     void mark_destroyed(GameObject& o);
     void free_destroyed(bool force);

@@ -130,6 +130,45 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrderOfTheBehaviours) {
                      "B.late_update",  "C.late_update",  "A.late_update",  "B2.late_update"}));
 }
 
+// An idle behaviour's update is passed over, its other hooks are not; back
+// from idle it runs in its old place, also when it became idle before its
+// start, while disabled, or from another behaviour's update in the same frame.
+TEST_F(LifecycleTest, IdleUpdateIsPassedOverAndKeepsItsPlace) {
+    Probe& a = probe(object("A"));
+    Probe& b = probe(object("B"));
+    Probe& c = probe(object("C"));
+    b.set_update_idle(true);
+    frames(1);
+    EXPECT_EQ(journal.with_prefix(""),
+              (Lines{"A.awake", "A.on_enable", "B.awake", "B.on_enable", "C.awake", "C.on_enable",
+                     "A.start", "B.start", "C.start", "A.fixed_update", "B.fixed_update",
+                     "C.fixed_update", "A.update", "C.update", "A.late_update", "B.late_update",
+                     "C.late_update"}));
+    take();
+    b.set_enabled(false);
+    b.set_enabled(true);
+    frames(1);
+    EXPECT_EQ(journal.with_prefix("B.update"), Lines{});
+    take();
+    // Woken by an update before its own place: it runs in this frame.
+    a.on["update"] = [&] { b.set_update_idle(false); };
+    c.on["update"] = [&] { b.set_update_idle(true); };
+    frames(1);
+    EXPECT_EQ(journal.with_prefix(""),
+              (Lines{"A.fixed_update", "B.fixed_update", "C.fixed_update", "A.update", "B.update",
+                     "C.update", "A.late_update", "B.late_update", "C.late_update"}));
+    EXPECT_TRUE(b.update_idle());
+    take();
+    a.on.clear();
+    c.on.clear();
+    b.set_update_idle(false);
+    engine.destroy(b);
+    b.set_update_idle(true);  // destroyed: no list to leave, nothing happens
+    frames(1);
+    EXPECT_EQ(journal.with_prefix("A.update"), Lines{"A.update"});
+    EXPECT_EQ(journal.with_prefix("C.update"), Lines{"C.update"});
+}
+
 // A copy of a template (or a scene) is built completely before any hook runs;
 // then each active object, in creation order, gets awake and on_enable per
 // behaviour in component order.
