@@ -25,6 +25,13 @@ Pose chain_pose(const Transform& t, const Transform* frame) {
     return p;
 }
 
+bool moved_within(const Transform& t, const Transform* frame, std::uint64_t tick) {
+    if (!frame) return t.changed_since(tick);
+    for (const Transform* a = &t; a != frame; a = a->parent())
+        if (!a || a->stamp() > tick) return true;
+    return false;
+}
+
 bool same_chain(const Transform& t, const std::vector<const Transform*>& chain) {
     std::size_t i = 0;
     const Transform* p = t.parent();
@@ -136,19 +143,6 @@ void WorldState::poll_bodies() {
     }
 }
 
-namespace {
-
-// Whether `t` or a transform between it and `frame` (one of its parents;
-// the world when null) changed after `tick`: its pose in `frame` may differ.
-bool moved_in(const Transform& t, const Transform* frame, std::uint64_t tick) {
-    if (!frame) return t.changed_since(tick);
-    for (const Transform* a = &t; a != frame; a = a->parent())
-        if (!a || a->stamp() > tick) return true;
-    return false;
-}
-
-}  // namespace
-
 void WorldState::poll_colliders() {
     const bool structure_changed = structure_dirty;
     const std::uint64_t now = engine.transform_tick();
@@ -177,7 +171,7 @@ void WorldState::poll_colliders() {
         const Transform* frame = rec.frame;
         // Change stamps: the pose in the owner's frame (the world when static)
         // stands while nothing between the collider and that frame changed.
-        const bool moved = first || owner != rec.owner || moved_in(*rec.t, frame, rec.tick);
+        const bool moved = first || owner != rec.owner || moved_within(*rec.t, frame, rec.tick);
         rec.tick = now;
         bool live = rec.participates && rec.owner_wanted;
         ColliderDesc desc{};

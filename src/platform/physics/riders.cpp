@@ -23,13 +23,6 @@ Pose compose(const Pose& outer, const Pose& inner) {
 
 namespace {
 
-// Whether a transform from `t` up to `frame` (not included) changed after `tick`.
-bool moved_within(const Transform& t, const Transform* frame, std::uint64_t tick) {
-    for (const Transform* a = &t; a && a != frame; a = a->parent())
-        if (a->stamp() > tick) return true;
-    return false;
-}
-
 bool kinematic_and_wanted(const BodyRec* r) {
     return r && r->rb && r->wanted && r->rb->isKinematic;
 }

@@ -55,6 +55,10 @@ struct Pose {
 Pose chain_pose(const Transform& t, const Transform* frame);
 // `inner` (a pose in the frame that `outer` places) in `outer`'s frame.
 Pose compose(const Pose& outer, const Pose& inner);
+// Whether `t` or a transform between it and `frame` (one of its parents; the
+// world when null) changed after `tick`, so that its pose in `frame` may
+// differ. A `frame` that is not among the parents counts as a change.
+bool moved_within(const Transform& t, const Transform* frame, std::uint64_t tick);
 // Whether `t`'s parents are still the ones listed in `chain`, nearest first.
 bool same_chain(const Transform& t, const std::vector<const Transform*>& chain);
 
