@@ -11,15 +11,11 @@ import math
 import city
 import scene_kit
 import trucks
-from scene_kit import Looks, asset, button, call, obj, prefab, ref, text, write, clip
+from scene_kit import Looks, asset, button, call, image, obj, prefab, ref, text, write, clip
 
 LEVEL_SCENE = "Level"
 COUNT = 30
 TRUCK_WIDTH = trucks.HULL[0]
-
-
-# Whether the engine reads `Image.raycastTarget` (a blocker takes a press and stops it).
-BLOCKERS = scene_kit._engine_knows("raycastTarget")
 
 
 def _rect(r):
@@ -42,11 +38,8 @@ def _button(name, caption, rect, *calls, size=22):
 def _panel(name, box, children, active=False):
     """A modal panel: the level dimmed behind it (a blocker, so nothing under it takes a
     press), its box, then its texts and controls."""
-    dim = {"type": "Image", "color": [0, 0, 0, 0.55]}
-    if BLOCKERS:
-        dim["raycastTarget"] = True
     return obj(name, active=active, children=[
-        obj("Dim", components=[_rect([0, 0, 1280, 720]), dim]),
+        obj("Dim", components=[_rect([0, 0, 1280, 720]), image(color=[0, 0, 0, 0.55], blocker=True)]),
         obj("Box", components=[_rect(box), {"type": "Image", "color": [0.93, 0.93, 0.9, 1]}]),
     ] + children)
 
