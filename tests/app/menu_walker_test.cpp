@@ -25,7 +25,7 @@ int count(Engine& e) {
     return e.find_object_of_type<DemoCounter>()->count;
 }
 
-TEST(MenuWalker, ClosesADialogOverTheButtonAndNeverPressesUnderABlocker) {
+TEST(MenuWalker, ClosesADialogButNeverPressesUnderABlocker) {
     auto engine = game();
     engine->load_scene(
         register_scene_file(*engine, std::string(HP_TEST_DIR) + "/scenes/app/press.json"));
