@@ -47,7 +47,10 @@ TEST(PlayLog, AFileThatCannotBeWrittenIsSaidAndTheGamePlaysOn) {
               std::string::npos);
     log.write("sure verildi");
     log.write("save store: cannot use it");
-    EXPECT_EQ(people.str(), "save store: cannot use it\n");
+    log.write("content file scenes/x.json is not JSON; its scene cannot be loaded");
+    EXPECT_EQ(people.str(),
+              "save store: cannot use it\n"
+              "content file scenes/x.json is not JSON; its scene cannot be loaded\n");
 }
 
 // The shipped main menu logs as it starts; a headless play keeps that off the

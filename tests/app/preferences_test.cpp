@@ -69,7 +69,7 @@ TEST(PreferenceFile, WrittenValuesReadBackExactly) {
     EXPECT_EQ(parse_preferences(format_preferences({})).values, Preferences{});
 }
 
-TEST(PreferenceFile, AMissingFileIsNoProblemAndOtherFilesAreNotRead) {
+TEST(PreferenceFile, MissingIsFineOthersNotRead) {
     TempDir tmp;
     const auto file = tmp.path() / "save.preferences";
     PreferenceRead r = read_preference_file(file);
@@ -91,7 +91,7 @@ TEST(PreferenceFile, AMissingFileIsNoProblemAndOtherFilesAreNotRead) {
     EXPECT_NE(r.problems[0].find("too large"), std::string::npos);
 }
 
-TEST(PreferenceFile, WriteReplacesTheFileWholeAndLeavesNothingBeside) {
+TEST(PreferenceFile, WriteReplacesTheFileWhole) {
     TempDir tmp;
     const auto file = tmp.path() / "deeper" / "save.preferences";
     EXPECT_EQ(write_preference_file(file, {0.25f, "Low"}), "");
@@ -163,7 +163,7 @@ TEST_F(KeeperTest, AMissingOrBadFileMeansTheDefaultsWithALogLine) {
     EXPECT_EQ(read_bytes(file), "volume = 7\nquality = Ultra\n") << "read, not rewritten";
 }
 
-TEST_F(KeeperTest, ChangesAreWrittenAtMostEveryHalfSecondAndTheLastOneAtTheEnd) {
+TEST_F(KeeperTest, WritesAtMostEveryHalfSecond) {
     {
         PreferenceKeeper keeper(engine, file);
         keeper.frame(t0);

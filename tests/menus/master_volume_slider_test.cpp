@@ -29,7 +29,7 @@ class MasterVolumeSliderTest : public MenusTest {
     Slider* slider = nullptr;
 };
 
-TEST_F(MasterVolumeSliderTest, DraggingSetsTheMasterVolumeBesideTheMusicVolume) {
+TEST_F(MasterVolumeSliderTest, DragSetsMasterAndMusicVolume) {
     panel->set_active(true);
     frames(1);
     for (float v : {0.3f, 0.0f, 1.0f, 0.55f}) {
@@ -39,7 +39,7 @@ TEST_F(MasterVolumeSliderTest, DraggingSetsTheMasterVolumeBesideTheMusicVolume) 
     }
 }
 
-TEST_F(MasterVolumeSliderTest, ShownAgainItReadsTheMasterVolumeAndCallsNothing) {
+TEST_F(MasterVolumeSliderTest, ShownAgainReadsMasterSilently) {
     app().set_master_volume(0.4f);
     panel->set_active(true);
     frames(1);

@@ -12,8 +12,10 @@ namespace hp::cli {
 
 namespace {
 
-bool about_the_save(std::string_view line) {
-    return line.starts_with("save store: ");
+// Lines that tell the player something is wrong with what the game runs on: the
+// save cannot be used or changes were not saved, a content file cannot be read.
+bool meant_for_people(std::string_view line) {
+    return line.starts_with("save store: ") || line.starts_with("content file ");
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ PlayLogRoute route_play_log(Log& log, const std::filesystem::path& save, std::os
         if (file) *file << line << '\n' << std::flush;
         if (terminal)
             *terminal << line << '\n';
-        else if (about_the_save(line))
+        else if (meant_for_people(line))
             people << line << '\n';
     };
     for (const std::string& line : log.lines()) sink(line);

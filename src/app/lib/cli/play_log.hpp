@@ -15,8 +15,10 @@ namespace hp::cli {
 // - every line to the log file beside the save ("save.db" gives "save.log"),
 //   flushed line by line; the previous run's file is kept as "save.previous.log";
 // - with --dev, every line to `terminal` too;
-// - the save store's own lines ("save store: ..."), which say that progress may
-//   not be kept, to `people` (standard error) in any case.
+// - lines that say something is wrong with what the game runs on, the save
+//   store's ("save store: ...": progress may not be kept) and the content's
+//   ("content file ...": a scene that cannot be loaded), to `people` (standard
+//   error) too.
 // The log keeps its lines for tests and scenario scripts as before. Lines
 // written before the route is set are written first.
 struct PlayLogRoute {
