@@ -314,9 +314,9 @@ def level_truck(i):
             {"type": "Camera", "fieldOfView": 60},
             {"type": "SmoothFollow", "heightDamping": 2, "offset": CHASE_LOOK,
              "nonTrailerHeight": CHASE_HEIGHT, "nonTrailerDistance": CHASE_DISTANCE}]),
-        obj("HighCamera", position=[0, 18, -10], components=[
+        obj("HighCamera", position=[0, 15, -15], components=[
             {"type": "Camera", "enabled": False, "fieldOfView": 60},
-            {"type": "SmoothFollow2", "distance": 10, "height": 18, "damping": 3, "rotationDamping": 4}]),
+            {"type": "SmoothFollow2", "distance": 15, "height": 15, "damping": 3, "rotationDamping": 4}]),
         obj("TopCamera", position=[0, 24, 0], rotation=[90, 0, 0], components=[
             {"type": "Camera", "enabled": False, "fieldOfView": 60},
             {"type": "TopDownCamera", "height": 24, "ahead": 4, "rotationDamping": 4}]),
