@@ -15,12 +15,15 @@
 #include "level/kapat.hpp"
 #include "level/kargo.hpp"
 #include "level/level_loader.hpp"
+#include "level/level_result.hpp"
 #include "level/level_select.hpp"
+#include "level/level_select_return.hpp"
 #include "level/main_menu.hpp"
 #include "level/menu_camera.hpp"
 #include "level/parket.hpp"
 #include "level/parking_manager.hpp"
 #include "level/parking_trigger.hpp"
+#include "level/pause_escape.hpp"
 #include "level/pause_men.hpp"
 #include "level/sensorhgs.hpp"
 #include "level/sinyal.hpp"
@@ -34,6 +37,7 @@
 #include "level/trailer_attach_point.hpp"
 #include "level/trigger_front_back.hpp"
 #include "level/truck_gauges.hpp"
+#include "level/truck_link.hpp"
 #include "platform/reflect/type_registry.hpp"
 
 namespace hp {
@@ -74,6 +78,10 @@ void register_level_types(TypeRegistry& r) {
     r.add<StartFuel, Behaviour>("StartFuel");
     r.add<TruckGauges, Behaviour>("TruckGauges");
     r.add<GoalPointer, Behaviour>("GoalPointer");
+    r.add<TruckLink, Behaviour>("TruckLink");
+    r.add<PauseEscape, Behaviour>("PauseEscape");
+    r.add<LevelResult, Behaviour>("LevelResult");
+    r.add<LevelSelectReturn, Behaviour>("LevelSelectReturn");
 }
 
 }  // namespace hp
