@@ -71,7 +71,8 @@ engine log, and stops.
   --save PATH        play with this save file
   --content DIR      take the scene and template files from DIR
   --debug-keys       H erases the save, E adds coins
-  --dev              open the inspector with the window (F4 shows and hides it)
+  --dev              open the inspector with the window (F4 shows and hides it), and show
+                     the developer's shortcuts in the menus (unlock all levels, trucks, parts)
 A window needs DISPLAY (X11) or WAYLAND_DISPLAY, and SDL_VIDEODRIVER unset or naming a
 driver that shows windows (x11, wayland); with SDL_VIDEODRIVER=offscreen or dummy the game
 runs headless.

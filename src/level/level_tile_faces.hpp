@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/ref.hpp"
+
+namespace hp {
+
+template <class T>
+class TypeBuilder;
+
+// What a level tile shows beside its lock: while the lock overlay of level i
+// is shown, the tile's number and best time (entry i of `numbers` and of
+// `times`) are hidden, so a locked tile shows the lock alone; once the lock
+// goes they show. Checked every frame, so it follows whatever moves a lock.
+class LevelTileFaces : public Behaviour {
+  public:
+    std::vector<Ref<GameObject>> Locks;
+    std::vector<Ref<GameObject>> numbers;
+    std::vector<Ref<GameObject>> times;
+
+    void update() override;
+
+    static void reflect(TypeBuilder<LevelTileFaces>& t);
+};
+
+}  // namespace hp
