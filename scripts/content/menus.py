@@ -193,8 +193,8 @@ def _main_menu():
         {"type": "AudioSource", "clip": clip("gift_jingle")}], children=[
         _top_caption("Caption", "Daily gift", 24),
         # The countdown keeps minutes and seconds; the hours left stand before it.
-        _aligned("Hours", "", [1040, 514, 74, 40], "MiddleRight"),
-        _aligned("Timer", "Ready!", [1120, 514, 120, 40], "MiddleLeft")])
+        _aligned("Hours", "", [1040, 526, 74, 40], "MiddleRight"),
+        _aligned("Timer", "Ready!", [1120, 526, 120, 40], "MiddleLeft")])
     rating = obj("RatePrompt", components=[{"type": "RectTransform", "rect": [40, 180, 270, 170]},
                                            image(color=[0.93, 0.93, 0.9, 0.92])], children=[
         label("Question", "Enjoying haulpark? Rate it in the store.", [52, 262, 246, 76], size=20,
