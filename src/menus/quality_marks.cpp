@@ -9,8 +9,7 @@ namespace hp {
 
 void QualityMarks::update() {
     const int level = engine().service<App>().quality_level();
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        show(marks[i], static_cast<int>(i) == level);
+    for (std::size_t i = 0; i < marks.size(); ++i) show(marks[i], static_cast<int>(i) == level);
 }
 
 void QualityMarks::reflect(TypeBuilder<QualityMarks>& t) {

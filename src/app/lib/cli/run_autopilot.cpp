@@ -167,8 +167,7 @@ std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream
         // Levels before the first one asked for count as won before, so that one is open
         // (a locked tile cannot be pressed).
         store.set_int(keys::kTruckLevelNum, first + 1);
-        out << "levels 0 to " << first - 1 << " taken as won (TruckLevelNum " << first + 1
-            << ")\n";
+        out << "levels 0 to " << first - 1 << " taken as won (TruckLevelNum " << first + 1 << ")\n";
         engine.load_scene(kStartScene);
         walker.settle(kSettleFrames);
     }
