@@ -164,7 +164,9 @@ def _settings():
         label("VolumeCaption", "Volume", [340, 470, 130, 40], size=22, color=DARK_TEXT),
         obj("Volume", components=[{"type": "RectTransform", "rect": [480, 470, 430, 40]},
                                   {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
-                                   "onValueChanged": [call(st, "ayar.setvolume")]}]),
+                                   "onValueChanged": [call(st, "ayar.setvolume")]},
+                                  # Also the master volume, which the desktop remembers.
+                                  {"type": "MasterVolumeSlider"}]),
         label("QualityCaption", "Quality", [340, 398, 130, 40], size=22, color=DARK_TEXT),
     ] + quality_buttons + [
         _key("NoAds", [340, 290, 170, 56], call("Control", "kontrol.noads"), caption="No ads"),

@@ -11,6 +11,7 @@
 #include "menus/ground_rotate.hpp"
 #include "menus/kontrol.hpp"
 #include "menus/kontrolilk.hpp"
+#include "menus/master_volume_slider.hpp"
 #include "menus/parallax.hpp"
 #include "menus/quality_marks.hpp"
 #include "menus/ratesistem.hpp"
@@ -45,6 +46,7 @@ void register_menu_types(TypeRegistry& r) {
     r.add<DeveloperOnly, Behaviour>("DeveloperOnly");
     r.add<QualityMarks, Behaviour>("QualityMarks");
     r.add<ShowroomTruck, Behaviour>("ShowroomTruck");
+    r.add<MasterVolumeSlider, Behaviour>("MasterVolumeSlider");
 }
 
 }  // namespace hp
