@@ -73,21 +73,22 @@ GOLD = [1, 0.82, 0.2, 1]
 STAR_ROWS = ["\u2605\u2606\u2606", "\u2605\u2605\u2606", "\u2605\u2605\u2605"]
 
 # The level tiles: 6 columns by 5 rows, one centred group.
-TILE_W, TILE_H, TILE_GAP, TILE_COLS = 132, 98, 12, 6
-GRID_TOP = 650
+LEVEL_TILE_W, LEVEL_TILE_H, LEVEL_TILE_GAP, LEVEL_TILE_COLS = 132, 98, 12, 6
+LEVEL_GRID_TOP = 650
 
 
 def _grid_rect(n):
-    rows = (n + TILE_COLS - 1) // TILE_COLS
-    w = TILE_COLS * TILE_W + (TILE_COLS - 1) * TILE_GAP
-    h = rows * TILE_H + (rows - 1) * TILE_GAP
-    return [640 - w // 2, GRID_TOP - h, w, h]
+    rows = (n + LEVEL_TILE_COLS - 1) // LEVEL_TILE_COLS
+    w = LEVEL_TILE_COLS * LEVEL_TILE_W + (LEVEL_TILE_COLS - 1) * LEVEL_TILE_GAP
+    h = rows * LEVEL_TILE_H + (rows - 1) * LEVEL_TILE_GAP
+    return [640 - w // 2, LEVEL_GRID_TOP - h, w, h]
 
 
 def _tile_rect(k, n):
     x0, _, _, _ = _grid_rect(n)
-    col, row = k % TILE_COLS, k // TILE_COLS
-    return [x0 + col * (TILE_W + TILE_GAP), GRID_TOP - TILE_H - row * (TILE_H + TILE_GAP), TILE_W, TILE_H]
+    col, row = k % LEVEL_TILE_COLS, k // LEVEL_TILE_COLS
+    return [x0 + col * (LEVEL_TILE_W + LEVEL_TILE_GAP),
+            LEVEL_GRID_TOP - LEVEL_TILE_H - row * (LEVEL_TILE_H + LEVEL_TILE_GAP), LEVEL_TILE_W, LEVEL_TILE_H]
 
 
 def _group(name, n, children):
