@@ -3,7 +3,7 @@
 import controls_screen
 import levels
 import trucks
-from scene_kit import Looks, asset, button, call, label, obj, ref, text, write, clip
+from scene_kit import Looks, asset, button, call, image, label, obj, ref, text, write, clip
 
 SKIES = [asset("SkyDay"), asset("SkyDusk"), asset("SkyNight")]
 
@@ -24,9 +24,10 @@ def _btn(name, rect, *calls, children=None, caption=None, active=True):
 
 
 def _backdrop(box):
-    """A dialog's dimmed screen and its box, drawn under its controls."""
+    """A dialog's dimmed screen and its box, drawn under its controls; the dim screen is a
+    blocker, so nothing behind the dialog takes a press."""
     return [obj("Dim", components=[{"type": "RectTransform", "rect": [0, 0, 1280, 720]},
-                                   {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+                                   image(color=[0, 0, 0, 0.55], blocker=True)]),
             obj("Box", components=[{"type": "RectTransform", "rect": box},
                                    {"type": "Image", "color": [0.93, 0.93, 0.9, 1]}])]
 
@@ -52,7 +53,7 @@ def giris():
                    call("Utility", "MainUtility.SetTrue", ref(sel + "/Dialog")))],
             children=[_caption("Number", str(k + 1), 28)]))
     locks = [obj("Lock%d" % k, components=[{"type": "RectTransform", "rect": _grid(k, 10, 80, 520, 100, 80)},
-                                           {"type": "Image", "sprite": asset("lock")}]) for k in range(n)]
+                                           image("lock", blocker=True)]) for k in range(n)]
     stars = [obj("S%d_%d" % (s, k), active=False) for s in (1, 2, 3) for k in range(n)]
     # Each tile's best time along its foot.
     times = [obj("Time%d" % k, components=[

@@ -55,6 +55,19 @@ def text(t=""):
     return {"type": "Text", "text": t}
 
 
+def image(sprite=None, color=None, blocker=False):
+    """An Image component. A blocker (a modal panel's dim backdrop, a lock overlay) takes a
+    press over it and stops it; any other image lets the press through to what is under it."""
+    i = {"type": "Image"}
+    if sprite is not None:
+        i["sprite"] = asset(sprite) if isinstance(sprite, str) else sprite
+    if color is not None:
+        i["color"] = color
+    if blocker:
+        i["raycastTarget"] = True
+    return i
+
+
 def label(name, t="", rect=None, size=18, **style):
     """A centred text: in `rect` when given, else over its parent's rectangle."""
     comps = [{"type": "RectTransform", "rect": rect}] if rect else []
