@@ -126,6 +126,9 @@ def giris():
     doc = {"scene": "giris", "objects": [
         obj("Utility", components=[{"type": "MainUtility", "Loading": ref("Canvas/Loading"),
                                     "exitMenu": ref("Canvas/ExitMenu"), "startingScore": 1400}]),
+        # A level's "Level select" comes back here with the level select open.
+        obj("Return", components=[{"type": "LevelSelectReturn", "levelSelect": ref(sel),
+                                   "mainPanel": ref("Canvas/Main")}]),
         obj("Sky", components=[{"type": "RenderSettings", "skybox": SKIES[0]}]),
         obj("Sun", rotation=[40, 120, 0], components=[{"type": "Light", "intensity": 1}]),
         _music("Music", "menu_music"),

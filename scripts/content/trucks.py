@@ -231,9 +231,11 @@ def level_truck(i):
          "reverseOnSprite": asset("reverse_on"), "steeringWheel": ref("Controls/SteeringWheel"),
          "sWheel": ref("Controls/SteeringWheel"), "arrowKeys": ref("Controls/ArrowKeys"),
          "accelSensibility": 0.15, "accelSmooth": 0.2},
-        # Beside the input, so that the on-screen controls show only while the
-        # truck is driven by touch (the level shell's pause menu owns the panel).
+        # The level's one pause menu, beside the input, so that the on-screen controls show
+        # only while the truck is driven by touch; the level's spawner gives it the shell's
+        # pause panel (TruckLink). Escape also closes that panel.
         {"type": "PauseMen", "mobileControlls": ref("Controls"), "fadeTime": 1},
+        {"type": "PauseEscape"},
         {"type": "CameraManager", "canChangeCamera": True, "CameraID": 0,
          "camerasName": ["ChaseCamera", "CabCamera", "HighCamera"]},
         _controller(i, s, p, True),

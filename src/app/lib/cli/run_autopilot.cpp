@@ -163,10 +163,13 @@ std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream
     engine.load_scene(kStartScene);
     walker.settle(kSettleFrames);
     SaveStore& store = save_store(engine);
-    if (first > 0 && store.get_int(keys::kTruckLevelNum) < first) {
-        // Levels before the first one asked for count as won before.
-        store.set_int(keys::kTruckLevelNum, first);
-        out << "levels 0 to " << first - 1 << " taken as won (TruckLevelNum " << first << ")\n";
+    if (first > 0 && store.get_int(keys::kTruckLevelNum) < first + 1) {
+        // Levels before the first one asked for count as won before, which
+        // opens the first one's tile (the count of open tiles is one more
+        // than the levels won).
+        store.set_int(keys::kTruckLevelNum, first + 1);
+        out << "levels 0 to " << first - 1 << " taken as won (TruckLevelNum " << first + 1
+            << ")\n";
         engine.load_scene(kStartScene);
         walker.settle(kSettleFrames);
     }
