@@ -85,7 +85,9 @@ def giris():
         _label("VolumeCaption", "Volume", [860, 480, 160, 40], size=20),
         obj("Volume", components=[{"type": "RectTransform", "rect": [440, 480, 400, 40]},
                                   {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
-                                   "onValueChanged": [call("Canvas/Settings", "ayar.setvolume")]}]),
+                                   "onValueChanged": [call("Canvas/Settings", "ayar.setvolume")]},
+                                  # Also the master volume, which the desktop remembers.
+                                  {"type": "MasterVolumeSlider"}]),
         _btn("High", [440, 400, 120, 60], call("Canvas/Settings", "ayar.yuksek")),
         _btn("Medium", [580, 400, 120, 60], call("Canvas/Settings", "ayar.med")),
         _btn("Low", [720, 400, 120, 60], call("Canvas/Settings", "ayar.low")),

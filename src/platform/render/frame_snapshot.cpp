@@ -41,6 +41,7 @@ class SnapshotBuilder {
         out_.screenHeight = app.screen_height();
         out_.qualityLevel = app.quality_level();
         out_.quality = app.quality();
+        out_.masterVolume = app.master_volume();
         if (auto& names = app.quality_names();
             out_.qualityLevel >= 0 && static_cast<std::size_t>(out_.qualityLevel) < names.size())
             out_.qualityName = names[static_cast<std::size_t>(out_.qualityLevel)];

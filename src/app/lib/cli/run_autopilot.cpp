@@ -9,6 +9,7 @@
 
 #include "app/lib/autopilot/autopilot.hpp"
 #include "app/lib/autopilot/menu_walker.hpp"
+#include "app/lib/cli/run_progress.hpp"
 #include "content/engine_setup.hpp"
 #include "level/kargo.hpp"
 #include "level/parking_manager.hpp"
@@ -103,7 +104,8 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
     std::string why;
     auto pilot = autopilot::Autopilot::take_over(engine, why);
     if (!pilot) return {false, "not driven: " + why};
-    double next_progress = 5;
+    // The level starts for its progress lines when the pilot takes it over, once it settled.
+    RunProgress progress(level, engine.time());
     const long long frames = static_cast<long long>(kMaxSeconds / kDt);
     for (long long f = 0; f < frames; ++f) {
         pilot->drive(kDt);
@@ -121,11 +123,8 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
                        << judge->tBack << ',' << judge->CollisionCount;
             *trace << '\n';
         }
-        if (engine.time() >= next_progress) {
-            out << "  level " << level << ": " << static_cast<int>(engine.time()) << " s, "
-                << static_cast<int>(std::round(pilot->tracker().remaining())) << " m to go\n";
-            next_progress += 5;
-        }
+        if (auto line = progress.line_at(engine.time(), pilot->tracker().remaining()))
+            out << *line << "\n";
         if (!judge) return {false, "lost (the judge is gone: a fourth collision)"};
         if (judge_flag(engine, *judge, "Score")) {
             const int stars = store.get_int(keys::star(level));
