@@ -9,6 +9,9 @@ PRICES = [0, 2500, 5000, 8000, 12000, 16000, 21000, 27000, 34000, 42000]
 # Part catalog sizes: exactly what the shop, the catalogs and unlock-all name.
 RIMS, HORNS, OTHERS = 6, 5, 10
 
+# The body paint: the garage's picker paints it and each truck's ColorLoader restores it.
+PAINT = "BodyPaint"
+
 # The eight paid body colours (index = "TruckColor" + n).
 PALETTE = [[1, 1, 1, 1], [0.8, 0.1, 0.1, 1], [0.1, 0.25, 0.75, 1], [0.1, 0.6, 0.2, 1],
            [0.95, 0.8, 0.1, 1], [0.1, 0.1, 0.1, 1], [1, 0.5, 0.05, 1], [0.5, 0.5, 0.55, 1]]
@@ -47,13 +50,15 @@ def _body(lk, s):
     """The visible body: chassis, cab, bed and glass, all children of "Body"."""
     parts = [
         obj("Chassis", position=[0, 0.9, 0], components=lk.shape("Cube", [2.3, 0.4, 7.8], "car_black")),
+        # Every painted surface draws PAINT, the one material the truck's ColorLoader
+        # restores, so the garage's paint is the paint in every level.
         obj("Cab", position=[0, 1.1 + s["cab_h"] / 2 + 0.3, 2.6],
-            components=lk.shape("Cube", [2.5, s["cab_h"] + 0.6, 2.6], "BodyPaint", "DoorPaint")),
+            components=lk.shape("Cube", [2.5, s["cab_h"] + 0.6, 2.6], PAINT)),
         obj("Windscreen", position=[0, 1.4 + s["cab_h"], 3.91],
             components=lk.shape("Cube", [2.2, 0.8, 0.05], "car_glass")),
         obj("Mirrors", position=[0, 1.9, 3.4],
-            components=lk.shape("Cube", [2.9, 0.35, 0.1], "MirrorPaint")),
-        obj("Trim", position=[0, 1.15, 3.95], components=lk.shape("Cube", [2.4, 0.3, 0.1], "TrimPaint")),
+            components=lk.shape("Cube", [2.9, 0.35, 0.1], PAINT)),
+        obj("Trim", position=[0, 1.15, 3.95], components=lk.shape("Cube", [2.4, 0.3, 0.1], PAINT)),
     ]
     # Every bed's floor is the top of the hull collider, where a load dropped on the truck lands.
     bed = s["bed"]
@@ -70,7 +75,7 @@ def _body(lk, s):
         parts.append(obj("Bed", position=[0, HULL_TOP - 1.05, -1.4], rotation=[90, 0, 0],
                          components=lk.shape("Cylinder", [2.1, 5.0, 2.1], "chrome")))
     elif bed == "tipper":
-        parts.append(obj("Bed", children=walls(3.2, "BodyPaint") + [floor("BodyPaint")]))
+        parts.append(obj("Bed", children=walls(3.2, PAINT) + [floor(PAINT)]))
     else:
         # A flat deck raised on its frame to the load's height.
         parts.append(obj("Bed", children=[
@@ -246,7 +251,7 @@ def level_truck(i):
          "vehicleBackingUp": ref(p + "Beeper"), "crashSound": ref(p + "Crash")},
         _upgrades(s),
         _horn(),
-        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset("BodyPaint"), "CarID": str(i)},
+        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset(PAINT), "CarID": str(i)},
     ] + _catalogs(i, p)
     children = [
         _wheel_collider("ColliderFL", -1.1, 2.6), _wheel_collider("ColliderFR", 1.1, 2.6),
@@ -301,7 +306,7 @@ def garage_truck(i):
         _upgrades(s),
         _horn(),
     ] + _catalogs(i, "") + [
-        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset("BodyPaint"), "CarID": str(i)},
+        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset(PAINT), "CarID": str(i)},
     ]
     children = [
         _body(lk, s),

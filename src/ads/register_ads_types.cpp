@@ -11,6 +11,7 @@
 #include "ads/rewarded_video_controller.hpp"
 #include "ads/rewardedcolor.hpp"
 #include "ads/time_video_offer.hpp"
+#include "ads/video_offer.hpp"
 #include "ads/wheel_paint_rewards.hpp"
 #include "platform/reflect/type_registry.hpp"
 
@@ -28,6 +29,7 @@ void register_ads_types(TypeRegistry& r) {
     r.add<rewardedcolor, RewardedVideoController>("rewardedcolor");
     r.add<FuelStation, RewardedVideoController>("FuelStation");
     r.add<odulsureyeni, Behaviour>("odulsureyeni");
+    r.add<VideoOffer, Behaviour>("VideoOffer");
     r.add<banner, Behaviour>("banner");
     r.add<removebanner, Behaviour>("removebanner");
     r.add<ReklamInterstitial, Behaviour>("ReklamInterstitial");

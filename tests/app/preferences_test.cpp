@@ -19,7 +19,7 @@ namespace hp::frontend {
 namespace {
 
 struct ParseCase {
-    const char* text;
+    std::string_view text;
     std::optional<float> volume;
     std::optional<std::string> quality;
     std::vector<std::string> problems;  // each must appear in one problem, in order
@@ -46,7 +46,10 @@ TEST(PreferenceFile, EachLineReadsOrFallsBackAlone) {
          std::nullopt,
          {"line 1: \"volume 0.5\" is not \"name = value\"", "line 2: no setting \"brightness\""}},
         {"volume = 0.5\nvolume = oops\n", std::nullopt, std::nullopt, {"line 2"}},
-        {"\x01\xff\xfe garbage", std::nullopt, std::nullopt, {"is not \"name = value\""}},
+        {"\x01\xff\xfe garbage", std::nullopt, std::nullopt,
+         {"\"\\x01\xff\xfe garbage\" is not \"name = value\""}},
+        {std::string_view("volume = 0.5\0\x1b[2J", 17), std::nullopt, std::nullopt,
+         {"volume \"0.5\\x00\\x1b[2J\""}},
     };
     for (const ParseCase& c : cases) {
         const PreferenceRead r = parse_preferences(c.text);

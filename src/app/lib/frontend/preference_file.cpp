@@ -34,8 +34,20 @@ std::optional<float> volume_of(std::string_view text) {
     return v;
 }
 
+// In quotes, with control bytes written as \xNN so a damaged file cannot put
+// them into the log or a terminal.
 std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string out = "\"";
+    for (const char c : s) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
 std::string os_error(int code) {
