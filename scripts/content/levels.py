@@ -9,6 +9,7 @@ longer from one timed level to the next. tests/content checks both from the file
 import math
 
 import city
+import hud
 import scene_kit
 import trucks
 from scene_kit import Looks, asset, button, call, image, obj, prefab, ref, text, write, clip
@@ -141,12 +142,6 @@ def shell():
     def label(name, t="", rect=None, size=22):
         return scene_kit.label(name, t, rect, size)
 
-    def hud(name, t, rect):
-        # A reading over the 3D view: light text on a dark strip, legible on any ground.
-        strip = scene_kit.label(name, t, rect, size=22, color=[1, 1, 1, 1])
-        strip["components"].insert(1, {"type": "Image", "color": [0, 0, 0, 0.45]})
-        return strip
-
     def btn(name, rect, *calls):
         return obj(name, components=[{"type": "RectTransform", "rect": rect},
                                      {"type": "Image", "sprite": asset("button_" + name.lower())},
@@ -154,9 +149,7 @@ def shell():
 
     # The HUD first, then the panels drawn over it in the order they may stack.
     canvas = obj("Canvas", components=[{"type": "Success", "LoadingTXT": ref("Canvas/Loading")}], children=[
-        hud("Coins", "", [940, 665, 220, 40]),
-        hud("Collisions", "0", [40, 665, 160, 40]),
-        obj("Clock", children=[hud("Time", "03:00", [560, 665, 160, 40])]),
+        *hud.widgets(),
         btn("Pause", [1180, 660, 80, 50]),
         obj("TimerCount", active=False, children=[label("Digits", "4", [600, 360, 80, 80], size=64)]),
         _finish_menu(),
@@ -185,6 +178,7 @@ def shell():
         obj("Ads", children=[
             obj("MoreTime", components=[{"type": "TimeVideoOffer", "manager": ref("Manager"),
                                          "offer": ref("Canvas/FailedMenu/MoreTime")}])]),
+    ] + hud.behaviours(Looks()) + [
         canvas,
     ])
     write("prefabs/levels/shell.json", {"objects": [root]})

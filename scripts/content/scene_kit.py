@@ -131,8 +131,12 @@ MATERIALS = {
     "car_white": ([0.9, 0.9, 0.9, 1], None, None),
     "car_black": ([0.1, 0.1, 0.12, 1], None, None),
     "car_glass": ([0.2, 0.3, 0.4, 1], None, None),
+    "windscreen": ([0.6, 0.75, 0.85, 0.22], None, None),
+    "dashboard": ([0.22, 0.22, 0.24, 1], None, None),
     "alarm_lamp": ([1, 0.6, 0.1, 1], [1, 0.6, 0.1], None),
-    "ParkMarker": ([1, 0.85, 0.1, 0.6], [0.6, 0.5, 0.05], None),
+    # The place: a coloured outline that the judge's tint shows white (idle) or green (parked).
+    "ParkMarker": ([1, 1, 1, 1], None, "place"),
+    "GoalArrow": ([1, 0.8, 0.1, 1], [0.9, 0.65, 0.05], None),
     "arrow": ([0.1, 0.9, 0.2, 1], [0.1, 0.8, 0.2], None),
     "tyre": ([0.08, 0.08, 0.08, 1], None, None),
     "chrome": ([0.85, 0.85, 0.9, 1], None, None),

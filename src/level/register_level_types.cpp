@@ -8,6 +8,7 @@
 #include "level/dikiz.hpp"
 #include "level/fueloyun.hpp"
 #include "level/gecikme.hpp"
+#include "level/goal_pointer.hpp"
 #include "level/geciktirpark.hpp"
 #include "level/kaldir.hpp"
 #include "level/kameraacisi.hpp"
@@ -35,6 +36,7 @@
 #include "level/timer.hpp"
 #include "level/trailer_attach_point.hpp"
 #include "level/trigger_front_back.hpp"
+#include "level/truck_gauges.hpp"
 #include "level/truck_link.hpp"
 #include "platform/reflect/type_registry.hpp"
 
@@ -74,6 +76,8 @@ void register_level_types(TypeRegistry& r) {
     r.add<fueloyun, Behaviour>("fueloyun");
     r.add<testotuz, Behaviour>("testotuz");
     r.add<StartFuel, Behaviour>("StartFuel");
+    r.add<TruckGauges, Behaviour>("TruckGauges");
+    r.add<GoalPointer, Behaviour>("GoalPointer");
     r.add<TruckLink, Behaviour>("TruckLink");
     r.add<PauseEscape, Behaviour>("PauseEscape");
     r.add<LevelResult, Behaviour>("LevelResult");
