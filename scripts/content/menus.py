@@ -69,8 +69,8 @@ def _modal(box, items, color=(0.93, 0.93, 0.9, 1)):
 
 
 DARK_TEXT = [0.12, 0.12, 0.14, 1]
-GOLD = [1, 0.82, 0.2, 1]
-STAR_ROWS = ["\u2605\u2606\u2606", "\u2605\u2605\u2606", "\u2605\u2605\u2605"]
+# The win panel's star plates and their ink.
+STAR_PLATE, STAR_INK = [0.98, 0.82, 0.2, 1], [0.35, 0.25, 0.02, 1]
 
 # The level tiles: 6 columns by 5 rows, one centred group.
 LEVEL_TILE_W, LEVEL_TILE_H, LEVEL_TILE_GAP, LEVEL_TILE_COLS = 132, 98, 12, 6
@@ -107,13 +107,14 @@ def _level_select(n):
             button(call(sel, "LevelSelect.SelectLevel", k),
                    call("Utility", "MainUtility.SetTrue", ref(sel + "/Dialog")))],
             children=[_top_caption("Number", str(k + 1), 30)]))
-        # The star pictures lie on one another: each is opaque, so the highest shown (the
-        # last, drawn on top) is the one seen, and its text reads the row of stars.
+        # The star pictures, gold plates with their row of stars as the win panel shows
+        # them, lie on one another: each is opaque, so the highest shown (the last, drawn on
+        # top) is the one seen.
         for s in (1, 2, 3):
             stars.append(obj("S%d_%d" % (s, k), active=False, components=[
                 {"type": "RectTransform", "rect": [x + 16, y + 30, w - 32, 26]},
-                image(color=[0.16, 0.17, 0.21, 1])],
-                children=[label("Stars", STAR_ROWS[s - 1], [x + 16, y + 30, w - 32, 26], size=20, color=GOLD)]))
+                image(color=STAR_PLATE)],
+                children=[label("Stars", levels.STAR_ROWS[s], size=20, color=STAR_INK)]))
         times.append(obj("Time%d" % k, components=[
             {"type": "RectTransform", "rect": [x, y + 4, w, 24]},
             dict(text("00:00"), alignment="MiddleCenter", fontSize=16)]))
