@@ -130,7 +130,7 @@ class LevelLayout : public ::testing::TestWithParam<int> {
     std::unique_ptr<Engine> e_;
 };
 
-TEST_P(LevelLayout, DrivingAndTheFuelStopLeaveEveryControlFree) {
+TEST_P(LevelLayout, DrivingAndFuelStopKeepControlsFree) {
     play(14);
     expect_sound("driving by keys");
     touch();
@@ -142,7 +142,7 @@ TEST_P(LevelLayout, DrivingAndTheFuelStopLeaveEveryControlFree) {
     expect_sound("run dry in the fuel stop");
 }
 
-TEST_P(LevelLayout, PanelsLeaveEveryControlFree) {
+TEST_P(LevelLayout, PanelsKeepControlsFree) {
     ParkingManager& judge = play(4);
     touch();
     GameObject* truck = e_->find_with_tag("Player");
