@@ -15,6 +15,7 @@
 
 #include "platform/engine/log.hpp"
 #include "platform/store/set_aside.hpp"
+#include "platform/store/sqlite_rows.hpp"
 
 namespace hp {
 
@@ -24,7 +25,7 @@ constexpr int kSchemaVersion = 1;
 // Another process (the store tool) may hold the write lock for a moment.
 constexpr int kBusyTimeoutMs = 2000;
 
-constexpr const char* kWriteCheck = "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT;";
+constexpr const char* kWriteCheck = "BEGIN IMMEDIATE; PRAGMA user_version = 1;";
 
 constexpr const char* kCreateSchema =
     "BEGIN IMMEDIATE;"
@@ -173,50 +174,12 @@ bool bind_value(sqlite3_stmt* st, int index, const StoreValue& value) {
     return bind_text(st, index, std::get<std::string>(value));
 }
 
-// Reads one kv row; nullopt when the row is not something this code writes.
-std::optional<StoreEntry> read_row(sqlite3_stmt* st) {
-    if (sqlite3_column_type(st, 0) != SQLITE_TEXT) return std::nullopt;
-    StoreEntry entry{column_string(st, 0), {}};
-    if (sqlite3_column_type(st, 1) != SQLITE_INTEGER) return std::nullopt;
-    const auto kind = sqlite3_column_int64(st, 1);
-    const int type = sqlite3_column_type(st, 2);
-    switch (kind) {
-        case static_cast<int>(StoreKind::Int): {
-            if (type != SQLITE_INTEGER) return std::nullopt;
-            const auto v = sqlite3_column_int64(st, 2);
-            if (v < std::numeric_limits<std::int32_t>::min() ||
-                v > std::numeric_limits<std::int32_t>::max()) {
-                return std::nullopt;
-            }
-            entry.value = static_cast<std::int32_t>(v);
-            return entry;
-        }
-        case static_cast<int>(StoreKind::Float): {
-            if (type == SQLITE_NULL) {
-                entry.value = std::numeric_limits<float>::quiet_NaN();
-                return entry;
-            }
-            if (type != SQLITE_FLOAT) return std::nullopt;
-            const double d = sqlite3_column_double(st, 2);
-            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
-                return std::nullopt;
-            }
-            entry.value = static_cast<float>(d);
-            return entry;
-        }
-        case static_cast<int>(StoreKind::String):
-            if (type != SQLITE_TEXT) return std::nullopt;
-            entry.value = column_string(st, 2);
-            return entry;
-        default:
-            return std::nullopt;
-    }
-}
-
-// Checks that the open file is a healthy save and reads its rows. `fresh` is
-// set when the file holds no schema yet (new or empty file).
+// Checks that the open file is a healthy save and reads its rows: the good
+// ones into `rows`, those that cannot be read into `rejected`. `fresh` is set
+// when the file holds no schema yet (new or empty file).
 Problem check_and_load(sqlite3* db, const std::filesystem::path& path,
-                       std::vector<StoreEntry>& rows, bool& fresh) {
+                       std::vector<StoreEntry>& rows, std::vector<RejectedRow>& rejected,
+                       bool& fresh) {
     StmtPtr st;
     int rc = prepare(db, "PRAGMA quick_check", st);
     if (rc != SQLITE_OK) return sqlite_problem(db, rc, "integrity check", path);
@@ -235,7 +198,8 @@ Problem check_and_load(sqlite3* db, const std::filesystem::path& path,
     if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema", path);
     fresh = objects.empty();
     if (fresh) return {};
-    if (objects != std::vector<std::string>{"table kv"}) {
+    const bool has_rejected = objects == std::vector<std::string>{"table kv", "table kv_rejected"};
+    if (objects != std::vector<std::string>{"table kv"} && !has_rejected) {
         std::string list;
         for (const auto& o : objects) list += (list.empty() ? "" : ", ") + o;
         return damaged("not a save file (holds " + list + ")");
@@ -251,6 +215,18 @@ Problem check_and_load(sqlite3* db, const std::filesystem::path& path,
     if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema", path);
     if (columns != "key:1 kind:0 value:0 ")
         return damaged("unexpected columns in table kv: " + columns);
+    if (has_rejected) {
+        rc = prepare(db, "SELECT name, pk FROM pragma_table_info('kv_rejected') ORDER BY cid", st);
+        if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading schema", path);
+        columns.clear();
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            columns += column_string(st.get(), 0) + ":" +
+                       std::to_string(sqlite3_column_int(st.get(), 1)) + " ";
+        }
+        if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema", path);
+        if (columns != kRejectedColumns)
+            return damaged("unexpected columns in table kv_rejected: " + columns);
+    }
 
     rc = prepare(db, "PRAGMA user_version", st);
     if (rc != SQLITE_OK || (rc = sqlite3_step(st.get())) != SQLITE_ROW) {
@@ -263,10 +239,13 @@ Problem check_and_load(sqlite3* db, const std::filesystem::path& path,
 
     rc = prepare(db, "SELECT key, kind, value FROM kv", st);
     if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading values", path);
+    // Row by row: one that cannot be read is set apart, the others load.
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        auto row = read_row(st.get());
-        if (!row) return damaged("malformed row for key '" + column_string(st.get(), 0) + "'");
-        rows.push_back(std::move(*row));
+        RejectedRow bad;
+        if (auto row = read_kv_row(st.get(), bad))
+            rows.push_back(std::move(*row));
+        else
+            rejected.push_back(std::move(bad));
     }
     if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading values", path);
     return {};
@@ -312,9 +291,11 @@ struct SqliteOpener {
         }
 
         std::vector<StoreEntry> rows;
+        std::vector<RejectedRow> rejected;
         bool fresh = false;
         // Validate before changing anything, so a foreign file is set aside untouched.
-        if (Problem p = check_and_load(db.get(), path, rows, fresh); p.verdict != Verdict::Ok) {
+        if (Problem p = check_and_load(db.get(), path, rows, rejected, fresh);
+            p.verdict != Verdict::Ok) {
             return {nullptr, std::move(p)};
         }
 
@@ -336,10 +317,16 @@ struct SqliteOpener {
         }
         // A fresh file gets its table; an existing one gets one small write
         // (its schema version, unchanged), so that a file, -wal or -shm that
-        // cannot be written shows now rather than at the first save.
-        const char* first_write = fresh ? kCreateSchema : kWriteCheck;
-        if (prc = sqlite3_exec(db.get(), first_write, nullptr, nullptr, nullptr);
-            prc != SQLITE_OK) {
+        // cannot be written shows now rather than at the first save. Rows that
+        // could not be read move to kv_rejected in the same transaction.
+        if (fresh) {
+            prc = sqlite3_exec(db.get(), kCreateSchema, nullptr, nullptr, nullptr);
+        } else {
+            prc = sqlite3_exec(db.get(), kWriteCheck, nullptr, nullptr, nullptr);
+            if (prc == SQLITE_OK) prc = move_rejected_rows(db.get(), rejected);
+            if (prc == SQLITE_OK) prc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+        }
+        if (prc != SQLITE_OK) {
             Problem p = sqlite_problem(db.get(), prc, fresh ? "creating schema" : "writing", path);
             if (sqlite3_get_autocommit(db.get()) == 0) {
                 sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -366,6 +353,11 @@ struct SqliteOpener {
             if (prc = prepare(h, sql, *slot, SQLITE_PREPARE_PERSISTENT); prc != SQLITE_OK) {
                 return {nullptr, sqlite_problem(h, prc, "preparing statements", path)};
             }
+        }
+        for (const RejectedRow& row : rejected) {
+            log.write("save store: " + path.string() + ": key " + row.key + " cannot be read (" +
+                      row.reason + "); the other keys load, and its row is kept in table " +
+                      kRejectedTable);
         }
         backend->loaded_ = std::move(rows);
         return {std::move(backend), {}};
@@ -427,16 +419,19 @@ SqliteBackend::ReadResult SqliteBackend::read(const std::filesystem::path& path)
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     DbPtr db(raw);
-    if (rc != SQLITE_OK) return {{}, false, sqlite_problem(db.get(), rc, "open", path).reason};
+    if (rc != SQLITE_OK) return {{}, false, sqlite_problem(db.get(), rc, "open", path).reason, {}};
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     ReadResult result;
+    std::vector<RejectedRow> rejected;
     bool fresh = false;
-    if (Problem p = check_and_load(db.get(), path, result.entries, fresh);
+    if (Problem p = check_and_load(db.get(), path, result.entries, rejected, fresh);
         p.verdict != Verdict::Ok) {
-        return {{}, false, std::move(p.reason)};
+        return {{}, false, std::move(p.reason), {}};
     }
+    for (const RejectedRow& row : rejected)
+        result.rejected.push_back("key " + row.key + " cannot be read (" + row.reason + ")");
     std::sort(result.entries.begin(), result.entries.end(),
               [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
     result.ok = true;

@@ -137,6 +137,8 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
                 << read.error << "); it is left as it is\n";
             return 1;
         }
+        for (const std::string& line : read.rejected)
+            err << "store " << cmd << ": " << save.string() << ": " << line << "\n";
         if (cmd == "list") {
             if (read.entries.empty())
                 err << "store list: the save at " << save.string() << " holds no keys\n";
