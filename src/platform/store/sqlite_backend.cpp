@@ -4,10 +4,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 #include <thread>
@@ -415,27 +418,108 @@ SqliteBackend::OpenResult SqliteBackend::open(const std::filesystem::path& path,
             "fresh file " + path.string() + ": " + second.problem.reason};
 }
 
-SqliteBackend::ReadResult SqliteBackend::read(const std::filesystem::path& path) {
+namespace {
+
+// "file:" URI of a path, for the open flags only a URI can give.
+std::string file_uri(const std::filesystem::path& path, std::string_view query) {
+    std::string uri = path.is_absolute() ? "file://" : "file:";
+    for (const char c : path.string()) {
+        if (c == '?' || c == '#' || c == '%' || static_cast<unsigned char>(c) < 0x20) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
+struct ReadAttempt {
+    SqliteBackend::ReadResult result;
+    Problem problem;
+};
+
+// One read-only pass over the file at `uri`; `path` names it in messages.
+ReadAttempt read_once(const std::string& uri, const std::filesystem::path& path) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     DbPtr db(raw);
-    if (rc != SQLITE_OK) return {{}, false, sqlite_problem(db.get(), rc, "open", path).reason, {}};
+    if (rc != SQLITE_OK) {
+        Problem p = sqlite_problem(db.get(), rc, "open", path);
+        return {{{}, false, p.reason, {}}, std::move(p)};
+    }
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    ReadResult result;
+    ReadAttempt a;
     std::vector<RejectedRow> rejected;
     bool fresh = false;
-    if (Problem p = check_and_load(db.get(), path, result.entries, rejected, fresh);
-        p.verdict != Verdict::Ok) {
-        return {{}, false, std::move(p.reason), {}};
+    a.problem = check_and_load(db.get(), path, a.result.entries, rejected, fresh);
+    if (a.problem.verdict != Verdict::Ok) {
+        a.result = {{}, false, a.problem.reason, {}};
+        return a;
     }
     for (const RejectedRow& row : rejected)
-        result.rejected.push_back("key " + row.key + " cannot be read (" + row.reason + ")");
-    std::sort(result.entries.begin(), result.entries.end(),
-              [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
-    result.ok = true;
-    return result;
+        a.result.rejected.push_back("key " + row.key + " cannot be read (" + row.reason + ")");
+    std::sort(a.result.entries.begin(), a.result.entries.end(),
+              [](const StoreEntry& x, const StoreEntry& y) { return x.key < y.key; });
+    a.result.ok = true;
+    return a;
+}
+
+// Whether the -wal beside the file may hold transactions: more than its header.
+bool wal_may_hold_commits(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path.string() + "-wal", ec);
+    return !ec && size > 32;
+}
+
+// The file and its -wal copied into a fresh private folder, which goes with it.
+struct PrivateCopy {
+    std::filesystem::path dir, file;
+    ~PrivateCopy() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+};
+
+bool copy_aside(const std::filesystem::path& path, PrivateCopy& copy) {
+    std::error_code ec;
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / "haulpark-save.XXXXXX").string();
+    if (ec || ::mkdtemp(tmpl.data()) == nullptr) return false;
+    copy.dir = tmpl;
+    copy.file = copy.dir / "save.db";
+    std::filesystem::copy_file(path, copy.file, ec);
+    if (ec) return false;
+    const std::filesystem::path wal = path.string() + "-wal";
+    if (std::filesystem::exists(wal, ec))
+        std::filesystem::copy_file(wal, copy.file.string() + "-wal", ec);
+    return !ec;
+}
+
+}  // namespace
+
+SqliteBackend::ReadResult SqliteBackend::read(const std::filesystem::path& path) {
+    ReadAttempt first = read_once(file_uri(path, "mode=ro"), path);
+    // Busy beyond the wait, or a file that is not a save: that is the answer.
+    const SaveFailure failure = first.problem.failure;
+    if (first.result.ok || first.problem.verdict == Verdict::Damaged ||
+        failure == SaveFailure::Busy || !path_exists(path))
+        return std::move(first.result);
+    // A read-only reader still needs the -shm beside the file, which a full
+    // disk or a read-only folder may not allow. Without transactions in a
+    // -wal the file alone holds every value, and it can be read as it is.
+    if (!wal_may_hold_commits(path)) {
+        ReadAttempt plain = read_once(file_uri(path, "mode=ro&immutable=1"), path);
+        if (plain.result.ok) return std::move(plain.result);
+    } else if (PrivateCopy copy; copy_aside(path, copy)) {
+        // With a -wal, a private copy of both is read (SQLite replays the -wal there).
+        ReadAttempt copied = read_once(file_uri(copy.file, "mode=ro"), path);
+        if (copied.result.ok) return std::move(copied.result);
+    }
+    return std::move(first.result);
 }
 
 SqliteBackend::SqliteBackend(std::filesystem::path path, DbPtr db)
