@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "app/lib/autopilot/autopilot.hpp"
 #include "app/lib/autopilot/menu_walker.hpp"
 #include "app/lib/cli/level_count.hpp"
+#include "app/lib/cli/save_at_exit.hpp"
 #include "content/content_index.hpp"
 #include "content/engine_setup.hpp"
 #include "level/kargo.hpp"
@@ -20,6 +22,7 @@
 #include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/reflect/type_registry.hpp"
+#include "platform/store/save_hold.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
 
@@ -269,6 +272,8 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             return 2;
         }
     }
+    // Declared before the engine, so that the engine's last save happens while it is held.
+    std::optional<SaveHold> hold;
     EngineSetup setup;
     setup.content_dir = o.content;
     setup.scripted = true;  // a fixed device clock: runs repeat exactly
@@ -300,9 +305,21 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         trace << "level,frame,time,x,z,heading,speed,throttle,steer,hand_brake,to_go,flags,"
                  "collisions\n";
     }
-    if (o.save)
+    if (o.save) {
+        auto taken = SaveHold::take(*o.save, "haulpark run");
+        if (!taken.hold) {
+            err << "run: " << taken.refusal << "; one game at a time can use a save\n";
+            return 1;
+        }
+        hold = std::move(taken.hold);
         engine->service<StoreService>().replace(SaveStore::open_file(*o.save, engine->log()));
+    }
     if (seed) engine->random().set_seed(static_cast<std::uint64_t>(*seed));
+    // Past this point the run may have changed the save: a change that did not
+    // reach it fails the run whatever else happened.
+    const auto finish = [&](int code) {
+        return o.save && !saved_at_exit(*engine, *o.save, "run", err) ? 1 : code;
+    };
     int lost = 0;
     std::ofstream* road = trace_file ? &trace : nullptr;
     if (scene.empty()) {
@@ -315,7 +332,7 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         }
         if (stop) {
             err << "run: " << *stop << "\n";
-            return 1;
+            return finish(1);
         }
         autopilot::MenuWalker walker(*engine);
         for (long long level = first; level <= last; ++level) {
@@ -352,7 +369,7 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         }
     }
     out << (last - first + 1 - lost) << " of " << (last - first + 1) << " levels won\n";
-    return lost ? 1 : 0;
+    return finish(lost ? 1 : 0);
 }
 
 }  // namespace hp::cli

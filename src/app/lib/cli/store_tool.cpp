@@ -10,6 +10,7 @@
 #include "app/lib/cli/help_text.hpp"
 #include "app/lib/cli/save_probe.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/store/save_hold.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/store/sqlite_backend.hpp"
 
@@ -152,6 +153,14 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
             return 0;
         }
         out << "absent\n";
+        return 1;
+    }
+    // A write waits for no game: a game holds its save for its whole session
+    // and would write its own copy of the values back over this one.
+    const auto taken = SaveHold::take(save, "haulpark store " + cmd);
+    if (!taken.hold) {
+        err << "store " << cmd << ": not saved: " << taken.refusal
+            << "; change the save when that game has ended\n";
         return 1;
     }
     Log log;
