@@ -32,7 +32,7 @@ Result haulpark(std::vector<std::string> args) {
     return {code, out.str(), err.str()};
 }
 
-TEST(SaveHold, ASecondGameOrAStoreWriteIsRefusedWhileAGamePlays) {
+TEST(SaveHold, ASecondGameOrStoreWriteIsRefusedDuringPlay) {
     TempDir tmp;
     const std::string save = (tmp.path() / "save.db").string();
     ASSERT_EQ(haulpark({"store", "--save", save, "set", "int", "TotalPassed", "3"}).code, 0);

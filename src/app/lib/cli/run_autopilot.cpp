@@ -38,7 +38,8 @@ after each win presses the success panel's continue into the next level, up to B
 parking place and obstacles, plans a
 drive for the truck (forward and reverse, on its turning circle), drives it on the real
 physics, holds it in the place, and prints a line per level: the result, stars, time left,
-collisions and coins. It exits 1 when a level is not won.
+collisions and coins. It exits 1 when a level is not won, or when --save was given and a
+change did not reach the save.
   --scene NAME|FILE  play this level scene directly (a scene name, or a scene file)
   --level N          the level to play ("TruckLevelID"; default 0)
   --levels A-B       play levels A to B, one after the other
