@@ -9,21 +9,123 @@ longer from one timed level to the next. tests/content checks both from the file
 import math
 
 import city
+import hud
 import scene_kit
 import trucks
-from scene_kit import Looks, asset, button, call, obj, prefab, ref, text, write, clip
+from scene_kit import Looks, asset, button, call, image, obj, prefab, ref, text, write, clip
 
 LEVEL_SCENE = "Level"
 COUNT = 30
 TRUCK_WIDTH = trucks.HULL[0]
 
 
+def _rect(r):
+    return {"type": "RectTransform", "rect": r}
+
+
+def _text(name, t, rect, size=22, align="MiddleCenter", color=None):
+    comp = dict(text(t), alignment=align, fontSize=size)
+    if color:
+        comp["color"] = color
+    return obj(name, components=[_rect(rect), comp])
+
+
+def _button(name, caption, rect, *calls, size=22):
+    """A button a player names by its caption."""
+    return obj(name, components=[_rect(rect), {"type": "Image", "sprite": asset("button_" + name.lower())},
+                                 button(*calls)], children=[scene_kit.label("Label", caption, size=size)])
+
+
+def _panel(name, box, children, active=False):
+    """A modal panel: the level dimmed behind it (a blocker, so nothing under it takes a
+    press), its box, then its texts and controls."""
+    return obj(name, active=active, children=[
+        obj("Dim", components=[_rect([0, 0, 1280, 720]), image(color=[0, 0, 0, 0.55], blocker=True)]),
+        obj("Box", components=[_rect(box), {"type": "Image", "color": [0.93, 0.93, 0.9, 1]}]),
+    ] + children)
+
+
+def _row(name, caption, value_name, y, value=""):
+    """A caption and its value side by side on a panel: no number stands unlabeled."""
+    return [_text(name + "Caption", caption, [430, y, 200, 36], align="MiddleRight"),
+            _text(value_name, value, [650, y, 200, 36], align="MiddleLeft")]
+
+
+# The star rows the judge's star pictures read, for one, two and three stars.
+STAR_ROWS = {1: "\u2605\u2606\u2606", 2: "\u2605\u2605\u2606", 3: "\u2605\u2605\u2605"}
+NO_STARS = "\u2606\u2606\u2606"
+STAR_RECT = [540, 470, 200, 70]
+
+
+def _star_picture(n):
+    """One of the judge's star pictures: a gold plate with its row of stars."""
+    return obj("Star%d" % n, active=False, components=[
+        _rect(STAR_RECT), {"type": "Image", "color": [0.98, 0.82, 0.2, 1]}],
+        children=[scene_kit.label("Stars", STAR_ROWS[n], size=44, color=[0.35, 0.25, 0.02, 1])])
+
+
+def _finish_menu():
+    """The win panel: title, level, stars, coins and time, and the ways on."""
+    clock_rows = _row("TimeLeft", "Time left", "CurrentTime", 370) + _row("Best", "Best time left", "BestTime", 330)
+    return _panel("FinishMenu", [390, 120, 500, 540], [
+        _text("Title", "Level complete", [390, 600, 500, 50], size=36),
+        _text("Level", "Level 1", [390, 560, 500, 34]),
+        _star_picture(1), _star_picture(2), _star_picture(3),
+        _text("NoStars", NO_STARS, STAR_RECT, size=44),
+    ] + _row("Coins", "Coins", "Score", 420) + [
+        obj("ClockRows", children=clock_rows),
+        obj("DriveRow", active=False, children=_row("Drive", "Time", "Value", 370)),
+        _button("Back", "Level select", [420, 230, 200, 60], call("Return", "LevelSelectReturn.Open")),
+        _button("Next", "Next level", [660, 230, 200, 60], call("Canvas", "Success.Continue")),
+        _button("Retry", "Retry", [420, 140, 140, 60], call("Canvas", "Success.Retry")),
+        _button("Menu", "Menu", [570, 140, 140, 60], call("Canvas", "Success.giris")),
+        _button("Help", "Help", [720, 140, 140, 60], call("Canvas", "Success.ActiveHelper")),
+    ])
+
+
+MORE_TIME = "Watch a video: 5 more minutes"
+
+
+def _failed_menu():
+    """The failure panel: title, level, why, and the ways on; the time video only where
+    the clock ran out (TimeVideoOffer shows it)."""
+    return _panel("FailedMenu", [390, 200, 500, 400], [
+        _text("Title", "Level failed", [390, 540, 500, 50], size=36),
+        _text("Level", "Level 1", [390, 500, 500, 34]),
+        _text("Reason", "", [390, 440, 500, 40], size=26, color=[0.7, 0.1, 0.05, 1]),
+        _button("Retry", "Retry", [420, 320, 200, 60], call("Canvas", "Success.Retry")),
+        _button("Menu", "Menu", [660, 320, 200, 60], call("Canvas", "Success.Exit")),
+        _button("MoreTime", MORE_TIME, [420, 220, 440, 60], call("Ads/MoreTime", "odulsure.ac")),
+    ])
+
+
+def _helper():
+    """The help panel of the win panel's Help: the level's own text (set per level)."""
+    return _panel("Helper", [340, 130, 600, 460], [
+        _text("Title", "How to play this level", [340, 530, 600, 44], size=30),
+        _text("Text", "", [370, 230, 540, 290], size=19, align="UpperLeft"),
+        _button("Close", "Close", [560, 150, 160, 60], call("Canvas", "Success.ActiveHelper")),
+    ])
+
+
+def _pause_menu():
+    return _panel("PauseMenu", [440, 195, 400, 375], [
+        _text("Title", "Paused", [440, 510, 400, 50], size=36),
+        _text("Level", "Level 1", [440, 470, 400, 34]),
+        _button("Resume", "Resume", [540, 380, 200, 60]),
+        _button("Retry", "Retry", [540, 300, 200, 60]),
+        _button("Garage", "Garage", [540, 220, 200, 60]),
+    ])
+
+
 def shell():
-    """What every level shares. Paths are from the shell's root ("Canvas/...")."""
+    """What every level shares. Paths are from the shell's root ("Canvas/..."). The truck is
+    spawned when the level starts: the level's spawner (TruckLink) then joins the judge and
+    the pause panel to the truck's controls and pause menu."""
     judge = {
         "type": "ParkingManager",
         "FinishMenu": ref("Canvas/FinishMenu"), "TimerCountMen": ref("Canvas/TimerCount"),
-        "Controller": ref("Controller"), "FailedMenu": ref("Canvas/FailedMenu"),
+        "FailedMenu": ref("Canvas/FailedMenu"),
         "CollisionScore0": 300, "CollisionScore1": 200, "CollisionScore2": 100, "CollisionScore3": 50,
         "CountDownText": ref("Canvas/TimerCount/Digits"), "CollistionCountText": ref("Canvas/Collisions"),
         "FinishScoreText": ref("Canvas/FinishMenu/Score"), "Helper": ref("Canvas/Helper"),
@@ -32,53 +134,30 @@ def shell():
         "star3": ref("Canvas/FinishMenu/Star3"),
         "clipSucces": clip("success_jingle"), "clipLost": clip("lost_jingle"),
         "timeLimit": False, "TimeDownMenu": ref("Canvas/Clock"),
-        "bestTime": ref("Canvas/FinishMenu/BestTime"), "currentTime": ref("Canvas/FinishMenu/CurrentTime"),
+        "bestTime": ref("Canvas/FinishMenu/ClockRows/BestTime"),
+        "currentTime": ref("Canvas/FinishMenu/ClockRows/CurrentTime"),
         "_text": ref("Canvas/Clock/Time"), "minutes": 3,
     }
 
     def label(name, t="", rect=None, size=22):
         return scene_kit.label(name, t, rect, size)
 
-    def hud(name, t, rect):
-        # A reading over the 3D view: light text on a dark strip, legible on any ground.
-        strip = scene_kit.label(name, t, rect, size=22, color=[1, 1, 1, 1])
-        strip["components"].insert(1, {"type": "Image", "color": [0, 0, 0, 0.45]})
-        return strip
-
     def btn(name, rect, *calls):
         return obj(name, components=[{"type": "RectTransform", "rect": rect},
                                      {"type": "Image", "sprite": asset("button_" + name.lower())},
                                      button(*calls)], children=[label("Label", name)])
 
+    # The HUD first, then the panels drawn over it in the order they may stack.
     canvas = obj("Canvas", components=[{"type": "Success", "LoadingTXT": ref("Canvas/Loading")}], children=[
-        hud("Coins", "", [940, 665, 220, 40]),
-        hud("Collisions", "0", [40, 665, 160, 40]),
-        obj("Clock", children=[hud("Time", "03:00", [560, 665, 160, 40])]),
+        *hud.widgets(),
+        btn("Pause", [1180, 660, 80, 50]),
         obj("TimerCount", active=False, children=[label("Digits", "4", [600, 360, 80, 80], size=64)]),
-        obj("FinishMenu", active=False, children=[
-            label("Score", "", [500, 460, 280, 40]), label("BestTime", "", [500, 410, 280, 40]),
-            label("CurrentTime", "", [500, 370, 280, 40]),
-            obj("Star1", active=False), obj("Star2", active=False), obj("Star3", active=False),
-            btn("Next", [700, 200, 160, 60], call("Canvas", "Success.Continue")),
-            btn("Back", [420, 200, 160, 60], call("Canvas", "Success.Continueson")),
-            btn("Retry", [560, 120, 160, 60], call("Canvas", "Success.Retry")),
-            btn("Menu", [420, 120, 120, 60], call("Canvas", "Success.giris")),
-            btn("Help", [740, 120, 120, 60], call("Canvas", "Success.ActiveHelper")),
-        ]),
-        obj("FailedMenu", active=False, children=[
-            btn("Retry", [560, 200, 160, 60], call("Canvas", "Success.Retry")),
-            btn("Menu", [380, 200, 160, 60], call("Canvas", "Success.Exit")),
-            btn("MoreTime", [740, 200, 180, 60], call("Ads/MoreTime", "odulsure.ac")),
-        ]),
-        obj("Helper", active=False),
+        _finish_menu(),
+        _failed_menu(),
+        _helper(),
         obj("Offer", active=False),
-        btn("Pause", [1180, 660, 80, 50], call("Controls", "PauseMen.Pause")),
-        obj("PauseMenu", active=False, children=[
-            btn("Resume", [560, 400, 160, 60], call("Controls", "PauseMen.Resume")),
-            btn("Retry", [560, 320, 160, 60], call("Controls", "PauseMen.Retry")),
-            btn("Garage", [560, 240, 160, 60], call("Controls", "PauseMen.Exit")),
-        ]),
-        obj("Fade"), obj("Mobile"),
+        _pause_menu(),
+        obj("Fade"),
         obj("Loading", active=False, components=[text("Loading...")]),
     ])
     root = obj("Shell", children=[
@@ -89,15 +168,29 @@ def shell():
             {"type": "T_Money", "totalMoneyKey": "Coins", "totalMoneyText": ref("Canvas/Coins"),
              "showOfferWindow": ref("Canvas/Offer"), "buyClip": clip("till"),
              "errorClip": clip("beep")}]),
-        obj("Controller"),
-        obj("Controls", components=[
-            {"type": "PauseMen", "PauseMenu": ref("Canvas/PauseMenu"), "mobileControlls": ref("Canvas/Mobile"),
-             "startFade": ref("Canvas/Fade"), "LoadingText": ref("Canvas/Loading"), "fadeTime": 1}]),
+        obj("Result", components=[
+            {"type": "LevelResult", "manager": ref("Manager"), "reason": ref("Canvas/FailedMenu/Reason"),
+             "noStars": ref("Canvas/FinishMenu/NoStars"), "clockRows": ref("Canvas/FinishMenu/ClockRows"),
+             "driveRow": ref("Canvas/FinishMenu/DriveRow"), "driveTime": ref("Canvas/FinishMenu/DriveRow/Value")}]),
+        obj("Return", components=[{"type": "LevelSelectReturn"}]),
+        # The time video is created here when the clock runs out (levels with a fuel stop
+        # name its station, whose video is held down meanwhile).
         obj("Ads", children=[
-            obj("MoreTime", components=[{"type": "odulsure", "failkapat": ref("Canvas/FailedMenu")}])]),
+            obj("MoreTime", components=[{"type": "TimeVideoOffer", "manager": ref("Manager"),
+                                         "offer": ref("Canvas/FailedMenu/MoreTime")}])]),
+    ] + hud.behaviours(Looks()) + [
         canvas,
     ])
     write("prefabs/levels/shell.json", {"objects": [root]})
+
+
+def truck_link():
+    """The spawner's link from the shell to the spawned truck (paths from the level's root)."""
+    return {"type": "TruckLink", "manager": ref("Shell/Manager"),
+            "pauseMenu": ref("Shell/Canvas/PauseMenu"), "startFade": ref("Shell/Canvas/Fade"),
+            "loadingText": ref("Shell/Canvas/Loading"),
+            "pauseButton": ref("Shell/Canvas/Pause"), "resumeButton": ref("Shell/Canvas/PauseMenu/Resume"),
+            "retryButton": ref("Shell/Canvas/PauseMenu/Retry"), "exitButton": ref("Shell/Canvas/PauseMenu/Garage")}
 
 
 # ---------------------------------------------------------------- level plans
@@ -268,7 +361,6 @@ def trailer_level(n, s, overrides):
     objs.append(_parked_car(lk, "ParkedCar", px + 4, pz - 12, 0, "car_white"))
     sx, sz, sh = s.start
     root = obj("Level%02d" % n, children=[
-        prefab("Shell", "prefabs/levels/shell", overrides=overrides),
         obj("Kind", children=[obj(s.kind)]),
         # The place waits far away, hidden, until the hitch switches on its delayed placement.
         obj("Park", active=False, position=[0, 0, -150], children=_trailer_place(lk)),
@@ -284,7 +376,9 @@ def trailer_level(n, s, overrides):
         obj("TrailerSpawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/TrailerSpot")],
                                             "Vehicle": [{"prefab": "prefabs/levels/trailer"}] * trucks.COUNT}]),
         obj("Spawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/S0")],
-                                     "Vehicle": trucks.level_paths()}]),
+                                     "Vehicle": trucks.level_paths()}, truck_link()]),
+        # Last, so that its panels are drawn over the level's own controls.
+        prefab("Shell", "prefabs/levels/shell", overrides=overrides),
     ])
     write("prefabs/levels/level%02d.json" % n, {"objects": [root]})
 
@@ -347,21 +441,26 @@ def _fuel_stop(lk):
             # truck stands in the stop.
             {"type": "FuelStation", "totalMoneyKey": "Coins", "cash": ref("FuelStop/Station"),
              "fuelmenu": ref("FuelStop/VideoOffer")}]),
+        # The pump's video and the fuel menu's way in sit at the right, above the truck's
+        # on-screen buttons; the menu's three sales in the middle.
         obj("VideoOffer", active=False, children=[
-            obj("Watch", components=[{"type": "RectTransform", "rect": [1120, 500, 120, 60]},
-                                     {"type": "Image", "sprite": asset("fuel_video")},
+            obj("Watch", components=[_rect([1000, 510, 240, 60]), {"type": "Image", "sprite": asset("fuel_video")},
                                      button(call("FuelStop/Station", "FuelStation.ac"))],
-                children=[obj("Label", components=[text("Video: 100")])])]),
+                children=[scene_kit.label("Label", "Watch a video: 100 fuel", size=18)])]),
         obj("OpenMenu", components=[
-            {"type": "RectTransform", "rect": [1120, 420, 120, 60]},
+            _rect([1000, 580, 240, 60]),
             {"type": "Image", "sprite": asset("fuel_button")},
             {"type": "testotuz", "testtt": ref("FuelStop/Menu")},
-            button(call("FuelStop/OpenMenu", "testotuz.acbenzin"))]),
+            button(call("FuelStop/OpenMenu", "testotuz.acbenzin"))],
+            children=[scene_kit.label("Label", "Buy fuel", size=20)]),
         obj("Menu", active=False, children=[
-            obj(name, components=[{"type": "RectTransform", "rect": [440 + 140 * j, 300, 120, 60]},
+            obj(name, components=[_rect([330 + 220 * j, 300, 200, 60]),
                                   {"type": "Image", "sprite": asset("fuel_" + name.lower())},
-                                  button(call("FuelStop/Station", "fueloyun." + op))])
-            for j, (name, op) in enumerate((("Buy20", "bir"), ("Buy50", "iki"), ("Buy100", "uc")))]),
+                                  button(call("FuelStop/Station", "fueloyun." + op))],
+                children=[scene_kit.label("Label", caption, size=18)])
+            for j, (name, op, caption) in enumerate((("Buy20", "bir", "20 fuel: 100 coins"),
+                                                     ("Buy50", "iki", "50 fuel: 200 coins"),
+                                                     ("Buy100", "uc", "100 fuel: 400 coins")))]),
     ])
 
 
@@ -421,18 +520,59 @@ def _hopper(lk, s):
     ])
 
 
-def _out_of_fuel_menu():
-    """What the truck shows when it runs dry: try again or leave."""
-    rect = lambda r: {"type": "RectTransform", "rect": r}
-    return obj("OutOfFuel", active=False, children=[
-        obj("Title", components=[rect([440, 420, 400, 60]), text("Out of fuel")]),
-        obj("Retry", components=[rect([460, 300, 160, 60]), {"type": "Image", "sprite": asset("button_retry")},
-                                 button(call("Shell/Canvas", "Success.Retry"))],
-            children=[obj("Label", components=[text("Retry")])]),
-        obj("Menu", components=[rect([660, 300, 160, 60]), {"type": "Image", "sprite": asset("button_menu")},
-                                button(call("Shell/Canvas", "Success.Exit"))],
-            children=[obj("Label", components=[text("Menu")])]),
+def _out_of_fuel_menu(n):
+    """What the truck shows when it runs dry: the level is failed, try again or leave. Its
+    box sits high, clear of the fuel stop's controls, which come later in the level and so
+    stay usable over its dim: a truck that ran dry in the stop can still buy fuel."""
+    return _panel("OutOfFuel", [390, 400, 500, 290], [
+        _text("Title", "Level failed", [390, 630, 500, 50], size=36),
+        _text("Level", level_caption(n), [390, 592, 500, 34]),
+        _text("Reason", "Out of fuel", [390, 548, 500, 40], size=26, color=[0.7, 0.1, 0.05, 1]),
+        _button("Retry", "Retry", [420, 430, 200, 60], call("Shell/Canvas", "Success.Retry")),
+        _button("Menu", "Menu", [660, 430, 200, 60], call("Shell/Canvas", "Success.Exit")),
     ])
+
+
+def level_caption(n):
+    """The level's name on its panels, counting from 1."""
+    return "Level %d" % (n + 1)
+
+
+def help_text(s):
+    """The help panel's text for one level: the task, what is special here, the clock, the
+    stars, and the keys."""
+    task = {
+        "bay": "Drive forwards into the yellow place and stop with the whole truck inside it.",
+        "reverse": "Back into the yellow place: press R to choose reverse, then Up drives "
+                   "backwards. Stop with the whole truck inside it.",
+        "trailer": "Back the truck's hitch onto the trailer at the side of the car park. Once it "
+                   "is hitched, the place shows (follow the green arrow): tow the trailer into it "
+                   "forwards and stop with truck and trailer inside it.",
+    }[s.kind]
+    lines = [task + " Hold still there for four seconds (3, 2, 1, 0)."]
+    if "cargo" in s.features:
+        lines.append("Stop on the green spot under the hopper: the place shows and rocks drop "
+                     "onto the truck.")
+    if "toll" in s.features:
+        lines.append("The way runs through a toll gate, which charges 150 coins.")
+    if "lowfuel" in s.features:
+        lines.append("The tank is nearly empty: stop in the fuel stop and buy fuel (or watch the "
+                     "pump's video), or the engine dies on the way.")
+    elif "fuel" in s.features:
+        lines.append("A fuel stop is on the way: stop inside it to buy fuel.")
+    if any(f.startswith("city:") for f in s.features):
+        lines.append("Beside the car park, traffic lights hold the cars and people at a junction.")
+    if s.minutes is None:
+        lines.append("This level has no clock.")
+    else:
+        m = int(s.minutes)
+        lines.append("The clock gives you %d:%02d; when it runs out, a video buys five more minutes."
+                     % (m, round((s.minutes - m) * 60)))
+    lines.append("Every bump counts: no bumps win three stars, one two, two one; the fourth "
+                 "bump fails the level.")
+    lines.append("Keys: arrows or W A S D drive and steer, Space is the hand brake, C changes "
+                 "the camera, Escape pauses.")
+    return "\n".join(lines)
 
 
 def level(n, s):
@@ -457,11 +597,11 @@ def level(n, s):
     extra = []
     if "toll" in s.features:
         extra.append(_toll_gate(lk))
-    if "fuel" in s.features:
-        extra.append(_fuel_stop(lk))
     if "lowfuel" in s.features:
         extra.append(obj("LowFuel", components=[dict({"type": "StartFuel", "outOfFuelMenu": ref("OutOfFuel")}, **LOW_FUEL)]))
-        extra.append(_out_of_fuel_menu())
+        extra.append(_out_of_fuel_menu(n))
+    if "fuel" in s.features:
+        extra.append(_fuel_stop(lk))
     if "cargo" in s.features:
         extra.append(_hopper(lk, s))
     for f in s.features:
@@ -477,7 +617,13 @@ def level(n, s):
         "Manager:ParkingManager.CollisionScore1": 200 + 15 * n,
         "Manager:ParkingManager.CollisionScore2": 100 + 10 * n,
         "Manager:ParkingManager.CollisionScore3": 50 + 5 * n,
+        "Canvas/FinishMenu/Level:Text.text": level_caption(n),
+        "Canvas/FailedMenu/Level:Text.text": level_caption(n),
+        "Canvas/PauseMenu/Level:Text.text": level_caption(n),
+        "Canvas/Helper/Text:Text.text": help_text(s),
     }
+    if "fuel" in s.features:
+        overrides["Ads/MoreTime:TimeVideoOffer.fuelStation"] = ref("FuelStop/Station")
     if s.kind == "trailer":
         return trailer_level(n, s, overrides)
     park = _place(lk)
@@ -486,14 +632,16 @@ def level(n, s):
         park.append(obj("Drop", components=[
             {"type": "gecikme", "Spawnyerler": [ref("Hopper/Mouth")], "Vehicle": [{"prefab": "prefabs/levels/rocks"}]}]))
     root = obj("Level%02d" % n, children=[
-        prefab("Shell", "prefabs/levels/shell", overrides=overrides),
         obj("Kind", children=[obj(s.kind)]),
         obj("Park", active="cargo" not in s.features, position=[px, 0, pz], rotation=[0, ph, 0], children=park),
         obj("Obstacles", children=objs),
     ] + extra + [
         obj("Spawns", children=[obj("S0", position=[sx, 0.2, sz], rotation=[0, sh, 0])]),
         obj("Spawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/S0")],
-                                     "Vehicle": trucks.level_paths()}]),
+                                     "Vehicle": trucks.level_paths()}, truck_link()]),
+        # Last, so that its panels are drawn over (and take the presses before) the level's
+        # own controls, such as the fuel stop's.
+        prefab("Shell", "prefabs/levels/shell", overrides=overrides),
     ])
     write("prefabs/levels/level%02d.json" % n, {"objects": [root]})
 

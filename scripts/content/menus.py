@@ -3,7 +3,7 @@
 import controls_screen
 import levels
 import trucks
-from scene_kit import Looks, asset, button, call, label, obj, ref, text, write, clip
+from scene_kit import Looks, asset, button, call, image, label, obj, ref, text, write, clip
 
 SKIES = [asset("SkyDay"), asset("SkyDusk"), asset("SkyNight")]
 
@@ -24,9 +24,10 @@ def _btn(name, rect, *calls, children=None, caption=None, active=True):
 
 
 def _backdrop(box):
-    """A dialog's dimmed screen and its box, drawn under its controls."""
+    """A dialog's dimmed screen and its box, drawn under its controls; the dim screen is a
+    blocker, so nothing behind the dialog takes a press."""
     return [obj("Dim", components=[{"type": "RectTransform", "rect": [0, 0, 1280, 720]},
-                                   {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+                                   image(color=[0, 0, 0, 0.55], blocker=True)]),
             obj("Box", components=[{"type": "RectTransform", "rect": box},
                                    {"type": "Image", "color": [0.93, 0.93, 0.9, 1]}])]
 
@@ -52,7 +53,7 @@ def giris():
                    call("Utility", "MainUtility.SetTrue", ref(sel + "/Dialog")))],
             children=[_caption("Number", str(k + 1), 28)]))
     locks = [obj("Lock%d" % k, components=[{"type": "RectTransform", "rect": _grid(k, 10, 80, 520, 100, 80)},
-                                           {"type": "Image", "sprite": asset("lock")}]) for k in range(n)]
+                                           image("lock", blocker=True)]) for k in range(n)]
     stars = [obj("S%d_%d" % (s, k), active=False) for s in (1, 2, 3) for k in range(n)]
     # Each tile's best time along its foot.
     times = [obj("Time%d" % k, components=[
@@ -84,7 +85,9 @@ def giris():
         _label("VolumeCaption", "Volume", [860, 480, 160, 40], size=20),
         obj("Volume", components=[{"type": "RectTransform", "rect": [440, 480, 400, 40]},
                                   {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
-                                   "onValueChanged": [call("Canvas/Settings", "ayar.setvolume")]}]),
+                                   "onValueChanged": [call("Canvas/Settings", "ayar.setvolume")]},
+                                  # Also the master volume, which the desktop remembers.
+                                  {"type": "MasterVolumeSlider"}]),
         _btn("High", [440, 400, 120, 60], call("Canvas/Settings", "ayar.yuksek")),
         _btn("Medium", [580, 400, 120, 60], call("Canvas/Settings", "ayar.med")),
         _btn("Low", [720, 400, 120, 60], call("Canvas/Settings", "ayar.low")),
@@ -125,6 +128,9 @@ def giris():
     doc = {"scene": "giris", "objects": [
         obj("Utility", components=[{"type": "MainUtility", "Loading": ref("Canvas/Loading"),
                                     "exitMenu": ref("Canvas/ExitMenu"), "startingScore": 1400}]),
+        # A level's "Level select" comes back here with the level select open.
+        obj("Return", components=[{"type": "LevelSelectReturn", "levelSelect": ref(sel),
+                                   "mainPanel": ref("Canvas/Main")}]),
         obj("Sky", components=[{"type": "RenderSettings", "skybox": SKIES[0]}]),
         obj("Sun", rotation=[40, 120, 0], components=[{"type": "Light", "intensity": 1}]),
         _music("Music", "menu_music"),
@@ -164,28 +170,62 @@ def giris():
     write("scenes/giris.json", doc)
 
 
+def _text(name, t, rect=None, size=18, alignment="MiddleCenter", **style):
+    """A label with its own alignment: over `rect`, else over its parent's rectangle."""
+    comps = [{"type": "RectTransform", "rect": rect}] if rect else []
+    return obj(name, components=comps + [dict(text(t), alignment=alignment, fontSize=size, **style)])
+
+
+def _dialog(name, box, *children, active=False, dim=0.55):
+    """A modal panel: a dim screen that takes every press (a blocker), its box, then its
+    controls."""
+    return obj(name, active=active, children=_backdrop_garage(box, dim) + list(children))
+
+
+def _backdrop_garage(box, dim=0.55):
+    return _backdrop(box) if dim == 0.55 else [
+        obj("Dim", components=[{"type": "RectTransform", "rect": [0, 0, 1280, 720]},
+                               image(color=[0, 0, 0, dim], blocker=True)]),
+        obj("Box", components=[{"type": "RectTransform", "rect": box},
+                               {"type": "Image", "color": [0.93, 0.93, 0.9, 1]}])]
+
+
+def _coin_offers():
+    """The shop's two video offers: each copies its controller only while its video runs."""
+    for name, controller in (("coins500", {"type": "odullupara"}),
+                             ("coins2500", {"type": "odullufinish", "totalMoneyKey": "Coins"})):
+        write("prefabs/shop/%s.json" % name, {"objects": [obj(name.capitalize(), components=[controller])]})
+
+
 def shop():
+    _coin_offers()
+
+    def offer(name, rect, amount, template):
+        b = _btn(name, rect, call("Canvas/" + name, "VideoOffer.Offer"), caption="Watch a video: %d coins" % amount)
+        b["components"].append({"type": "VideoOffer", "controller": {"prefab": template},
+                                "button": ref("Canvas/" + name), "caption": ref("Canvas/%s/Label" % name),
+                                "wallet": ref("Wallet")})
+        return b
+
     doc = {"scene": "Shop", "objects": [
         obj("Utility", components=[{"type": "MainUtility", "Loading": ref("Canvas/Loading"),
                                     "exitMenu": ref("Canvas/ExitMenu")}]),
         obj("Wallet", components=[{"type": "AudioSource"},
                                   {"type": "T_Money", "totalMoneyKey": "Coins", "totalMoneyText": ref("Canvas/Coins"),
                                    "buyClip": clip("till"), "errorClip": clip("beep")}]),
-        obj("Rewards", children=[
-            obj("Coins500", components=[{"type": "odullupara", "parasistem": ref("Wallet")}]),
-            obj("Coins2500", components=[{"type": "odullufinish", "totalMoneyKey": "Coins"}])]),
         obj("Camera", tag="MainCamera", components=[{"type": "Camera"}]),
         obj("Canvas", children=[
-            _label("Coins", "", [1040, 660, 220, 40], size=22),
-            _label("Title", "Coin shop", [480, 600, 320, 60], size=40),
-            _btn("Watch500", [360, 360, 260, 120], call("Rewards/Coins500", "odullupara.ac"),
-                 caption="Watch a video: 500 coins"),
-            _btn("Watch2500", [660, 360, 260, 120], call("Rewards/Coins2500", "odullufinish.ac"),
-                 caption="Watch a video: 2500 coins"),
-            _btn("Back", [40, 40, 160, 60], call("Utility", "MainUtility.LoadLevel", "Garage")),
-            obj("ExitMenu", active=False, children=[
-                _btn("Yes", [480, 300, 140, 60], call("Utility", "MainUtility.Exit"))]),
-            obj("Loading", active=False, components=[text("Loading...")]),
+            _label("Coins", "", [1060, 650, 200, 50], size=24),
+            _label("Title", "Coin shop", [440, 540, 400, 60], size=40),
+            _label("Hint", "Watch a video to its end and the coins are yours.", [340, 480, 600, 40], size=20),
+            offer("Watch500", [330, 310, 300, 120], 500, "prefabs/shop/coins500"),
+            offer("Watch2500", [650, 310, 300, 120], 2500, "prefabs/shop/coins2500"),
+            _btn("Back", [30, 650, 150, 50], call("Utility", "MainUtility.LoadLevel", "Garage")),
+            _dialog("ExitMenu", [460, 250, 360, 220],
+                    _label("Question", "Quit the game?", [480, 390, 320, 50], size=26),
+                    _btn("Yes", [480, 280, 150, 60], call("Utility", "MainUtility.Exit")),
+                    _btn("No", [650, 280, 150, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/ExitMenu")))),
+            _dialog("Loading", [490, 320, 300, 80], _label("Text", "Loading...", [490, 320, 300, 80], size=28)),
         ]),
     ]}
     write("scenes/shop.json", doc)
@@ -195,6 +235,19 @@ def shop():
 def _prices(count, step, first=0):
     return [first] + [step * k for k in range(1, count)]
 
+
+# Each kind's item names, by item index (tiles and the Buy window).
+PART_NAMES = {
+    "ring": ["Steel", "Chrome", "Spoke", "Star", "Deep dish", "Racing"],
+    "teker": ["Standard", "Road", "All-season", "Wide", "Mud", "Snow", "Sport", "Heavy", "Off-road", "Monster"],
+    "sticker": ["Stripe", "Flame", "Checker", "Wave", "Star", "Lightning", "Tribal", "Racing", "Dots", "Camo"],
+    "horn": ["Classic", "Air horn", "Twin", "Train", "Deep"],
+    "guard": ["Basic", "Steel", "Bull bar", "Chrome", "Heavy", "Mesh", "Twin bar", "Road train", "Grille", "Push bar"],
+    "roof": ["Basic", "Spoiler", "Light bar", "Visor", "Rack", "Deflector", "Beacon", "Sun visor", "Air dam", "Horns"],
+    "exhaust": ["Short", "Single", "Chrome", "Tall", "Twin", "Stack", "Curved", "Straight", "Big stack", "Smoke"],
+}
+# The kinds' names in the shop's ItemType order (Ring, Horn, Guard, Roof, Exhaust, Teker, Sticker).
+KIND_NAMES = ["Rims", "Horn", "Guard", "Roof", "Exhaust", "Wheels", "Sticker"]
 
 KINDS = [  # (folder, selection type, select op, shop key, item count, price list)
     ("Rims", "T_RingSelection", "SelectRing", "ring", trucks.RIMS, _prices(trucks.RIMS, 300)),
@@ -206,68 +259,163 @@ KINDS = [  # (folder, selection type, select op, shop key, item count, price lis
     ("Exhausts", "T_ExhaustSelection", "SelectExhaust", "exhaust", trucks.OTHERS, _prices(trucks.OTHERS, 300)),
 ]
 
+# The customisation menu: a column of tabs at the left, and one page at a time along the
+# foot of the screen, above the banner. A page is one centred group, so it keeps together
+# on any width.
+PAGE = [370, 60, 740, 232]
+PAGE_TITLE = [370, 256, 740, 34]
+TILE_W, TILE_H = 140, 90
+PAINT_NAMES = ["White", "Red", "Blue", "Green", "Yellow", "Black", "Orange", "Grey"]
+WHEEL_PAINTS = [("White", "beyaz", [1, 1, 1, 1]), ("Red", "kirmzi", [1, 0, 0, 1]),
+                ("Yellow", "sari", [1, 0.92, 0.02, 1]), ("Black", "siyah", [0, 0, 0, 1]),
+                ("Cyan", "mavi", [0, 1, 1, 1])]
+WHITE_TEXT = [1, 1, 1, 1]
+
+
+def _ink_on(colour):
+    """Dark text on a light colour, white on a dark one."""
+    r, g, b = colour[:3]
+    return [0.1, 0.1, 0.1, 1] if 0.3 * r + 0.55 * g + 0.15 * b > 0.5 else WHITE_TEXT
+
+
+def _swatch(name, rect, colour, *calls):
+    """A paint button in its own colour, its colour's name on it."""
+    return obj(name, components=[{"type": "RectTransform", "rect": rect}, image(color=colour), button(*calls)],
+               children=[label("Label", name, size=16, color=_ink_on(colour))])
+
+
+def _tile(base, sel_type, op, key, j, rect):
+    """One part: its name, its price (the selection writes the digits) and a lock sign
+    along its foot while the shown truck does not own it. The lock lets a press through:
+    a locked part is pressed to preview it and open the Buy window."""
+    x, y, w, h = rect
+    return obj("I%d" % j, components=[{"type": "RectTransform", "rect": rect},
+                                      image(color=[0.86, 0.88, 0.9, 0.95]),
+                                      button(call(base, "%s.%s" % (sel_type, op), j))], children=[
+        label("Name", PART_NAMES[key][j], [x + 4, y + h - 34, w - 8, 30], size=17),
+        _text("Price", "", [x + 4, y + 30, 70, 24], size=16, alignment="MiddleRight"),
+        _text("Coins", "coins", [x + 78, y + 30, w - 82, 24], size=14, alignment="MiddleLeft"),
+        obj("Lock", active=False, components=[{"type": "RectTransform", "rect": [x + 4, y + 4, w - 8, 24]},
+                                              image(color=[0.2, 0.2, 0.24, 0.9])],
+            children=[label("Label", "Locked", size=14, color=WHITE_TEXT)])])
+
+
+def _page(name, title, children, components=None, active=False, rect=PAGE):
+    return obj(name, active=active, components=[{"type": "RectTransform", "rect": rect}] + (components or []),
+               children=[label("Title", title, PAGE_TITLE, size=22)] + children)
+
+
+def _customize(cz):
+    """The customisation menu (Canvas/Customize): the seven part pages, body paint, the free
+    paint that a video opens, wheel paint and the plate."""
+    pages = []
+    for folder, sel_type, op, key, count, prices in KINDS:
+        base = "%s/%s" % (cz, folder)
+        tiles = [_tile(base, sel_type, op, key, j, _grid(j, 5, PAGE[0], 160, TILE_W, TILE_H)) for j in range(count)]
+        pages.append(_page(folder, folder, tiles, components=[{"type": sel_type}], active=folder == "Rims"))
+    picker = cz
+    paint_row = lambda op: [_swatch(n, [374 + 92 * j, 140, 84, 64], trucks.PALETTE[j], call(picker, "ColorPicker." + op, j))
+                            for j, n in enumerate(PAINT_NAMES)]
+    pages.append(_page("Paint", "Paint: 50 coins a coat", paint_row("SetColor") + [
+        _btn("WatchForPaint", [520, 66, 240, 56], call("Rewards/Paint", "rewardedcolor.ac"), caption="Free paint"),
+        _text("Hint", "(watch a video)", [770, 66, 200, 56], size=16, alignment="MiddleLeft")]))
+    # The free panel is the paid panel's sibling: the video's reward shows one and hides the other.
+    pages.append(_page("FreePaint", "Free paint: pick a colour", paint_row("SetColorads") + [
+        _btn("Done", [560, 66, 160, 56], call("Utility", "MainUtility.SetFalse", ref(cz + "/FreePaint")),
+             call("Utility", "MainUtility.SetTrue", ref(cz + "/Paint")))]))
+    wheel = "%s/WheelPaint" % cz
+    pages.append(_page("WheelPaint", "Wheel paint: 300 coins a set", [
+        _swatch(n, [395 + 100 * j, 140, 90, 64], colour, call(wheel, "tekerboya." + op))
+        for j, (n, op, colour) in enumerate(WHEEL_PAINTS)] + [
+        _text("BalanceCaption", "Balance when opened:", [400, 70, 260, 44], size=18, alignment="MiddleRight"),
+        _text("Balance", "", [670, 70, 200, 44], size=18, alignment="MiddleLeft")],
+        components=[{"type": "tekerboya", "teker": asset("WheelPaint"), "totalMoneyKey": "Coins",
+                     "totalMoneyText": ref(wheel + "/Balance")}]))
+    pages.append(_page("Plate", "Licence plate", [
+        _text("Caption", "Plate text", [380, 150, 150, 44], size=18, alignment="MiddleRight"),
+        _btn("Save", [760, 150, 160, 44], call(cz + "/Plate", "plakasistem.SaveUsername"), caption="Save plate")],
+        components=[{"type": "InputField"}, {"type": "plakasistem", "yazi": ref(cz + "/Plate")}],
+        rect=[540, 150, 210, 44]))
+    page_names = [p["name"] for p in pages]
+    tab_pages = [n for n in page_names if n != "FreePaint"]
+    captions = {"WheelPaint": "Wheel paint"}
+
+    def tab(k, shown):
+        calls = [call("Utility", "MainUtility.SetFalse", ref("%s/%s" % (cz, n))) for n in page_names if n != shown]
+        b = _btn(shown, [30, 590 - 56 * k, 170, 48], *(calls + [call("Utility", "MainUtility.SetTrue",
+                                                                       ref("%s/%s" % (cz, shown)))]),
+                 caption=captions.get(shown, shown))
+        b["components"][1]["sprite"] = asset("tab_%d" % k)  # a plain tab, whatever its page's name
+        return b
+    shop_window = _dialog(
+        # At the right, beside the truck, so that the previewed part stays in view.
+        "ShopWindow", [890, 276, 360, 236],
+        label("Title", "Buy", [900, 460, 340, 40], size=26),
+        label("Item", "", [900, 420, 340, 36], size=22),
+        label("Price", "", [900, 384, 340, 32], size=20),
+        _btn("BuyButton", [905, 296, 160, 60], call("Shop", "T_Shop.BuyItem"), caption="Buy"),
+        _btn("Close", [1075, 296, 160, 60], call("Shop", "T_Shop.ShowWindow", False)), dim=0.25)
+    shop_window["components"] = [{
+        "type": "ShopOfferLabel", "shop": ref("Shop"), "itemText": ref(cz + "/ShopWindow/Item"),
+        "priceText": ref(cz + "/ShopWindow/Price"), "kindNames": KIND_NAMES,
+        **{key + "Names": PART_NAMES[key] for key in PART_NAMES}}]
+    return obj("Customize", active=False, components=[
+        {"type": "AudioSource", "clip": clip("paint_spray")},
+        {"type": "ColorPicker", "renk": asset(trucks.PAINT), "mini": asset(trucks.PAINT),
+         "yeni": asset(trucks.PAINT), "son": asset(trucks.PAINT), "paralar": ref("Wallet"),
+         "Colors": trucks.PALETTE, "totalMoneyKey": "Coins", "cahs": ref(cz)}],
+        children=pages + [obj("Tabs", children=[tab(k, n) for k, n in enumerate(tab_pages)]),
+                          _btn("Back", [30, 650, 150, 50], call("Utility", "MainUtility.SetTrue", ref("Canvas/MainMenu")),
+                               call("Utility", "MainUtility.SetTrue", ref("Canvas/SelectButtons")),
+                               call("Utility", "MainUtility.SetFalse", ref(cz))),
+                          shop_window])
+
+
+def _upgrade_menu(up):
+    """The upgrade dialog: each track's name, level, price of the next step and its button."""
+    tracks = (("Engine", "EngineUpgrade"), ("Speed", "SpeedUpgrade"), ("Brakes", "BrakeUpgrade"))
+    columns = []
+    for j, (name, op) in enumerate(tracks):
+        x = 350 + 200 * j
+        key = name.rstrip("s")
+        columns += [label(key + "Caption", name, [x, 450, 180, 40], size=24),
+                    label(key + "Level", "", [x, 410, 180, 36], size=20),
+                    label(key + "Price", "", [x, 370, 180, 36], size=20),
+                    _btn(key, [x, 290, 180, 64], call("Upgrades", "UpgradeSystem." + op), caption="Upgrade " + name.lower())]
+    return _dialog("UpgradeMenu", [320, 150, 640, 440],
+                   label("Title", "Upgrades", [340, 520, 600, 50], size=30), *columns,
+                   _btn("Close", [560, 180, 160, 60], call("Upgrades", "UpgradeSystem.OpenUpgrade")))
+
+
+def _not_enough(name):
+    return _dialog(name, [440, 230, 400, 260],
+                   label("Text", "Not enough coins", [460, 400, 360, 50], size=26),
+                   _btn("ToShop", [540, 320, 200, 60], call("Selector", "VehicleSelect.buyFromShop"), caption="Coin shop"),
+                   _btn("Close", [540, 250, 200, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/" + name))))
+
 
 def garage():
     lk = Looks()
     cz = "Canvas/Customize"
     shop_fields = {"type": "T_Shop", "shopWindow": ref(cz + "/ShopWindow"), "carID": 0, "itemID": 0,
                    "itemType": "Ring", "boxSound": ref("Shop"), "tMoney": ref("Wallet")}
-    kinds = []
-    for k, (folder, sel_type, op, key, count, prices) in enumerate(KINDS):
+    for folder, sel_type, op, key, count, prices in KINDS:
         base = "%s/%s" % (cz, folder)
         shop_fields[key + "Price"] = prices
         shop_fields[key + "Locks"] = [ref("%s/I%d/Lock" % (base, j)) for j in range(count)]
         shop_fields[key + "PriceTexts"] = [ref("%s/I%d/Price" % (base, j)) for j in range(count)]
-        items = [obj("I%d" % j, components=[{"type": "RectTransform", "rect": _grid(j, 10, 60, 560 - 70 * k, 100, 60)},
-                                            {"type": "Image", "sprite": asset("part_%s_%d" % (key, j))},
-                                            button(call(base, "%s.%s" % (sel_type, op), j))],
-                     children=[obj("Lock", active=False, components=[{"type": "Image", "sprite": asset("lock")}]),
-                               _label("Price", "")]) for j in range(count)]
-        kinds.append(obj(folder, components=[{"type": sel_type}], children=items))
-    paint_calls = lambda op: [_btn("C%d" % j, _grid(j, 8, 900, 120, 40, 40), call(cz + "/Paint", "ColorPicker." + op, j),
-                                   caption=" ") for j in range(len(trucks.PALETTE))]
-    paint = obj("Paint", components=[
-        {"type": "AudioSource", "clip": clip("paint_spray")},
-        {"type": "ColorPicker", "renk": asset("BodyPaint"), "mini": asset("MirrorPaint"), "yeni": asset("TrimPaint"),
-         "son": asset("DoorPaint"), "paralar": ref("Wallet"), "Colors": trucks.PALETTE,
-         "totalMoneyKey": "Coins", "cahs": ref(cz + "/Paint")}],
-        children=paint_calls("SetColor") + [
-            _btn("WatchForPaint", [900, 40, 200, 50], call("Rewards/Paint", "rewardedcolor.ac"), caption="Free paint"),
-            obj("FreePaint", active=False, children=paint_calls("SetColorads"))])
-    wheel_paint = obj("WheelPaint", components=[
-        {"type": "tekerboya", "teker": asset("WheelPaint"), "totalMoneyKey": "Coins",
-         "totalMoneyText": ref(cz + "/WheelPaint/Balance")}], children=[
-        _label("Balance", "")] + [_btn(name, [700 + 60 * j, 200, 50, 40], call(cz + "/WheelPaint", "tekerboya." + op), caption=" ")
-                                  for j, (name, op) in enumerate((("White", "beyaz"), ("Red", "kirmzi"), ("Yellow", "sari"),
-                                                                  ("Black", "siyah"), ("Cyan", "mavi")))])
-    customize = obj("Customize", active=False, children=kinds + [
-        obj("ShopWindow", active=False, children=[
-            _btn("BuyButton", [520, 300, 160, 60], call("Shop", "T_Shop.BuyItem"), caption="Buy"),
-            _btn("Close", [700, 300, 120, 60], call("Shop", "T_Shop.ShowWindow", False))]),
-        paint, wheel_paint,
-        obj("Plate", components=[{"type": "RectTransform", "rect": [700, 40, 180, 40]}, {"type": "InputField"},
-                                 {"type": "plakasistem", "yazi": ref(cz + "/Plate")}],
-            children=[_btn("Save", [890, 40, 80, 40], call(cz + "/Plate", "plakasistem.SaveUsername"))]),
-        _btn("Back", [40, 40, 140, 60], call("Utility", "MainUtility.SetTrue", ref("Canvas/MainMenu")),
-             call("Utility", "MainUtility.SetFalse", ref(cz))),
-    ])
     up = "Canvas/UpgradeMenu"
-    upgrade_menu = obj("UpgradeMenu", active=False, children=[
-        _label(n, "", [400 + 180 * (j % 3), 420 - 60 * (j // 3), 160, 40]) for j, n in enumerate(
-            ("EngineLevel", "SpeedLevel", "BrakeLevel", "EnginePrice", "SpeedPrice", "BrakePrice"))] + [
-        _btn("Engine", [400, 240, 160, 60], call("Upgrades", "UpgradeSystem.EngineUpgrade")),
-        _btn("Speed", [580, 240, 160, 60], call("Upgrades", "UpgradeSystem.SpeedUpgrade")),
-        _btn("Brake", [760, 240, 160, 60], call("Upgrades", "UpgradeSystem.BrakeUpgrade")),
-        _btn("Close", [580, 140, 160, 60], call("Upgrades", "UpgradeSystem.OpenUpgrade"))])
-    info = obj("Info", components=[{"type": "aracsec", "bir": ref("Canvas/Info/P0"), "iki": ref("Canvas/Info/P1"),
-                                    "uc": ref("Canvas/Info/P2"), "dort": ref("Canvas/Info/P3"),
-                                    "bes": ref("Canvas/Info/P4")}], children=[
-        obj("P%d" % j, active=False, components=[{"type": "RectTransform", "rect": [900, 300, 340, 200]}, text(t)])
-        for j, t in enumerate(("Power: engine upgrades add torque", "Speed: a higher top speed",
-                               "Brakes: shorter stops", "Paint and parts change the look only",
-                               "Ten trucks: heavier ones turn wider"))] + [
-        _btn("Next", [1180, 240, 60, 50], call("Canvas/Info", "aracsec.aracdegisileri"), caption=">"),
-        _btn("Prev", [900, 240, 60, 50], call("Canvas/Info", "aracsec.aracdegisgeri"), caption="<")])
+    info = "Canvas/MainMenu/Info"
+    tips = ("Power: engine upgrades add torque", "Speed: a higher top speed", "Brakes: shorter stops",
+            "Paint and parts change the look only", "Ten trucks: heavier ones turn wider")
+    info_panel = obj("Info", components=[{"type": "aracsec", **{f: ref("%s/P%d" % (info, j)) for j, f in
+                                                                 enumerate(("bir", "iki", "uc", "dort", "bes"))}}],
+                     children=[obj("P%d" % j, active=False, children=[], components=[
+                         {"type": "RectTransform", "rect": [880, 466, 370, 90]},
+                         dict(text(t), alignment="MiddleCenter", fontSize=20)]) for j, t in enumerate(tips)] + [
+        _btn("Prev", [880, 410, 120, 46], call(info, "aracsec.aracdegisgeri"), caption="< Tip"),
+        _btn("Next", [1130, 410, 120, 46], call(info, "aracsec.aracdegisileri"), caption="Tip >")])
+    sel = "Canvas/SelectButtons"
     doc = {"scene": "Garage", "objects": [
         obj("Utility", components=[{"type": "MainUtility", "Loading": ref("Canvas/Loading"),
                                     "exitMenu": ref("Canvas/ExitMenu"), "startingScore": 1400}]),
@@ -281,7 +429,7 @@ def garage():
             obj("Left", position=[-14, 4, 0], components=lk.shape("Cube", [0.4, 8, 28], "wall_garage")),
             obj("Right", position=[14, 4, 0], components=lk.shape("Cube", [0.4, 8, 28], "wall_garage"))]),
         obj("Point", position=[0, 0.2, 0], rotation=[0, 150, 0]),
-        obj("Camera", tag="MainCamera", position=[0, 3.5, -11], rotation=[10, 0, 0], components=[
+        obj("Camera", tag="MainCamera", position=[0, 3.4, -9.5], rotation=[12, 0, 0], components=[
             {"type": "Camera", "fieldOfView": 55}, {"type": "MenuCamera"}]),
         obj("Wallet", components=[{"type": "AudioSource"},
                                   {"type": "T_Money", "totalMoneyKey": "Coins", "totalMoneyText": ref("Canvas/Coins"),
@@ -289,10 +437,10 @@ def garage():
                                    "errorClip": clip("beep")}]),
         obj("Selector", components=[{
             "type": "VehicleSelect", "vehicles": trucks.garage_paths(), "point": ref("Point"),
-            "Values": trucks.PRICES, "Lock": ref("Canvas/Lock"), "Shop": ref("Canvas/ShopPanel"),
-            "Buy": ref("Canvas/Buy"), "vehiclePriceText": ref("Canvas/Price"), "Loading": ref("Canvas/Loading"),
+            "Values": trucks.PRICES, "Lock": ref(sel + "/Lock"), "Shop": ref("Canvas/ShopPanel"),
+            "Buy": ref(sel + "/Buy"), "vehiclePriceText": ref(sel + "/Price"), "Loading": ref("Canvas/Loading"),
             "modsec": ref("Canvas/ModeSelect"), "mainMenu": ref("Canvas/MainMenu"),
-            "customizeMenu": ref("Canvas/Customize"), "selectButtons": ref("Canvas/SelectButtons")}]),
+            "customizeMenu": ref(cz), "selectButtons": ref(sel)}]),
         obj("Shop", components=[{"type": "AudioSource", "clip": clip("box_open")}, shop_fields]),
         obj("Upgrades", components=[
             {"type": "AudioSource", "clip": clip("box_open")},
@@ -302,49 +450,50 @@ def garage():
              "brakePrice": [300 + 100 * k for k in range(10)],
              "enginePriceText": ref(up + "/EnginePrice"), "speedPriceText": ref(up + "/SpeedPrice"),
              "brakePriceText": ref(up + "/BrakePrice"), "boxSound": ref("Upgrades"), "Shop": ref("Canvas/ShopPanel"),
-             "upgradeMenu": ref(up), "controlls": ref("Canvas/Controls")}]),
+             # The garage's own menu steps aside while the upgrades show.
+             "upgradeMenu": ref(up), "controlls": ref("Canvas/MainMenu")}]),
         obj("Rewards", children=[
-            obj("Paint", components=[{"type": "rewardedcolor", "boyafree": ref(cz + "/Paint/FreePaint"),
+            obj("Paint", components=[{"type": "rewardedcolor", "boyafree": ref(cz + "/FreePaint"),
                                       "boyaeski": ref(cz + "/Paint")}])]),
         obj("GarageSign", position=[0, 6, 13.7], components=[text("")]),
         obj("Canvas", children=[
-            _label("Coins", "", [1040, 660, 220, 40], size=22),
-            _label("Price", "", [540, 140, 200, 40]),
-            obj("Lock", components=[{"type": "RectTransform", "rect": [600, 200, 80, 80]},
-                                    {"type": "Image", "sprite": asset("lock")}]),
-            _btn("Buy", [540, 60, 200, 70], call("Selector", "VehicleSelect.BuyCar")),
-            obj("ShopPanel", active=False, children=[
-                _label("Text", "Not enough coins", [480, 420, 320, 40]),
-                _btn("ToShop", [540, 340, 200, 60], call("Selector", "VehicleSelect.buyFromShop"), caption="Coin shop"),
-                _btn("Close", [540, 260, 200, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/ShopPanel")))]),
-            obj("OfferWindow", active=False, children=[
-                _label("Text", "Not enough coins", [480, 420, 320, 40]),
-                _btn("Close", [540, 260, 200, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/OfferWindow")))]),
-            obj("Loading", active=False, components=[text("Loading...")]),
-            obj("ExitMenu", active=False, children=[
-                _btn("Yes", [480, 300, 140, 60], call("Utility", "MainUtility.Exit")),
-                _btn("No", [660, 300, 140, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/ExitMenu")))]),
-            obj("ModeSelect", active=False, children=[
-                _btn("Play", [540, 360, 200, 70], call("Utility", "MainUtility.LoadLevel", levels.LEVEL_SCENE)),
-                _btn("Levels", [540, 270, 200, 70], call("Utility", "MainUtility.LoadLevel", "giris"), caption="Level select")]),
-            obj("MainMenu", children=[
-                _btn("Select", [1040, 60, 200, 70], call("Selector", "VehicleSelect.SelectCar")),
-                _btn("Customize", [40, 300, 200, 60], call("Selector", "VehicleSelect.OpenCustomizeMenu")),
-                _btn("Upgrade", [40, 220, 200, 60], call("Upgrades", "UpgradeSystem.OpenUpgrade")),
-                _btn("Home", [40, 640, 120, 60], call("Selector", "VehicleSelect.hoems")),
-                _btn("GoCustomize", [40, 140, 200, 60], call("Selector", "VehicleSelect.GoToCustomize", ref("Canvas/Controls")),
-                     caption="Workshop")]),
-            obj("SelectButtons", children=[
-                _btn("Next", [1180, 360, 80, 80], call("Selector", "VehicleSelect.NextCar"), caption=">"),
-                _btn("Prev", [20, 360, 80, 80], call("Selector", "VehicleSelect.PrevCar"), caption="<")]),
-            obj("Controls"),
-            info,
-            obj("GarageName", components=[{"type": "RectTransform", "rect": [480, 660, 240, 40]}, {"type": "InputField"},
+            _label("Coins", "", [1060, 650, 200, 50], size=24),
+            obj("GarageName", components=[{"type": "RectTransform", "rect": [556, 652, 180, 44]}, {"type": "InputField"},
                                           {"type": "garajad", "yazi": ref("Canvas/GarageName"), "plaka": ref("GarageSign"),
                                            "asd": ref("Canvas/GarageName/Label")}],
-                children=[_label("Label", ""), _btn("Save", [730, 660, 80, 40], call("Canvas/GarageName", "garajad.SaveUsername"))]),
-            customize,
-            upgrade_menu,
+                children=[_text("Caption", "Garage name", [430, 652, 120, 44], size=16, alignment="MiddleRight"),
+                          _label("Label", "", [430, 612, 422, 34], size=20),
+                          _btn("Save", [742, 652, 130, 44], call("Canvas/GarageName", "garajad.SaveUsername"),
+                               caption="Save name")]),
+            obj("SelectButtons", children=[
+                _btn("Next", [1170, 320, 80, 80], call("Selector", "VehicleSelect.NextCar"), caption=">"),
+                _btn("Prev", [30, 320, 80, 80], call("Selector", "VehicleSelect.PrevCar"), caption="<"),
+                _label("Price", "", [540, 150, 200, 40], size=24),
+                obj("Lock", components=[{"type": "RectTransform", "rect": [580, 196, 120, 36]},
+                                        image(color=[0.2, 0.2, 0.24, 0.9])],
+                    children=[label("Label", "Locked", size=18, color=WHITE_TEXT)]),
+                _btn("Buy", [540, 70, 200, 70], call("Selector", "VehicleSelect.BuyCar"))]),
+            obj("MainMenu", children=[
+                _btn("Home", [30, 650, 150, 50], call("Selector", "VehicleSelect.hoems"), caption="Main menu"),
+                _btn("Customize", [30, 500, 200, 60], call("Selector", "VehicleSelect.OpenCustomizeMenu")),
+                _btn("Upgrade", [30, 420, 200, 60], call("Upgrades", "UpgradeSystem.OpenUpgrade")),
+                _btn("Select", [1050, 70, 200, 70], call("Selector", "VehicleSelect.SelectCar")),
+                info_panel]),
+            _customize(cz),
+            _upgrade_menu(up),
+            _dialog("ModeSelect", [460, 190, 360, 340],
+                    label("Title", "Drive this truck", [480, 450, 320, 50], size=26),
+                    _btn("Play", [540, 370, 200, 64], call("Utility", "MainUtility.LoadLevel", levels.LEVEL_SCENE)),
+                    _btn("Levels", [540, 290, 200, 64], call("Utility", "MainUtility.LoadLevel", "giris"),
+                         caption="Level select"),
+                    _btn("Back", [540, 210, 200, 64], call("Utility", "MainUtility.SetFalse", ref("Canvas/ModeSelect")))),
+            _not_enough("OfferWindow"),
+            _not_enough("ShopPanel"),
+            _dialog("ExitMenu", [460, 250, 360, 220],
+                    _label("Question", "Quit the game?", [480, 390, 320, 50], size=26),
+                    _btn("Yes", [480, 280, 150, 60], call("Utility", "MainUtility.Exit")),
+                    _btn("No", [650, 280, 150, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/ExitMenu")))),
+            _dialog("Loading", [490, 320, 300, 80], _label("Text", "Loading...", [490, 320, 300, 80], size=28)),
         ]),
     ]}
     write("scenes/garage.json", doc)

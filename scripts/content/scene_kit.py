@@ -55,6 +55,19 @@ def text(t=""):
     return {"type": "Text", "text": t}
 
 
+def image(sprite=None, color=None, blocker=False):
+    """An Image component. A blocker (a modal panel's dim backdrop, a lock overlay) takes a
+    press over it and stops it; any other image lets the press through to what is under it."""
+    i = {"type": "Image"}
+    if sprite is not None:
+        i["sprite"] = asset(sprite) if isinstance(sprite, str) else sprite
+    if color is not None:
+        i["color"] = color
+    if blocker:
+        i["raycastTarget"] = True
+    return i
+
+
 def label(name, t="", rect=None, size=18, **style):
     """A centred text: in `rect` when given, else over its parent's rectangle."""
     comps = [{"type": "RectTransform", "rect": rect}] if rect else []
@@ -118,16 +131,17 @@ MATERIALS = {
     "car_white": ([0.9, 0.9, 0.9, 1], None, None),
     "car_black": ([0.1, 0.1, 0.12, 1], None, None),
     "car_glass": ([0.2, 0.3, 0.4, 1], None, None),
+    "windscreen": ([0.6, 0.75, 0.85, 0.22], None, None),
+    "dashboard": ([0.22, 0.22, 0.24, 1], None, None),
     "alarm_lamp": ([1, 0.6, 0.1, 1], [1, 0.6, 0.1], None),
-    "ParkMarker": ([1, 0.85, 0.1, 0.6], [0.6, 0.5, 0.05], None),
+    # The place: a coloured outline that the judge's tint shows white (idle) or green (parked).
+    "ParkMarker": ([1, 1, 1, 1], None, "place"),
+    "GoalArrow": ([1, 0.8, 0.1, 1], [0.9, 0.65, 0.05], None),
     "arrow": ([0.1, 0.9, 0.2, 1], [0.1, 0.8, 0.2], None),
     "tyre": ([0.08, 0.08, 0.08, 1], None, None),
     "chrome": ([0.85, 0.85, 0.9, 1], None, None),
     "BodyPaint": ([1, 1, 1, 1], None, None),
     "WheelPaint": ([0.8, 0.8, 0.8, 1], None, None),
-    "MirrorPaint": ([1, 1, 1, 1], None, None),
-    "TrimPaint": ([1, 1, 1, 1], None, None),
-    "DoorPaint": ([1, 1, 1, 1], None, None),
     "sticker": ([0.95, 0.8, 0.1, 1], None, "checker"),
     "steering_wheel": ([0.1, 0.1, 0.1, 1], None, None),
     "lamp_off": ([0.2, 0.2, 0.2, 1], None, None),

@@ -9,6 +9,9 @@ PRICES = [0, 2500, 5000, 8000, 12000, 16000, 21000, 27000, 34000, 42000]
 # Part catalog sizes: exactly what the shop, the catalogs and unlock-all name.
 RIMS, HORNS, OTHERS = 6, 5, 10
 
+# The body paint: the garage's picker paints it and each truck's ColorLoader restores it.
+PAINT = "BodyPaint"
+
 # The eight paid body colours (index = "TruckColor" + n).
 PALETTE = [[1, 1, 1, 1], [0.8, 0.1, 0.1, 1], [0.1, 0.25, 0.75, 1], [0.1, 0.6, 0.2, 1],
            [0.95, 0.8, 0.1, 1], [0.1, 0.1, 0.1, 1], [1, 0.5, 0.05, 1], [0.5, 0.5, 0.55, 1]]
@@ -17,6 +20,9 @@ HULL = [2.5, 2.2, 8.0]  # every truck: the same hull, so one parking place fits 
 ENDS = 3.9              # the "Front" and "Back" end colliders, ahead of and behind the origin
 HULL_CENTER_Y = 1.7
 HULL_TOP = HULL_CENTER_Y + HULL[1] / 2  # what a load dropped on a truck lands on
+# The chase camera over the truck alone: height over the point it looks at, distance behind
+# it, and that point in the truck's heading frame (ahead of the nose).
+CHASE_HEIGHT, CHASE_DISTANCE, CHASE_LOOK = 7.0, 18.0, [0, 0.5, 5.0]
 JOINT = [0, 1.3, -3.2]  # the hitch collider ("joint")
 LOAD = 4                # rocks that make a full load (the cargo volume's "kargosayisi")
 
@@ -43,17 +49,45 @@ def _wheel_collider(name, x, z):
          "suspensionSpring": [60000, 6000], "mass": 40}])
 
 
+def _cab_heights(s):
+    """The cab's sill (the windows' lower edge) and roof, in metres above the ground."""
+    roof = 1.7 + s["cab_h"]
+    return roof - 1.05, roof
+
+
+# The driver's seat: left of the middle, behind the steering wheel.
+DRIVER_X = -0.55
+
+
+def _cab(lk, s):
+    """The cab: a body up to the sill, a roof on four pillars, a clear windscreen and a
+    dashboard, so that the cab view looks out through the glass."""
+    sill, roof = _cab_heights(s)
+    window = roof - 0.15 - sill
+    mid = sill + window / 2
+    parts = [
+        obj("Cab", position=[0, (1.1 + sill) / 2, 2.6],
+            components=lk.shape("Cube", [2.5, sill - 1.1, 2.6], PAINT)),
+        obj("Roof", position=[0, roof - 0.075, 2.6], components=lk.shape("Cube", [2.5, 0.15, 2.6], PAINT)),
+        obj("CabBack", position=[0, mid, 1.35], components=lk.shape("Cube", [2.5, window, 0.1], PAINT)),
+        obj("Dashboard", position=[0, sill + 0.04, 3.6], components=lk.shape("Cube", [2.3, 0.08, 0.45], "dashboard")),
+        obj("Windscreen", position=[0, mid, 3.86], components=lk.shape("Cube", [2.3, window, 0.04], "windscreen")),
+    ]
+    for name, x, z in (("PillarFL", -1.2, 3.84), ("PillarFR", 1.2, 3.84), ("PillarBL", -1.2, 1.36), ("PillarBR", 1.2, 1.36)):
+        parts.append(obj(name, position=[x, mid, z], components=lk.shape("Cube", [0.1, window, 0.12], PAINT)))
+    return parts
+
+
 def _body(lk, s):
     """The visible body: chassis, cab, bed and glass, all children of "Body"."""
     parts = [
         obj("Chassis", position=[0, 0.9, 0], components=lk.shape("Cube", [2.3, 0.4, 7.8], "car_black")),
-        obj("Cab", position=[0, 1.1 + s["cab_h"] / 2 + 0.3, 2.6],
-            components=lk.shape("Cube", [2.5, s["cab_h"] + 0.6, 2.6], "BodyPaint", "DoorPaint")),
-        obj("Windscreen", position=[0, 1.4 + s["cab_h"], 3.91],
-            components=lk.shape("Cube", [2.2, 0.8, 0.05], "car_glass")),
+        # Every painted surface draws PAINT, the one material the truck's ColorLoader
+        # restores, so the garage's paint is the paint in every level.
+    ] + _cab(lk, s) + [
         obj("Mirrors", position=[0, 1.9, 3.4],
-            components=lk.shape("Cube", [2.9, 0.35, 0.1], "MirrorPaint")),
-        obj("Trim", position=[0, 1.15, 3.95], components=lk.shape("Cube", [2.4, 0.3, 0.1], "TrimPaint")),
+            components=lk.shape("Cube", [2.9, 0.35, 0.1], PAINT)),
+        obj("Trim", position=[0, 1.15, 3.95], components=lk.shape("Cube", [2.4, 0.3, 0.1], PAINT)),
     ]
     # Every bed's floor is the top of the hull collider, where a load dropped on the truck lands.
     bed = s["bed"]
@@ -70,7 +104,7 @@ def _body(lk, s):
         parts.append(obj("Bed", position=[0, HULL_TOP - 1.05, -1.4], rotation=[90, 0, 0],
                          components=lk.shape("Cylinder", [2.1, 5.0, 2.1], "chrome")))
     elif bed == "tipper":
-        parts.append(obj("Bed", children=walls(3.2, "BodyPaint") + [floor("BodyPaint")]))
+        parts.append(obj("Bed", children=walls(3.2, PAINT) + [floor(PAINT)]))
     else:
         # A flat deck raised on its frame to the load's height.
         parts.append(obj("Bed", children=[
@@ -222,6 +256,7 @@ def level_truck(i):
     s = tuning(i)
     rear = round(2.6 - s["wheelbase"], 2)
     p = "Truck/"
+    sill, _ = _cab_heights(s)
     body = [
         {"type": "RigidBody", "mass": s["mass"], "drag": 0.1, "angularDrag": 0.5},
         {"type": "BoxCollider", "center": [0, HULL_CENTER_Y, 0], "size": HULL},
@@ -231,11 +266,13 @@ def level_truck(i):
          "reverseOnSprite": asset("reverse_on"), "steeringWheel": ref("Controls/SteeringWheel"),
          "sWheel": ref("Controls/SteeringWheel"), "arrowKeys": ref("Controls/ArrowKeys"),
          "accelSensibility": 0.15, "accelSmooth": 0.2},
-        # Beside the input, so that the on-screen controls show only while the
-        # truck is driven by touch (the level shell's pause menu owns the panel).
+        # The level's one pause menu, beside the input, so that the on-screen controls show
+        # only while the truck is driven by touch; the level's spawner gives it the shell's
+        # pause panel (TruckLink). Escape also closes that panel.
         {"type": "PauseMen", "mobileControlls": ref("Controls"), "fadeTime": 1},
+        {"type": "PauseEscape"},
         {"type": "CameraManager", "canChangeCamera": True, "CameraID": 0,
-         "camerasName": ["ChaseCamera", "CabCamera", "HighCamera"]},
+         "camerasName": ["ChaseCamera", "CabCamera", "HighCamera", "TopCamera"]},
         _controller(i, s, p, True),
         {"type": "VehicleController", "useFuel": True, "fuelAmount": 100, "fuelCapacity": 100,
          "fuelConsumption": 0.05, "engineRunning": True},
@@ -244,7 +281,7 @@ def level_truck(i):
          "vehicleBackingUp": ref(p + "Beeper"), "crashSound": ref(p + "Crash")},
         _upgrades(s),
         _horn(),
-        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset("BodyPaint"), "CarID": str(i)},
+        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset(PAINT), "CarID": str(i)},
     ] + _catalogs(i, p)
     children = [
         _wheel_collider("ColliderFL", -1.1, 2.6), _wheel_collider("ColliderFR", 1.1, 2.6),
@@ -268,19 +305,28 @@ def level_truck(i):
             {"type": "AudioSource", "clip": clip("truck_crash"), "spatialBlend": 1}]),
         obj("HornSource", position=[0, 2.5, 3.5], components=[{"type": "AudioSource", "spatialBlend": 1}]),
         obj("Plate", position=[0, 1.0, 4.06], components=[text(""), {"type": "plakacek", "plaka": ref(p + "Plate")}]),
-        obj("CabSteeringWheel", position=[-0.55, 2.1, 3.1], rotation=[34, 0, 0],
+        obj("CabSteeringWheel", position=[DRIVER_X, sill + 0.08, 3.15], rotation=[34, 0, 0],
             components=lk.shape("Cylinder", [0.45, 0.05, 0.45], "steering_wheel")),
-        obj("CabCamera", position=[-0.55, 2.7, 2.9], components=[{"type": "Camera", "enabled": False, "fieldOfView": 70}]),
+        # The driver's eyes, half a metre over the sill, looking out through the windscreen
+        # a little downwards, so the dashboard, the wheel and the road ahead show.
+        obj("CabCamera", position=[DRIVER_X, sill + 0.45, 2.75], rotation=[5, 0, 0],
+            components=[{"type": "Camera", "enabled": False, "fieldOfView": 70, "nearClipPlane": 0.1}]),
     ]
     truck = obj("Truck", tag="Player", components=body, children=children)
     rig = obj("TruckRig", children=[
         truck,
-        obj("ChaseCamera", tag="MainCamera", position=[0, 3.2, -10.76], components=[
+        # Chase views: high enough over the cab that the nose and the ground ahead (where the
+        # place lies) show over the load, looking at a point ahead of the truck.
+        obj("ChaseCamera", tag="MainCamera", position=[0, CHASE_HEIGHT, -CHASE_DISTANCE], components=[
             {"type": "Camera", "fieldOfView": 60},
-            {"type": "SmoothFollow", "heightDamping": 2, "offset": [0, 1.5, 0]}]),
-        obj("HighCamera", position=[0, 12, -14], components=[
+            {"type": "SmoothFollow", "heightDamping": 2, "offset": CHASE_LOOK,
+             "nonTrailerHeight": CHASE_HEIGHT, "nonTrailerDistance": CHASE_DISTANCE}]),
+        obj("HighCamera", position=[0, 15, -15], components=[
             {"type": "Camera", "enabled": False, "fieldOfView": 60},
-            {"type": "SmoothFollow2", "distance": 14, "height": 12, "damping": 3, "rotationDamping": 4}]),
+            {"type": "SmoothFollow2", "distance": 15, "height": 15, "damping": 3, "rotationDamping": 4}]),
+        obj("TopCamera", position=[0, 24, 0], rotation=[90, 0, 0], components=[
+            {"type": "Camera", "enabled": False, "fieldOfView": 60},
+            {"type": "TopDownCamera", "height": 24, "ahead": 4, "rotationDamping": 4}]),
         _controls(),
     ])
     write("prefabs/trucks/level/truck%d.json" % i, {"objects": [rig]})
@@ -299,7 +345,7 @@ def garage_truck(i):
         _upgrades(s),
         _horn(),
     ] + _catalogs(i, "") + [
-        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset("BodyPaint"), "CarID": str(i)},
+        {"type": "ColorLoader", "Colors": PALETTE, "mat": asset(PAINT), "CarID": str(i)},
     ]
     children = [
         _body(lk, s),

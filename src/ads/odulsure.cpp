@@ -9,6 +9,13 @@
 namespace hp {
 
 void grant_more_time(Engine& engine, const Ref<GameObject>& failure_panel) {
+    // Without a judge there is no clock to extend: the failure panel stays up
+    // (its Retry and Menu still work) and the failure count is kept; the grant
+    // only logs that no judge is in the scene.
+    if (!ParkingManager::instance) {
+        ParkingManager::grant_time(engine);
+        return;
+    }
     show(failure_panel, false);
     ParkingManager::grant_time(engine);
     save_store(engine).set_int(keys::kTotalFailed, 0);

@@ -7,7 +7,8 @@ namespace hp {
 
 // More time after a failed level: a watched video closes the failure panel,
 // gives the running level more time through the parking judge's `instance`
-// and writes 0 under "TotalFailed". Without a judge the grant only logs.
+// and writes 0 under "TotalFailed". Without a judge the reward does nothing
+// but log that no judge is in the scene: the panel stays and the count too.
 class odulsure : public RewardedVideoController {
   public:
     Ref<GameObject> failkapat;

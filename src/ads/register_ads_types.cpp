@@ -10,6 +10,8 @@
 #include "ads/reklam_interstitial.hpp"
 #include "ads/rewarded_video_controller.hpp"
 #include "ads/rewardedcolor.hpp"
+#include "ads/time_video_offer.hpp"
+#include "ads/video_offer.hpp"
 #include "ads/wheel_paint_rewards.hpp"
 #include "platform/reflect/type_registry.hpp"
 
@@ -27,10 +29,12 @@ void register_ads_types(TypeRegistry& r) {
     r.add<rewardedcolor, RewardedVideoController>("rewardedcolor");
     r.add<FuelStation, RewardedVideoController>("FuelStation");
     r.add<odulsureyeni, Behaviour>("odulsureyeni");
+    r.add<VideoOffer, Behaviour>("VideoOffer");
     r.add<banner, Behaviour>("banner");
     r.add<removebanner, Behaviour>("removebanner");
     r.add<ReklamInterstitial, Behaviour>("ReklamInterstitial");
     r.add<DailyRewardads, Behaviour>("DailyRewardads");
+    r.add<TimeVideoOffer, Behaviour>("TimeVideoOffer");
 }
 
 }  // namespace hp

@@ -10,6 +10,7 @@
 #include "driving/smooth_follow.hpp"
 #include "driving/smooth_follow2.hpp"
 #include "driving/steering_wheel.hpp"
+#include "driving/top_down_camera.hpp"
 #include "driving/trailer_camera.hpp"
 #include "driving/vehicle_audio2017.hpp"
 #include "driving/vehicle_controller2017.hpp"
@@ -32,6 +33,7 @@ void register_driving_types(TypeRegistry& r) {
     r.add<CameraMove, Behaviour>("CameraMove");
     r.add<DragCamera, Behaviour>("DragCamera");
     r.add<CameraSwitch, Behaviour>("CameraSwitch");
+    r.add<TopDownCamera, Behaviour>("TopDownCamera");
 }
 
 }  // namespace hp

@@ -28,10 +28,16 @@ std::unique_ptr<AudioOutput> AudioOutput::open_loopback(int, std::vector<std::fi
 }
 AudioOutput::AudioOutput(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 AudioOutput::~AudioOutput() = default;
-void AudioOutput::update(const FrameSnapshot&) {}
+void AudioOutput::update(const FrameSnapshot& frame) {
+    set_master_volume(frame.masterVolume);
+}
 void AudioOutput::set_muted(bool muted) {
     muted_ = muted;
 }
+void AudioOutput::set_master_volume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+}
+void AudioOutput::apply_gain() {}
 std::vector<float> AudioOutput::render(int) {
     return {};
 }
@@ -244,13 +250,26 @@ std::unique_ptr<AudioOutput> AudioOutput::open_loopback(int rate,
 
 void AudioOutput::update(const FrameSnapshot& frame) {
     impl_->update(frame);
+    set_master_volume(frame.masterVolume);
 }
 
 void AudioOutput::set_muted(bool muted) {
     if (muted == muted_) return;
     muted_ = muted;
+    apply_gain();
+}
+
+void AudioOutput::set_master_volume(float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (volume == master_) return;
+    master_ = volume;
+    apply_gain();
+}
+
+// The listener's gain scales every voice: silence while muted, else the master volume.
+void AudioOutput::apply_gain() {
     alcMakeContextCurrent(impl_->context);
-    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+    alListenerf(AL_GAIN, muted_ ? 0.0f : master_);
 }
 
 std::vector<float> AudioOutput::render(int frames) {

@@ -32,7 +32,12 @@ class AudioOutput {
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
+    // Follows the frame's sources, and its master volume as the listener's gain.
     void update(const FrameSnapshot& frame);
+    // What every voice is heard at (0..1, as the listener's gain); the frame's
+    // masterVolume sets it at each update.
+    void set_master_volume(float volume);
+    float master_volume() const { return master_; }
     // Silences everything (the listener's gain 0) until unmuted; the voices
     // go on playing, so sound comes back where it would be.
     void set_muted(bool muted);
@@ -45,8 +50,11 @@ class AudioOutput {
   private:
     struct Impl;
     explicit AudioOutput(std::unique_ptr<Impl> impl);
+    void apply_gain();
+
     std::unique_ptr<Impl> impl_;
     bool muted_ = false;
+    float master_ = 1;
 };
 
 }  // namespace hp::frontend

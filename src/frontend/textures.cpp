@@ -47,6 +47,25 @@ void asphalt(int x, int y, float* c) {
     grey(c, 0.82f + 0.18f * noise(x, y, 1) - 0.08f * noise(x / 4, y / 4, 2));
 }
 
+// The parking place's marker, drawn for a 3 m x 8.6 m plane (u across, v along):
+// a broad yellow outline, 25 cm wide on every side, and a thin line inside it,
+// clear elsewhere, so the place reads at a glance from any camera. A white
+// tint shows it yellow, a green one green.
+void place(float u, float v, float* c) {
+    constexpr float kWidth = 3.0f, kLength = 8.6f, kBand = 0.25f, kInner = 0.45f, kLine = 0.06f;
+    const float across = std::min(u, 1 - u) * kWidth, along = std::min(v, 1 - v) * kLength;
+    const bool outline = across < kBand || along < kBand;
+    const float inset = std::min(across, along);
+    const bool inner = inset > kInner - kLine && inset < kInner + kLine;
+    if (!outline && !inner) {
+        c[3] = 0;
+        return;
+    }
+    c[0] = 1.0f;
+    c[1] = 0.78f;
+    c[2] = 0.08f;
+}
+
 }  // namespace
 
 bool TextureImage::has_holes() const {
@@ -74,6 +93,8 @@ TextureImage make_texture(std::string_view name) {
             float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
             if (edge > 0.04f) c[3] = 0;
         });
+    if (name == "place")
+        return paint<kLineSize>([](int, int, float u, float v, float* c) { place(u, v, c); });
     if (name == "grass")
         return paint([](int x, int y, float, float, float* c) {
             float n = noise(x, y, 3) * 0.25f + noise(x / 3, y / 3, 4) * 0.15f;

@@ -19,7 +19,8 @@ struct TextureImage {
 // from code (the game ships no image files). The material's colour tints
 // them. Known names: "asphalt", "road" (asphalt with a dashed centre line
 // along v), "marking" (a white line along v), "bay" (a parking bay's white
-// outline, clear inside), "grass", "concrete", "brick", "checker",
+// outline, clear inside), "place" (the parking place's broad yellow
+// outline with a thin line inside, clear elsewhere), "grass", "concrete", "brick", "checker",
 // "hazard" (yellow-black stripes), "grid". Any other name is plain white.
 TextureImage make_texture(std::string_view name);
 

@@ -6,6 +6,7 @@
 #include "garage/part_catalog.hpp"
 #include "garage/part_selection.hpp"
 #include "garage/plate_text.hpp"
+#include "garage/shop_offer_label.hpp"
 #include "garage/t_shop.hpp"
 #include "garage/tekerboya.hpp"
 #include "garage/upgrade_loader.hpp"
@@ -47,6 +48,7 @@ void register_garage_types(TypeRegistry& r) {
     r.add<UpgradeSystem, Behaviour>("UpgradeSystem");
     r.add<UpgradeLoader, Behaviour>("UpgradeLoader");
     r.add<VehicleHorn, Behaviour>("VehicleHorn");
+    r.add<ShopOfferLabel, Behaviour>("ShopOfferLabel");
 }
 
 }  // namespace hp

@@ -82,6 +82,11 @@ class ParkingManager : public Behaviour {
     // is gone (removed by a collision failure, or its scene unloaded).
     static void grant_time(Engine& engine);
 
+    // The last frame step's verdict (`isFinish`) and whether the level is won
+    // (`FinisheD`), for the readings over the view.
+    bool in_place() const { return isFinish; }
+    bool won() const { return FinisheD; }
+
     static void reflect(TypeBuilder<ParkingManager>& t);
 
   private:

@@ -8,18 +8,22 @@
 #include "level/dikiz.hpp"
 #include "level/fueloyun.hpp"
 #include "level/gecikme.hpp"
+#include "level/goal_pointer.hpp"
 #include "level/geciktirpark.hpp"
 #include "level/kaldir.hpp"
 #include "level/kameraacisi.hpp"
 #include "level/kapat.hpp"
 #include "level/kargo.hpp"
 #include "level/level_loader.hpp"
+#include "level/level_result.hpp"
 #include "level/level_select.hpp"
+#include "level/level_select_return.hpp"
 #include "level/main_menu.hpp"
 #include "level/menu_camera.hpp"
 #include "level/parket.hpp"
 #include "level/parking_manager.hpp"
 #include "level/parking_trigger.hpp"
+#include "level/pause_escape.hpp"
 #include "level/pause_men.hpp"
 #include "level/sensorhgs.hpp"
 #include "level/sinyal.hpp"
@@ -32,6 +36,8 @@
 #include "level/timer.hpp"
 #include "level/trailer_attach_point.hpp"
 #include "level/trigger_front_back.hpp"
+#include "level/truck_gauges.hpp"
+#include "level/truck_link.hpp"
 #include "platform/reflect/type_registry.hpp"
 
 namespace hp {
@@ -70,6 +76,12 @@ void register_level_types(TypeRegistry& r) {
     r.add<fueloyun, Behaviour>("fueloyun");
     r.add<testotuz, Behaviour>("testotuz");
     r.add<StartFuel, Behaviour>("StartFuel");
+    r.add<TruckGauges, Behaviour>("TruckGauges");
+    r.add<GoalPointer, Behaviour>("GoalPointer");
+    r.add<TruckLink, Behaviour>("TruckLink");
+    r.add<PauseEscape, Behaviour>("PauseEscape");
+    r.add<LevelResult, Behaviour>("LevelResult");
+    r.add<LevelSelectReturn, Behaviour>("LevelSelectReturn");
 }
 
 }  // namespace hp

@@ -10,6 +10,7 @@
 #include "menus/ground_rotate.hpp"
 #include "menus/kontrol.hpp"
 #include "menus/kontrolilk.hpp"
+#include "menus/master_volume_slider.hpp"
 #include "menus/parallax.hpp"
 #include "menus/ratesistem.hpp"
 #include "menus/rotator.hpp"
@@ -39,6 +40,7 @@ void register_menu_types(TypeRegistry& r) {
     r.add<AIBrakeZone, Behaviour>("AIBrakeZone");
     r.add<AIWaypoint, Behaviour>("AIWaypoint");
     r.add<ControlsMenu, Behaviour>("ControlsMenu");
+    r.add<MasterVolumeSlider, Behaviour>("MasterVolumeSlider");
 }
 
 }  // namespace hp

@@ -56,14 +56,14 @@ TEST_F(RewardedControllers, WheelColoursFollowTheStartOrder) {
     EXPECT_EQ(wheel->color, (Color{1, 0, 0, 1}));
 }
 
-TEST_F(RewardedControllers, MoreTimeWithNoJudgeClosesPanelLogs) {
+TEST_F(RewardedControllers, MoreTimeWithNoJudgeOnlyLogs) {
     auto& sure = add<odulsure>("Sure");
     GameObject& panel = engine.create_object("Failed");
     sure.failkapat = &panel;
     store().set_int(keys::kTotalFailed, 4);
     play_video();
-    EXPECT_FALSE(panel.active_self());
-    EXPECT_EQ(store().get_int(keys::kTotalFailed), 0);
+    EXPECT_TRUE(panel.active_self());
+    EXPECT_EQ(store().get_int(keys::kTotalFailed), 4);
     EXPECT_TRUE(engine.log().contains("time grant ignored: no parking judge in the scene"));
     EXPECT_FALSE(engine.log().contains("sure verildi"));
 }

@@ -132,7 +132,7 @@ TEST_F(ContentLoadingTest, PlayRunsBesideABrokenFileNamingIt) {
     std::ostringstream out, err;
     EXPECT_EQ(cli::play(o, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("ran 5 frames of scene Yard"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("not_json.json"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("not_json.json"), std::string::npos) << err.str();
 
     o.args = {"--headless", "--frames", "5", "--scene", "BadType"};
     std::ostringstream out2, err2;

@@ -280,6 +280,43 @@ TEST(GameContent, TheLevelsHoldEveryKindOfPlay) {
     for (const auto& [what, levels] : seen) EXPECT_GT(levels, 0) << what;
 }
 
+// What a player reads on a button: its own text, else the first text among its children.
+std::string caption(const GameObject& o) {
+    for (const Text* t : o.get_components_in_children<Text>(true))
+        if (!t->text.empty()) return t->text;
+    return "";
+}
+
+// Every level's panels name the level, counting from 1; its help text speaks of what the
+// level holds; every button of the level and its shell has a caption.
+TEST(GameContent, LevelPanelsNameTheLevelAndHelpWithIt) {
+    auto e = game();
+    for (int level = 0; level < kLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        save_store(*e).set_int(keys::kTruckLevelID, level);
+        load(*e, "Level");
+        const GameObject& root = shown_level();
+        const std::string shell = "Levels/" + root.name() + "/Shell/Canvas/";
+        const std::string name = "Level " + std::to_string(level + 1);
+        for (const char* panel : {"FinishMenu", "FailedMenu", "PauseMenu"}) {
+            GameObject* label = e->find_path(shell + panel + "/Level");
+            ASSERT_NE(label, nullptr) << panel;
+            EXPECT_EQ(label->get_component<Text>()->text, name) << panel;
+        }
+        GameObject* help = e->find_path(shell + "Helper/Text");
+        ASSERT_NE(help, nullptr);
+        const std::string& text = help->get_component<Text>()->text;
+        auto mentions = [&](std::string_view what) { return text.find(what) != std::string::npos; };
+        EXPECT_EQ(mentions("trailer"), !e->find_objects_of_type<Trailer>().empty());
+        EXPECT_EQ(mentions("toll gate"), !e->find_objects_of_type<sensorhgs>().empty());
+        EXPECT_EQ(mentions("fuel stop"), !e->find_objects_of_type<fueloyun>().empty());
+        EXPECT_EQ(mentions("hopper"), !root.get_components_in_children<gecikme>(true).empty());
+        EXPECT_EQ(mentions("no clock"), !ParkingManager::instance->timeLimit);
+        for (const Button* b : root.get_components_in_children<Button>(true))
+            EXPECT_NE(caption(b->game_object()), "") << b->game_object().path();
+    }
+}
+
 // Objects tagged `tag` in the hierarchy under `root`, itself included.
 int tagged(const GameObject& root, std::string_view tag) {
     int n = root.compare_tag(tag) ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "content/engine_setup.hpp"
 #include "frontend/audio_output.hpp"
 #include "frontend/clip_synth.hpp"
+#include "platform/engine/app.hpp"
 #include "platform/engine/audio.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/window_focus.hpp"
@@ -132,6 +133,28 @@ TEST_F(Sound, FocusLossMutesAndFocusBackRestores) {
     out->set_muted(focus.muted());
     play(0.05);
     EXPECT_NEAR(rms(play(0.3)), loud, loud * 0.1f);
+}
+
+// The engine's master volume scales every voice as the listener's gain; a
+// mute under it is still silence, and unmuting comes back at the master volume.
+TEST_F(Sound, MasterVolumeScalesEverySoundAndMuteStaysSilent) {
+    ASSERT_TRUE(out);
+    App& app = engine->service<App>();
+    const float full = rms(play(0.5));
+    app.set_master_volume(0.25f);
+    play(0.05);
+    EXPECT_NEAR(rms(play(0.5)) / full, 0.25f, 0.08f);
+    EXPECT_FLOAT_EQ(source("Engine").volume(), 1) << "the source keeps its own volume";
+    out->set_muted(true);
+    play(0.05);
+    EXPECT_LT(rms(play(0.3)), 1e-4f);
+    out->set_muted(false);
+    play(0.05);
+    EXPECT_NEAR(rms(play(0.5)) / full, 0.25f, 0.08f);
+    app.set_master_volume(0);
+    play(0.05);
+    EXPECT_LT(rms(play(0.3)), 1e-4f);
+    EXPECT_EQ(out->voices_playing(), 1) << "silent, not stopped";
 }
 
 TEST(Clips, NamesGiveTheirOwnSoundsAndTheEngineLoopsWhole) {

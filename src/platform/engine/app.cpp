@@ -1,6 +1,7 @@
 #include "platform/engine/app.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.hpp"
 
@@ -29,6 +30,10 @@ std::string App::package_identifier() const {
 void App::set_quality_level(int level) {
     int top = static_cast<int>(quality_presets_.size()) - 1;
     quality_ = std::clamp(level, 0, top);
+}
+
+void App::set_master_volume(float volume) {
+    master_volume_ = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
 std::vector<std::string> App::names_of(const std::vector<QualityPreset>& presets) {

@@ -15,7 +15,8 @@ namespace hp {
 class Engine;
 
 // The application around the game: quitting, web addresses, the package
-// identifier, graphics quality, the sky, the screen and configuration values.
+// identifier, graphics quality, the master volume, the sky, the screen and
+// configuration values.
 //
 // Web addresses are only recorded and logged ("open url: ..."); nothing here
 // hands them to a shell, a browser or the operating system.
@@ -55,6 +56,12 @@ class App final : public Service {
     // old level i, or of the old highest one beyond the old list.
     void set_quality_names(std::vector<std::string> names);
 
+    // --- master volume: what every sound is heard at, 0..1 (1 at start), as a
+    // common engine's listener volume; the front end applies it on top of each
+    // source's own volume. Values outside 0..1 (and NaN, as 1) are kept within it.
+    float master_volume() const { return master_volume_; }
+    void set_master_volume(float volume);
+
     // --- the scene-wide sky material; a scene load clears it.
     const std::shared_ptr<Material>& sky_material() const { return sky_; }
     void set_sky_material(std::shared_ptr<Material> sky) { sky_ = std::move(sky); }
@@ -92,6 +99,7 @@ class App final : public Service {
     std::vector<QualityPreset> quality_presets_ = default_quality_presets();
     std::vector<std::string> quality_names_ = names_of(quality_presets_);
     int quality_ = 2;
+    float master_volume_ = 1;
     std::shared_ptr<Material> sky_;
     int width_ = 1280, height_ = 720;
     bool full_screen_ = false;

@@ -11,19 +11,28 @@ namespace hp {
 
 namespace {
 
-bool takes_pointer(const GameObject& o) {
-    for (auto* t : o.get_components<EventTrigger>())
-        if (t->is_active_and_enabled()) return true;
-    for (auto* b : o.get_components<Button>())
-        if (b->is_active_and_enabled()) return true;
+template <class C>
+bool any_enabled(const GameObject& o) {
+    for (auto* c : o.get_components<C>())
+        if (c->is_active_and_enabled()) return true;
     return false;
 }
 
-// The widget under the point, or its nearest parent that handles pointers.
+bool blocks_pointer(const GameObject& o) {
+    for (auto* i : o.get_components<Image>())
+        if (i->raycastTarget && i->is_active_and_enabled()) return true;
+    return false;
+}
+
+bool hit(const GameObject& o, Vec2 point) {
+    if (!o.active_in_hierarchy()) return false;
+    for (auto* r : o.get_components<RectTransform>())
+        if (r->enabled() && screen_rect(*r).contains(point)) return true;
+    return false;
+}
+
 GameObject* handler_at(const Engine& engine, Vec2 point) {
-    for (GameObject* o = widget_at(engine, point); o; o = o->parent())
-        if (takes_pointer(*o)) return o;
-    return nullptr;
+    return pointer_hit(engine, point).control;
 }
 
 bool live(const Ref<GameObject>& r) {
@@ -32,15 +41,28 @@ bool live(const Ref<GameObject>& r) {
 
 }  // namespace
 
+bool takes_pointer(const GameObject& o) {
+    return any_enabled<EventTrigger>(o) || any_enabled<Button>(o) || any_enabled<Slider>(o) ||
+           any_enabled<InputField>(o);
+}
+
 GameObject* widget_at(const Engine& engine, Vec2 point) {
+    auto objects = engine.all_objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        if (hit(**it, point)) return *it;
+    return nullptr;
+}
+
+PointerHit pointer_hit(const Engine& engine, Vec2 point) {
     auto objects = engine.all_objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         GameObject* o = *it;
-        if (!o->active_in_hierarchy()) continue;
-        for (auto* r : o->get_components<RectTransform>())
-            if (r->enabled() && screen_rect(*r).contains(point)) return o;
+        if (!hit(*o, point)) continue;
+        for (GameObject* c = o; c; c = c->parent())
+            if (takes_pointer(*c)) return {c, nullptr};
+        if (blocks_pointer(*o)) return {nullptr, o};
     }
-    return nullptr;
+    return {};
 }
 
 PointerRouter::Press* PointerRouter::find(int id) {

@@ -24,11 +24,28 @@ struct PointerEvent {
 // point. Null when there is none.
 GameObject* widget_at(const Engine& engine, Vec2 point);
 
-// Routes pointer events to widgets. A press goes to the widget under it, or
-// to its nearest parent that handles pointer input (an EventTrigger or a
-// Button); that object then gets the drags and the release of the same
-// pointer, wherever they happen. A Button whose press is released over it
-// again is clicked. Objects destroyed or deactivated meanwhile get nothing.
+// What a pointer at a screen point reaches. Objects are walked topmost first
+// (as widget_at): a control (an enabled Button, EventTrigger, Slider or
+// InputField on an active object) takes the pointer; any other widget inside
+// a control (its caption, its icon) counts as that control, the nearest one
+// among its parents. Outside a control, an enabled Image with
+// `raycastTarget` is a blocker: it stops the pointer and nothing reacts.
+// Everything else (labels, decorative images, bare panels) is see-through:
+// the pointer goes on to what is under it.
+struct PointerHit {
+    GameObject* control = nullptr;  // the object that takes the pointer
+    GameObject* blocker = nullptr;  // the blocker that stopped it
+};
+PointerHit pointer_hit(const Engine& engine, Vec2 point);
+
+// Whether the object holds a control that takes pointers (see pointer_hit).
+bool takes_pointer(const GameObject& object);
+
+// Routes pointer events to widgets. A press goes to the control that
+// pointer_hit finds under it; that object then gets the drags and the release
+// of the same pointer, wherever they happen. A Button whose press is released
+// where it is reached again is clicked. Objects destroyed or deactivated
+// meanwhile get nothing.
 class PointerRouter {
   public:
     void deliver(Engine& engine, std::span<const PointerEvent> events);

@@ -108,11 +108,14 @@ class InputField final : public Component {
     Event<const std::string&> end_edit_;
 };
 
-// A picture. `fillAmount` reads in 0..1.
+// A picture. `fillAmount` reads in 0..1. An image is see-through for the
+// pointer unless `raycastTarget` is set: then it is a blocker that takes a
+// press over it and stops it (a modal panel's dim backdrop, a lock overlay).
 class Image final : public Component {
   public:
     std::shared_ptr<Sprite> sprite;
     Color color{};
+    bool raycastTarget = false;
     // The material the image is drawn with; none: the front end's plain UI
     // material, which nothing in the game changes.
     std::shared_ptr<Material> material;

@@ -133,6 +133,7 @@ void register_ui(TypeRegistry& r) {
         .field("sprite", &Image::sprite)
         .field("color", &Image::color)
         .field("material", &Image::material)
+        .field("raycastTarget", &Image::raycastTarget)
         .property<float>(
             "fillAmount", [](const Image& i) { return i.fill_amount(); },
             [](Image& i, float v) { i.set_fill_amount(v); });

@@ -9,6 +9,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/ui_reach.hpp"
 
 namespace hp {
 
@@ -40,6 +41,7 @@ class SnapshotBuilder {
         out_.screenHeight = app.screen_height();
         out_.qualityLevel = app.quality_level();
         out_.quality = app.quality();
+        out_.masterVolume = app.master_volume();
         if (auto& names = app.quality_names();
             out_.qualityLevel >= 0 && static_cast<std::size_t>(out_.qualityLevel) < names.size())
             out_.qualityName = names[static_cast<std::size_t>(out_.qualityLevel)];
@@ -134,14 +136,6 @@ class SnapshotBuilder {
             s.recent.assign(played.begin() + static_cast<std::ptrdiff_t>(from), played.end());
             out_.sounds.push_back(std::move(s));
         }
-    }
-
-    // A widget without a RectTransform of its own lays out over its nearest
-    // parent's (a label or a lock picture stretched over its button).
-    static const RectTransform* layout_of(const GameObject& o) {
-        for (const GameObject* p = &o; p; p = p->parent())
-            if (const auto* rt = p->get_component<RectTransform>()) return rt;
-        return nullptr;
     }
 
     // Whether an image has a label of its own: a Text on it, or on a child

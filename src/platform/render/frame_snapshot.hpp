@@ -105,7 +105,8 @@ struct FrameSnapshot {
     int screenWidth = 1280, screenHeight = 720;
     int qualityLevel = 0;
     std::string qualityName;
-    QualityPreset quality;  // the engine's preset in force: what the frame is drawn with
+    QualityPreset quality;   // the engine's preset in force: what the frame is drawn with
+    float masterVolume = 1;  // App::master_volume(): every sound is heard at this, 0..1
     SnapshotCamera camera;
     std::vector<SnapshotLight> lights;
     std::vector<SnapshotMaterial> materials;

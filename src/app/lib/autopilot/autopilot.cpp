@@ -218,16 +218,21 @@ void Autopilot::refuel() {
             trouble_ = "stopped in the fuel stop, but it did not take the truck in";
             return;
         }
-        // One sale a frame, through the fuel menu's buttons (opened first).
+        // One click a frame on the fuel menu's buttons, as a player's: the
+        // first sale when the menu shows, else the fuel button that opens it.
+        // Each click lands in the next frame.
         MenuWalker walker(engine_);
-        if (fuel_buys_ >= kMostBuys ||
-            (!walker.click_visible("fueloyun.bir") && (!walker.click_visible("testotuz.acbenzin") ||
-                                                       !walker.click_visible("fueloyun.bir")))) {
-            trouble_ = "could not buy fuel at the fuel stop (" +
-                       std::to_string(static_cast<int>(tank->fuelAmount)) + " units in the tank)";
+        if (fuel_buys_ < kMostBuys && walker.click_visible("fueloyun.bir")) {
+            ++fuel_buys_;
             return;
         }
-        ++fuel_buys_;
+        if (fuel_buys_ < kMostBuys && fuel_menu_opens_ < kMostBuys &&
+            walker.click_visible("testotuz.acbenzin")) {
+            ++fuel_menu_opens_;
+            return;
+        }
+        trouble_ = "could not buy fuel at the fuel stop (" +
+                   std::to_string(static_cast<int>(tank->fuelAmount)) + " units in the tank)";
         return;
     }
     std::string why;

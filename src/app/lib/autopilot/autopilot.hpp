@@ -72,6 +72,7 @@ class Autopilot {
     Ref<Trailer> trailer_;
     Pose2 fuel_stop_;  // rear axle, standing in the fuel stop
     int fuel_buys_ = 0;
+    int fuel_menu_opens_ = 0;
     DriveCommand last_;
     int replans_ = 0;
     double since_replan_ = 0;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <vector>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/input.hpp"
+#include "platform/engine/ui_reach.hpp"
 #include "platform/engine/ui_widgets.hpp"
 
 namespace hp::autopilot {
@@ -21,10 +24,22 @@ constexpr std::array kNotToPress = {
     "noads",  "open",  "Store", "ColorPicker", "SetColor",     "Upgrade", "T_Shop",   "kaydet",
 };
 
+// Whether a call's description holds `call` as a whole: "Success.Continue"
+// is in "Canvas: Success.Continue()", not in "Canvas: Success.Continueson()".
+bool names_call(std::string_view description, std::string_view call) {
+    for (auto at = description.find(call); at != std::string_view::npos;
+         at = description.find(call, at + 1)) {
+        const auto end = at + call.size();
+        if (end == description.size()) return true;
+        const char next = description[end];
+        if (!std::isalnum(static_cast<unsigned char>(next)) && next != '_') return true;
+    }
+    return false;
+}
+
 bool calls_contain(const Button& b, std::string_view call) {
-    return std::any_of(b.onClick.calls.begin(), b.onClick.calls.end(), [&](const auto& c) {
-        return c.description.find(call) != std::string::npos;
-    });
+    return std::any_of(b.onClick.calls.begin(), b.onClick.calls.end(),
+                       [&](const auto& c) { return names_call(c.description, call); });
 }
 
 bool harmless(const Button& b) {
@@ -35,23 +50,62 @@ bool harmless(const Button& b) {
     return true;
 }
 
+// The buttons of the screen in reading order, the ones a player sees first first.
+std::vector<Button*> buttons(const Engine& engine) {
+    std::vector<Button*> out;
+    for (GameObject* o : buttons_in_reading_order(engine))
+        for (Button* b : o->get_components<Button>())
+            if (b->is_active_and_enabled()) out.push_back(b);
+    return out;
+}
+
 }  // namespace
 
-Button* MenuWalker::find(std::string_view call, bool clickable_only) const {
+bool MenuWalker::reachable(const Button& b) const {
+    return b.can_click() && reach_of(engine_, b.game_object()).reached;
+}
+
+Button* MenuWalker::find(std::string_view call, bool reachable_only) const {
+    if (reachable_only) {
+        for (Button* b : buttons(engine_))
+            if (calls_contain(*b, call) && reachable(*b)) return b;
+        return nullptr;
+    }
     for (Button* b : engine_.find_objects_of_type<Button>(true))
-        if (calls_contain(*b, call) && (!clickable_only || b->can_click())) return b;
+        if (calls_contain(*b, call)) return b;
     return nullptr;
+}
+
+void MenuWalker::click(const Button& b) {
+    click_at(engine_.service<Input>(), reach_of(engine_, b.game_object()).centre);
+}
+
+void MenuWalker::click_and_settle(const Button& b) {
+    click(b);
+    settle(2);
 }
 
 bool MenuWalker::click_visible(std::string_view call) {
     Button* b = find(call, true);
-    return b && b->click();
+    if (!b) return false;
+    click(*b);
+    return true;
+}
+
+bool MenuWalker::press_caption(std::string_view caption) {
+    for (GameObject* o : buttons_reading(engine_, caption))
+        for (Button* b : o->get_components<Button>())
+            if (reachable(*b)) {
+                click_and_settle(*b);
+                return true;
+            }
+    return false;
 }
 
 bool MenuWalker::press_scene_load(std::initializer_list<std::string_view> avoid) {
     const std::string here = "\"" + engine_.active_scene_name() + "\"";
-    for (Button* b : engine_.find_objects_of_type<Button>()) {
-        if (!b->can_click()) continue;
+    for (Button* b : buttons(engine_)) {
+        if (!reachable(*b)) continue;
         for (const auto& c : b->onClick.calls) {
             const std::string& d = c.description;
             if (d.find("MainMenu.LoadLevel(") == std::string::npos ||
@@ -59,7 +113,9 @@ bool MenuWalker::press_scene_load(std::initializer_list<std::string_view> avoid)
                 std::any_of(avoid.begin(), avoid.end(),
                             [&](std::string_view a) { return d.find(a) != std::string::npos; }))
                 continue;
-            return b->click();
+            // The load is asked for in the next frame, as the click lands.
+            click(*b);
+            return true;
         }
     }
     return false;
@@ -76,27 +132,26 @@ std::optional<std::string> MenuWalker::press(std::string_view call) {
     auto press_now = [&](Button& b) -> std::optional<std::string> {
         std::string what;
         for (const auto& c : b.onClick.calls)
-            if (c.description.find(call) != std::string::npos) what = c.description;
-        if (!b.click()) return std::nullopt;
-        settle(2);
+            if (names_call(c.description, call)) what = c.description;
+        click_and_settle(b);
         return what;
     };
     if (Button* b = find(call, true)) return press_now(*b);
     if (!find(call, false)) return std::nullopt;
-    // There but out of reach: open panels with the screen's harmless buttons.
+    // There but out of reach: open panels, or close what covers it, with the
+    // screen's harmless buttons.
     std::vector<const Button*> tried;
     for (int round = 0; round < 12; ++round) {
         Button* next = nullptr;
-        for (Button* b : engine_.find_objects_of_type<Button>())
-            if (b->can_click() && harmless(*b) &&
+        for (Button* b : buttons(engine_))
+            if (harmless(*b) && reachable(*b) &&
                 std::find(tried.begin(), tried.end(), b) == tried.end()) {
                 next = b;
                 break;
             }
         if (!next) return std::nullopt;
         tried.push_back(next);
-        next->click();
-        settle(2);
+        click_and_settle(*next);
         if (Button* b = find(call, true)) return press_now(*b);
     }
     return std::nullopt;

@@ -22,7 +22,9 @@ usage: haulpark [COMMAND] [OPTIONS]          (no command: haulpark play)
 
 options:
   --save PATH        the save file; default $XDG_DATA_HOME/haulpark/save.db,
-                     else ~/.local/share/haulpark/save.db
+                     else ~/.local/share/haulpark/save.db; beside it play writes
+                     the engine log (save.log) and the window keeps the volume
+                     and quality chosen in the settings (save.preferences)
   --content DIR      the scene and template files; default $HAULPARK_CONTENT,
                      else the game's content/ folder
   --debug-keys       turn on the developer keys: H erases the save, E adds coins
@@ -63,15 +65,18 @@ usage: haulpark play [--headless] [--frames N] [--scene NAME] [--save PATH] [--c
                      [--debug-keys] [--dev]
 Starts the game at its start scene: the main menu giris, else the driving yard Yard, else
 Demo. Where there is a display it opens a window and runs until the window is closed.
-Without a display, or with --headless, it runs N frames of 1/50 s headless, prints the
-engine log, and stops.
+Without a display, or with --headless, it runs N frames of 1/50 s headless and stops.
+The engine log goes to a file beside the save (save.db: save.log, each run appended),
+and with --dev to the terminal too. The window keeps the volume and
+the quality preset chosen in the settings beside the save as well (save.preferences).
   --headless         no window, even where there is a display
   --frames N         headless frames to run, 1 to 10000000 (default 300: 6 seconds)
   --scene NAME       start at the scene NAME; names keep their case (Yard, not yard)
   --save PATH        play with this save file
   --content DIR      take the scene and template files from DIR
   --debug-keys       H erases the save, E adds coins
-  --dev              open the inspector with the window (F4 shows and hides it)
+  --dev              print the engine log here too, and open the inspector with the
+                     window (F4 shows and hides it)
 A window needs DISPLAY (X11) or WAYLAND_DISPLAY, and SDL_VIDEODRIVER unset or naming a
 driver that shows windows (x11, wayland); with SDL_VIDEODRIVER=offscreen or dummy the game
 runs headless.

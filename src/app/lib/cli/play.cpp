@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/lib/cli/play_args.hpp"
+#include "app/lib/cli/play_log.hpp"
 #include "app/lib/cli/save_at_exit.hpp"
 #include "app/lib/cli/saved_controls.hpp"
 #include "app/lib/cli/scene_lookup.hpp"
@@ -32,9 +33,6 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     EngineSetup setup;
     setup.content_dir = o.content;
     auto engine = make_engine(setup);
-    // What making the engine found (content files that cannot be read), then every new line.
-    for (const std::string& line : engine->log().lines()) out << line << "\n";
-    engine->log().set_sink([&](std::string_view l) { out << l << "\n"; });
     std::string scene = args->scene;
     if (scene.empty())
         for (const char* candidate : kStartScenes)
@@ -58,13 +56,18 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
         err << "play: " << no_such_scene(scene, names) << "\n";
         return 2;
     }
-    if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
+    // Before anything beside the save is touched (its log file included).
     auto taken = SaveHold::take(o.save, "haulpark play");
     if (!taken.hold) {
         err << "play: " << taken.refusal << "; one game at a time can use a save\n";
         return 1;
     }
     hold = std::move(taken.hold);
+    // The engine log (what making the engine found, then every new line) goes to its
+    // file beside the save, and to the terminal only with --dev.
+    const PlayLogRoute log = route_play_log(engine->log(), o.save, args->dev ? &out : nullptr, err);
+    if (!log.problem.empty()) err << "play: " << log.problem << "\n";
+    if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
     engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
     use_saved_controls(*engine);
     // Past this point the game may change the save: a change that did not

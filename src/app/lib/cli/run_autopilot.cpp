@@ -11,6 +11,7 @@
 #include "app/lib/autopilot/autopilot.hpp"
 #include "app/lib/autopilot/menu_walker.hpp"
 #include "app/lib/cli/level_count.hpp"
+#include "app/lib/cli/run_progress.hpp"
 #include "app/lib/cli/save_at_exit.hpp"
 #include "content/content_index.hpp"
 #include "content/engine_setup.hpp"
@@ -110,7 +111,8 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
     std::string why;
     auto pilot = autopilot::Autopilot::take_over(engine, why);
     if (!pilot) return {false, "not driven: " + why};
-    double next_progress = 5;
+    // The level starts for its progress lines when the pilot takes it over, once it settled.
+    RunProgress progress(level, engine.time());
     const long long frames = static_cast<long long>(kMaxSeconds / kDt);
     for (long long f = 0; f < frames; ++f) {
         pilot->drive(kDt);
@@ -128,11 +130,8 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
                        << judge->tBack << ',' << judge->CollisionCount;
             *trace << '\n';
         }
-        if (engine.time() >= next_progress) {
-            out << "  level " << level << ": " << static_cast<int>(engine.time()) << " s, "
-                << static_cast<int>(std::round(pilot->tracker().remaining())) << " m to go\n";
-            next_progress += 5;
-        }
+        if (auto line = progress.line_at(engine.time(), pilot->tracker().remaining()))
+            out << *line << "\n";
         if (!judge) return {false, "lost (the judge is gone: a fourth collision)"};
         if (judge_flag(engine, *judge, "Score")) {
             const int stars = store.get_int(keys::star(level));
@@ -170,10 +169,12 @@ std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream
     engine.load_scene(kStartScene);
     walker.settle(kSettleFrames);
     SaveStore& store = save_store(engine);
-    if (first > 0 && store.get_int(keys::kTruckLevelNum) < first) {
-        // Levels before the first one asked for count as won before.
-        store.set_int(keys::kTruckLevelNum, first);
-        out << "levels 0 to " << first - 1 << " taken as won (TruckLevelNum " << first << ")\n";
+    if (first > 0 && store.get_int(keys::kTruckLevelNum) < first + 1) {
+        // Levels before the first one asked for count as won before, which
+        // opens the first one's tile (the count of open tiles is one more
+        // than the levels won).
+        store.set_int(keys::kTruckLevelNum, first + 1);
+        out << "levels 0 to " << first - 1 << " taken as won (TruckLevelNum " << first + 1 << ")\n";
         engine.load_scene(kStartScene);
         walker.settle(kSettleFrames);
     }

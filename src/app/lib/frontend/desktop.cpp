@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/lib/capture/beside_save.hpp"
+
 #ifdef HP_HAVE_FRONTEND
 #include <SDL.h>
 
@@ -11,6 +13,7 @@
 #include "app/lib/capture/screenshot_path.hpp"
 #include "app/lib/frontend/ad_overlay.hpp"
 #include "app/lib/frontend/inspector_view.hpp"
+#include "app/lib/frontend/preferences.hpp"
 #include "content/engine_setup.hpp"
 #include "frontend/desktop.hpp"
 #include "frontend/frame_renderer.hpp"
@@ -22,6 +25,10 @@
 #endif
 
 namespace hp::frontend {
+
+std::filesystem::path preferences_file(const std::filesystem::path& save) {
+    return capture::beside_save(save, ".preferences");
+}
 
 #ifdef HP_HAVE_FRONTEND
 
@@ -104,14 +111,17 @@ bool available() {
     return true;
 }
 bool run_window(Engine& engine, std::ostream& err, const WindowOptions& window) {
+    // The volume and quality the player chose last time, in force from the first frame.
+    PreferenceKeeper preferences(engine, preferences_file(window.save));
     DesktopOptions options;
-    options.step = [&err](Engine& e, double dt) {
+    options.step = [&err, &preferences](Engine& e, double dt) {
         try {
             e.frame(dt);
         } catch (const SceneError& ex) {
             // A broken scene file fails its own load; the current scene plays on.
             err << "scene load failed: " << ex.what() << "\n";
         }
+        preferences.frame();
     };
     // The developer's inspector: open from the start with --dev, F4 either way.
     InspectorView inspector(engine, window.save.parent_path());
@@ -137,7 +147,9 @@ bool run_window(Engine& engine, std::ostream& err, const WindowOptions& window) 
     options.screenshot_key = [save = window.save](Engine& e, const Picture& picture) {
         write_screenshot(e, picture, save);
     };
-    return run_desktop(engine, err, options);
+    const bool opened = run_desktop(engine, err, options);
+    preferences.finish();
+    return opened;
 }
 
 #else

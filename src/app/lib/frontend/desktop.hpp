@@ -16,6 +16,9 @@ struct WindowOptions {
 
 // True when this build has the desktop front end (src/frontend).
 bool available();
+// Where the window keeps the player's volume and quality between runs: beside
+// the save, named after it ("save.db" gives "save.preferences").
+std::filesystem::path preferences_file(const std::filesystem::path& save);
 // Runs the engine in the front end's window until it is closed or the game
 // asks to quit. Returns false when no window could be opened (or the build
 // has none).

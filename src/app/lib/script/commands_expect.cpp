@@ -5,6 +5,7 @@
 #include "app/lib/script/commands.hpp"
 #include "app/lib/script/commands_ads.hpp"
 #include "app/lib/script/commands_devices.hpp"
+#include "app/lib/script/commands_screen.hpp"
 #include "app/lib/script/compare.hpp"
 #include "app/lib/script/expect_services.hpp"
 #include "app/lib/script/words.hpp"
@@ -155,6 +156,7 @@ void add_expect_commands(CommandTable& t) {
         add_service_expects(m);
         add_ads_expects(m);
         add_device_expects(m);
+        add_screen_expects(m);
         return m;
     }();
     t["expect"] = [](Session& s, const Line& l) {

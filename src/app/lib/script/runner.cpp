@@ -9,6 +9,7 @@
 #include "app/lib/script/commands.hpp"
 #include "app/lib/script/commands_ads.hpp"
 #include "app/lib/script/commands_devices.hpp"
+#include "app/lib/script/commands_screen.hpp"
 #include "content/engine_setup.hpp"
 #include "platform/engine/file_read.hpp"
 
@@ -22,6 +23,7 @@ void run_command(Session& s, const Line& line) {
         add_expect_commands(t);
         add_ads_commands(t);
         add_device_commands(t);
+        add_screen_commands(t);
         return t;
     }();
     auto it = table.find(line.words[0]);

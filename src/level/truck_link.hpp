@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/behaviour.hpp"
+#include "platform/engine/ref.hpp"
+
+namespace hp {
+
+template <class T>
+class TypeBuilder;
+class Button;
+class ParkingManager;
+class PauseMen;
+class Text;
+
+// Joins a level's shell to the truck its spawner places at run time, which
+// no reference in the level's files can name. On the spawner, after its
+// `VehicleLoader`: once the truck (tagged "Player") stands in the scene, the
+// judge's `Controller` becomes the truck's on-screen controls, so a win or a
+// collision failure hides them; the truck's own pause menu (beside its
+// driving input) takes the shell's pause panel, fade and loading text; and
+// the shell's pause controls call that pause menu. While the win or the
+// failure panel shows, the pause menu is switched off, so neither Escape nor
+// leaving the window pauses over it (a resume would bring back the controls).
+class TruckLink : public Behaviour {
+  public:
+    Ref<ParkingManager> manager;
+    Ref<GameObject> pauseMenu;
+    Ref<GameObject> startFade;
+    Ref<Text> loadingText;
+    Ref<Button> pauseButton, resumeButton, retryButton, exitButton;
+
+    void awake() override;
+    void update() override;
+
+    // The truck's pause menu once linked.
+    PauseMen* pause() const;
+
+    static void reflect(TypeBuilder<TruckLink>& t);
+
+  private:
+    bool link();
+    void bind(const Ref<Button>& control, void (PauseMen::*op)());
+
+    Ref<PauseMen> pause_;
+    Ref<GameObject> finishMenu_, failedMenu_;
+};
+
+}  // namespace hp
