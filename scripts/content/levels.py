@@ -158,7 +158,10 @@ def shell():
         obj("Offer", active=False),
         _pause_menu(),
         obj("Fade"),
-        obj("Loading", active=False, components=[text("Loading...")]),
+        # Over everything while the next scene loads.
+        obj("Loading", active=False, components=[
+            _rect([440, 330, 400, 60]), {"type": "Image", "color": [0, 0, 0, 0.7]},
+            dict(text("Loading..."), alignment="MiddleCenter", fontSize=30, color=[1, 1, 1, 1])]),
     ])
     root = obj("Shell", children=[
         obj("Manager", tag="Manager", components=[judge], children=[
