@@ -158,7 +158,10 @@ def shell():
         obj("Offer", active=False),
         _pause_menu(),
         obj("Fade"),
-        obj("Loading", active=False, components=[text("Loading...")]),
+        # Over everything while the next scene loads.
+        obj("Loading", active=False, components=[
+            _rect([440, 330, 400, 60]), {"type": "Image", "color": [0, 0, 0, 0.7]},
+            dict(text("Loading..."), alignment="MiddleCenter", fontSize=30, color=[1, 1, 1, 1])]),
     ])
     root = obj("Shell", children=[
         obj("Manager", tag="Manager", components=[judge], children=[
@@ -442,7 +445,8 @@ def _fuel_stop(lk):
             {"type": "FuelStation", "totalMoneyKey": "Coins", "cash": ref("FuelStop/Station"),
              "fuelmenu": ref("FuelStop/VideoOffer")}]),
         # The pump's video and the fuel menu's way in sit at the right, above the truck's
-        # on-screen buttons; the menu's three sales in the middle.
+        # on-screen buttons; the menu's three sales in the middle, one centred group (every
+        # centre in the middle third of the screen), so they stay apart on a narrow screen.
         obj("VideoOffer", active=False, children=[
             obj("Watch", components=[_rect([1000, 510, 240, 60]), {"type": "Image", "sprite": asset("fuel_video")},
                                      button(call("FuelStop/Station", "FuelStation.ac"))],
@@ -454,7 +458,7 @@ def _fuel_stop(lk):
             button(call("FuelStop/OpenMenu", "testotuz.acbenzin"))],
             children=[scene_kit.label("Label", "Buy fuel", size=20)]),
         obj("Menu", active=False, children=[
-            obj(name, components=[_rect([330 + 220 * j, 300, 200, 60]),
+            obj(name, components=[_rect([360 + 190 * j, 300, 180, 60]),
                                   {"type": "Image", "sprite": asset("fuel_" + name.lower())},
                                   button(call("FuelStop/Station", "fueloyun." + op))],
                 children=[scene_kit.label("Label", caption, size=18)])
@@ -669,7 +673,7 @@ def scene():
     levels = [prefab("L%02d" % n, "prefabs/levels/level%02d" % n, active=False) for n in range(COUNT)]
     doc = {"scene": LEVEL_SCENE, "objects": [
         obj("Sun", rotation=[50, 30, 0], components=[{"type": "Light", "intensity": 1}]),
-        obj("Sky", components=[{"type": "RenderSettings", "skybox": asset("SkyDay")}]),
+        obj("Sky", components=[{"type": "RenderSettings", "skybox": lk.mat("SkyDay")}]),
         obj("Ground", position=[0, -0.5, 0], components=[{"type": "BoxCollider", "size": [400, 1, 400]}]
             + lk.shape("Cube", [400, 1, 400], "asphalt")),
         scenery(lk),

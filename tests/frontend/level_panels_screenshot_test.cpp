@@ -86,9 +86,8 @@ TEST_F(LevelPanels, FailurePanelDimsTheLevel) {
     EXPECT_LT(view(failed), view(playing) * 3 / 4);
     // "Level failed" and the reason in red below it.
     EXPECT_GT(count_where(failed, 400, 540, 880, 590, dark), 300);
-    EXPECT_GT(count_where(
-                  failed, 400, 440, 880, 480,
-                  [](Rgb c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; }),
+    EXPECT_GT(count_where(failed, 400, 440, 880, 480,
+                          [](Rgb c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; }),
               200);
 }
 
