@@ -67,7 +67,7 @@ def _star_picture(n):
 def _finish_menu():
     """The win panel: title, level, stars, coins and time, and the ways on."""
     clock_rows = _row("TimeLeft", "Time left", "CurrentTime", 370) + _row("Best", "Best time left", "BestTime", 330)
-    return _panel("FinishMenu", [390, 60, 500, 600], [
+    return _panel("FinishMenu", [390, 120, 500, 540], [
         _text("Title", "Level complete", [390, 600, 500, 50], size=36),
         _text("Level", "Level 1", [390, 560, 500, 34]),
         _star_picture(1), _star_picture(2), _star_picture(3),
@@ -75,11 +75,11 @@ def _finish_menu():
     ] + _row("Coins", "Coins", "Score", 420) + [
         obj("ClockRows", children=clock_rows),
         obj("DriveRow", active=False, children=_row("Drive", "Time", "Value", 370)),
-        _button("Back", "Level select", [420, 200, 200, 60], call("Return", "LevelSelectReturn.Open")),
-        _button("Next", "Next level", [660, 200, 200, 60], call("Canvas", "Success.Continue")),
-        _button("Retry", "Retry", [420, 110, 140, 60], call("Canvas", "Success.Retry")),
-        _button("Menu", "Menu", [570, 110, 140, 60], call("Canvas", "Success.giris")),
-        _button("Help", "Help", [720, 110, 140, 60], call("Canvas", "Success.ActiveHelper")),
+        _button("Back", "Level select", [420, 230, 200, 60], call("Return", "LevelSelectReturn.Open")),
+        _button("Next", "Next level", [660, 230, 200, 60], call("Canvas", "Success.Continue")),
+        _button("Retry", "Retry", [420, 140, 140, 60], call("Canvas", "Success.Retry")),
+        _button("Menu", "Menu", [570, 140, 140, 60], call("Canvas", "Success.giris")),
+        _button("Help", "Help", [720, 140, 140, 60], call("Canvas", "Success.ActiveHelper")),
     ])
 
 
@@ -89,7 +89,7 @@ MORE_TIME = "Watch a video: 5 more minutes"
 def _failed_menu():
     """The failure panel: title, level, why, and the ways on; the time video only where
     the clock ran out (TimeVideoOffer shows it)."""
-    return _panel("FailedMenu", [390, 160, 500, 440], [
+    return _panel("FailedMenu", [390, 200, 500, 400], [
         _text("Title", "Level failed", [390, 540, 500, 50], size=36),
         _text("Level", "Level 1", [390, 500, 500, 34]),
         _text("Reason", "", [390, 440, 500, 40], size=26, color=[0.7, 0.1, 0.05, 1]),
@@ -109,7 +109,7 @@ def _helper():
 
 
 def _pause_menu():
-    return _panel("PauseMenu", [440, 170, 400, 400], [
+    return _panel("PauseMenu", [440, 195, 400, 375], [
         _text("Title", "Paused", [440, 510, 400, 50], size=36),
         _text("Level", "Level 1", [440, 470, 400, 34]),
         _button("Resume", "Resume", [540, 380, 200, 60]),
@@ -158,7 +158,10 @@ def shell():
         obj("Offer", active=False),
         _pause_menu(),
         obj("Fade"),
-        obj("Loading", active=False, components=[text("Loading...")]),
+        # Over everything while the next scene loads.
+        obj("Loading", active=False, components=[
+            _rect([440, 330, 400, 60]), {"type": "Image", "color": [0, 0, 0, 0.7]},
+            dict(text("Loading..."), alignment="MiddleCenter", fontSize=30, color=[1, 1, 1, 1])]),
     ])
     root = obj("Shell", children=[
         obj("Manager", tag="Manager", components=[judge], children=[

@@ -260,9 +260,10 @@ KINDS = [  # (folder, selection type, select op, shop key, item count, price lis
 ]
 
 # The customisation menu: a column of tabs at the left, and one page at a time along the
-# foot of the screen. A page is one centred group, so it keeps together on any width.
-PAGE = [370, 30, 740, 232]
-PAGE_TITLE = [370, 226, 740, 34]
+# foot of the screen, above the banner. A page is one centred group, so it keeps together
+# on any width.
+PAGE = [370, 60, 740, 232]
+PAGE_TITLE = [370, 256, 740, 34]
 TILE_W, TILE_H = 140, 90
 PAINT_NAMES = ["White", "Red", "Blue", "Green", "Yellow", "Black", "Orange", "Grey"]
 WHEEL_PAINTS = [("White", "beyaz", [1, 1, 1, 1]), ("Red", "kirmzi", [1, 0, 0, 1]),
@@ -310,31 +311,31 @@ def _customize(cz):
     pages = []
     for folder, sel_type, op, key, count, prices in KINDS:
         base = "%s/%s" % (cz, folder)
-        tiles = [_tile(base, sel_type, op, key, j, _grid(j, 5, PAGE[0], 130, TILE_W, TILE_H)) for j in range(count)]
+        tiles = [_tile(base, sel_type, op, key, j, _grid(j, 5, PAGE[0], 160, TILE_W, TILE_H)) for j in range(count)]
         pages.append(_page(folder, folder, tiles, components=[{"type": sel_type}], active=folder == "Rims"))
     picker = cz
-    paint_row = lambda op: [_swatch(n, [374 + 92 * j, 110, 84, 64], trucks.PALETTE[j], call(picker, "ColorPicker." + op, j))
+    paint_row = lambda op: [_swatch(n, [374 + 92 * j, 140, 84, 64], trucks.PALETTE[j], call(picker, "ColorPicker." + op, j))
                             for j, n in enumerate(PAINT_NAMES)]
     pages.append(_page("Paint", "Paint: 50 coins a coat", paint_row("SetColor") + [
-        _btn("WatchForPaint", [520, 36, 240, 56], call("Rewards/Paint", "rewardedcolor.ac"), caption="Free paint"),
-        _text("Hint", "(watch a video)", [770, 36, 200, 56], size=16, alignment="MiddleLeft")]))
+        _btn("WatchForPaint", [520, 66, 240, 56], call("Rewards/Paint", "rewardedcolor.ac"), caption="Free paint"),
+        _text("Hint", "(watch a video)", [770, 66, 200, 56], size=16, alignment="MiddleLeft")]))
     # The free panel is the paid panel's sibling: the video's reward shows one and hides the other.
     pages.append(_page("FreePaint", "Free paint: pick a colour", paint_row("SetColorads") + [
-        _btn("Done", [560, 36, 160, 56], call("Utility", "MainUtility.SetFalse", ref(cz + "/FreePaint")),
+        _btn("Done", [560, 66, 160, 56], call("Utility", "MainUtility.SetFalse", ref(cz + "/FreePaint")),
              call("Utility", "MainUtility.SetTrue", ref(cz + "/Paint")))]))
     wheel = "%s/WheelPaint" % cz
     pages.append(_page("WheelPaint", "Wheel paint: 300 coins a set", [
-        _swatch(n, [395 + 100 * j, 110, 90, 64], colour, call(wheel, "tekerboya." + op))
+        _swatch(n, [395 + 100 * j, 140, 90, 64], colour, call(wheel, "tekerboya." + op))
         for j, (n, op, colour) in enumerate(WHEEL_PAINTS)] + [
-        _text("BalanceCaption", "Balance when opened:", [400, 40, 260, 44], size=18, alignment="MiddleRight"),
-        _text("Balance", "", [670, 40, 200, 44], size=18, alignment="MiddleLeft")],
+        _text("BalanceCaption", "Balance when opened:", [400, 70, 260, 44], size=18, alignment="MiddleRight"),
+        _text("Balance", "", [670, 70, 200, 44], size=18, alignment="MiddleLeft")],
         components=[{"type": "tekerboya", "teker": asset("WheelPaint"), "totalMoneyKey": "Coins",
                      "totalMoneyText": ref(wheel + "/Balance")}]))
     pages.append(_page("Plate", "Licence plate", [
-        _text("Caption", "Plate text", [380, 120, 150, 44], size=18, alignment="MiddleRight"),
-        _btn("Save", [760, 120, 160, 44], call(cz + "/Plate", "plakasistem.SaveUsername"), caption="Save plate")],
+        _text("Caption", "Plate text", [380, 150, 150, 44], size=18, alignment="MiddleRight"),
+        _btn("Save", [760, 150, 160, 44], call(cz + "/Plate", "plakasistem.SaveUsername"), caption="Save plate")],
         components=[{"type": "InputField"}, {"type": "plakasistem", "yazi": ref(cz + "/Plate")}],
-        rect=[540, 120, 210, 44]))
+        rect=[540, 150, 210, 44]))
     page_names = [p["name"] for p in pages]
     tab_pages = [n for n in page_names if n != "FreePaint"]
     captions = {"WheelPaint": "Wheel paint"}

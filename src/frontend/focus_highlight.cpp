@@ -25,7 +25,7 @@ void add_focus_highlight(Engine& engine, FrameSnapshot& frame) {
     if (!focused || !focused->can_click()) return;
     const auto* rect = focused->game_object().get_component<RectTransform>();
     if (!rect || !rect->enabled()) return;
-    add_outline(frame, screen_rect(*rect), 4, {1.0f, 0.82f, 0.1f, 1});
+    add_outline(frame, screen_rect(*rect), 4 * ui_scale(engine), {1.0f, 0.82f, 0.1f, 1});
 }
 
 }  // namespace hp::frontend

@@ -1,6 +1,7 @@
 #include "frontend/input_bridge.hpp"
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/ui_pointer.hpp"
 #include "platform/render/ui_control.hpp"
 
 namespace hp::frontend {
@@ -51,17 +52,20 @@ void InputBridge::press(Engine& engine, const FrameSnapshot& last, Vec2 p, int i
         taken_.insert(id);
         return;
     }
-    // The topmost slider or text box under the pointer takes it as a
-    // player's drag or focus; buttons and pedals are the engine's to route.
+    // A slider or text box that the pointer reaches (the engine's routing:
+    // not under a blocker or another control) takes it as a player's drag or
+    // focus; buttons and pedals are the engine's to route.
     Ref<InputField> hit_field;
-    for (auto it = last.ui.rbegin(); it != last.ui.rend(); ++it) {
-        if (!it->rect.contains(p)) continue;
-        if (it->kind == UiDraw::Kind::Slider && it->slider) {
+    const GameObject* reached = pointer_hit(engine, p).control;
+    for (auto it = last.ui.rbegin(); reached && it != last.ui.rend(); ++it) {
+        if (it->kind == UiDraw::Kind::Slider && it->slider &&
+            &it->slider->game_object() == reached) {
             drags_[id] = {it->slider, it->rect};
             slide_to(it->slider, it->rect, p);
             break;
         }
-        if (it->kind == UiDraw::Kind::InputField && it->field) {
+        if (it->kind == UiDraw::Kind::InputField && it->field &&
+            &it->field->game_object() == reached) {
             hit_field = it->field;
             break;
         }

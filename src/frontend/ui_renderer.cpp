@@ -56,11 +56,11 @@ Rect normalised(const Rect& r) {
 }
 
 // Sprites are drawn as rounded tiles; round ones (wheels, knobs) as discs.
-float sprite_radius(std::string_view sprite, const Rect& r) {
+float sprite_radius(std::string_view sprite, const Rect& r, float scale) {
     float m = std::min(r.width, r.height);
     for (std::string_view round : {"wheel", "circle", "knob", "round"})
         if (sprite.find(round) != std::string_view::npos) return m / 2;
-    return std::min(m * 0.18f, 16.0f);
+    return std::min(m * 0.18f, 16.0f * scale);
 }
 
 }  // namespace
@@ -132,17 +132,20 @@ void UiRenderer::text(const UiDraw&, const std::string& s, int size, const Rect&
 void UiRenderer::sprite_tile(const UiDraw& d, const Rect& r) {
     // The game ships no pictures: a sprite is a translucent tile in the
     // Image's colour with the sprite's name as its caption.
-    float radius = sprite_radius(d.sprite, d.rect);
+    float radius = sprite_radius(d.sprite, d.rect, scale_);
     Color c = d.color;
     quad(r, {c.r * 0.9f, c.g * 0.9f, c.b * 0.9f, c.a * 0.85f}, radius);
-    Rect face{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
+    const float inset = 3 * scale_;
+    Rect face{r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
     Color dark{0.12f + c.r * 0.25f, 0.12f + c.g * 0.25f, 0.14f + c.b * 0.25f, c.a * 0.6f};
-    quad(face, dark, std::max(radius - 3, 0.0f));
+    quad(face, dark, std::max(radius - inset, 0.0f));
     if (d.labelled) return;  // its own label says what it is
     std::string caption(d.sprite);
     std::replace(caption.begin(), caption.end(), '_', ' ');
-    int size = std::clamp(static_cast<int>(std::min(face.width / 6, face.height / 3)), 9, 22);
-    Rect inner{face.x + 4, face.y + 4, face.width - 8, face.height - 8};
+    int size = std::clamp(static_cast<int>(std::min(face.width / 6, face.height / 3)), scaled(9),
+                          scaled(22));
+    const float pad = 4 * scale_;
+    Rect inner{face.x + pad, face.y + pad, face.width - 2 * pad, face.height - 2 * pad};
     text(d, caption, size, inner, TextAnchor::MiddleCenter, {1, 1, 1, c.a});
 }
 
@@ -161,11 +164,13 @@ void UiRenderer::slider(const UiDraw& d) {
 
 void UiRenderer::field(const UiDraw& d, bool focused, bool caret_on) {
     Rect r = normalised(d.rect);
-    quad(r, focused ? Color{0.98f, 0.7f, 0.1f, 1} : Color{0.3f, 0.3f, 0.3f, 1}, 6);
-    Rect inner{r.x + 2, r.y + 2, r.width - 4, r.height - 4};
-    quad(inner, {1, 1, 1, 1}, 5);
-    int size = std::clamp(static_cast<int>(r.height * 0.5f), 8, 64);
-    Rect text_rect{inner.x + 8, inner.y, inner.width - 16, inner.height};
+    // The frame stays at least a pixel wide on small windows.
+    const float border = std::max(2 * scale_, 1.0f), pad = 8 * scale_;
+    quad(r, focused ? Color{0.98f, 0.7f, 0.1f, 1} : Color{0.3f, 0.3f, 0.3f, 1}, 6 * scale_);
+    Rect inner{r.x + border, r.y + border, r.width - 2 * border, r.height - 2 * border};
+    quad(inner, {1, 1, 1, 1}, 5 * scale_);
+    int size = std::clamp(static_cast<int>(r.height * 0.5f), scaled(8), scaled(64));
+    Rect text_rect{inner.x + pad, inner.y, inner.width - 2 * pad, inner.height};
     std::string shown = d.text + (focused && caret_on ? "|" : "");
     text(d, shown, size, text_rect, TextAnchor::MiddleLeft, {0.1f, 0.1f, 0.1f, 1});
 }
@@ -173,6 +178,7 @@ void UiRenderer::field(const UiDraw& d, bool focused, bool caret_on) {
 void UiRenderer::draw(const FrameSnapshot& frame, int width, int height, const InputField* focused,
                       bool caret_on) {
     draw_calls_ = 0;
+    scale_ = frame.uiScale > 0 ? frame.uiScale : 1;
     vertices_.clear();
     for (const UiDraw& d : frame.ui) {
         switch (d.kind) {

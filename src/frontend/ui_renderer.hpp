@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -38,12 +40,17 @@ class UiRenderer {
     void sprite_tile(const UiDraw& d, const Rect& r);
     void slider(const UiDraw& d);
     void field(const UiDraw& d, bool focused, bool caret_on);
+    // A size in reference pixels (a font size) in screen pixels.
+    int scaled(int reference) const {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(reference) * scale_)));
+    }
 
     std::unique_ptr<FontAtlas> font_;
     std::unique_ptr<ShaderProgram> shader_;
     GLuint vao_ = 0, vbo_ = 0, atlas_ = 0;
     std::vector<Vertex> vertices_;
     int draw_calls_ = 0;
+    float scale_ = 1;  // the frame's UI scale
 };
 
 }  // namespace hp::frontend

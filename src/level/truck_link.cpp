@@ -1,10 +1,12 @@
 #include "level/truck_link.hpp"
 
+#include "driving/input_system.hpp"
 #include "level/parking_manager.hpp"
 #include "level/pause_men.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/ui_widgets.hpp"
 #include "platform/reflect/type_registry.hpp"
+#include "state/scene_ops.hpp"
 
 namespace hp {
 
@@ -23,6 +25,15 @@ void TruckLink::awake() {
 void TruckLink::update() {
     if (!pause_ && !link()) return;
     const bool over = shown(finishMenu_) || shown(failedMenu_);
+    if (over) {
+        // Kept hidden every frame: a change of control scheme would show them again.
+        show(pause_->mobileControlls, false);
+    } else if (resultShown_) {
+        // The panel closed again (more time after a time-out): driving goes on.
+        const auto* input = pause_->game_object().get_component<InputSystem>();
+        if (input && input->controllType == InputType::Mobile) show(pause_->mobileControlls, true);
+    }
+    resultShown_ = over;
     if (pause_->enabled() == over) pause_->set_enabled(!over);
 }
 

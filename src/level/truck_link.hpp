@@ -19,8 +19,11 @@ class Text;
 // collision failure hides them; the truck's own pause menu (beside its
 // driving input) takes the shell's pause panel, fade and loading text; and
 // the shell's pause controls call that pause menu. While the win or the
-// failure panel shows, the pause menu is switched off, so neither Escape nor
-// leaving the window pauses over it (a resume would bring back the controls).
+// failure panel shows, the on-screen controls stay hidden (also after a
+// time-out, which leaves the judge's `Controller` shown) and the pause menu is
+// switched off, so neither Escape nor leaving the window pauses over it (a
+// resume would bring back the controls). When the failure panel closes again
+// (more time), the controls come back while the truck is driven by touch.
 class TruckLink : public Behaviour {
   public:
     Ref<ParkingManager> manager;
@@ -43,6 +46,7 @@ class TruckLink : public Behaviour {
 
     Ref<PauseMen> pause_;
     Ref<GameObject> finishMenu_, failedMenu_;
+    bool resultShown_ = false;
 };
 
 }  // namespace hp

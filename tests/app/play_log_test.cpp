@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "../platform/store/store_test_support.hpp"
@@ -27,13 +28,34 @@ TEST(PlayLog, EveryLineToTheFileAndTheTerminalOnlyWhenAsked) {
         log.write("save store: could not save 2 changes (disk full)");
         const std::string all =
             "made the engine\nsure verildi\nsave store: could not save 2 changes (disk full)\n";
-        EXPECT_EQ(read_bytes(route.file), all) << "flushed line by line";
+        const std::string file = read_bytes(route.file);
+        EXPECT_TRUE(file.ends_with(" ===\n" + all)) << "flushed line by line:\n" << file;
         EXPECT_EQ(terminal.str(), dev ? all : "");
         EXPECT_EQ(people.str(), dev ? "" : "save store: could not save 2 changes (disk full)\n");
         EXPECT_TRUE(log.contains("sure verildi")) << "the lines are still kept for scripts";
     }
-    // The second run moved the first one's file aside.
-    EXPECT_EQ(read_bytes(previous_log_file_of(save)).substr(0, 16), "made the engine\n");
+    // The second run appended after the first, each under its own heading.
+    const std::string both = read_bytes(log_file_of(save));
+    EXPECT_TRUE(both.starts_with("=== haulpark play, ")) << both;
+    EXPECT_EQ(std::count(both.begin(), both.end(), '='), 12) << both;
+    EXPECT_LT(both.find("sure verildi"), both.rfind("=== haulpark play, ")) << both;
+    EXPECT_GT(both.rfind("sure verildi"), both.rfind("=== haulpark play, ")) << both;
+    EXPECT_FALSE(fs::exists(previous_log_file_of(save)));
+}
+
+TEST(PlayLog, AFileGrownTooLargeIsKeptOnceAndStartsAgain) {
+    TempDir tmp;
+    const auto save = tmp.path() / "save.db";
+    write_bytes(previous_log_file_of(save), "the oldest\n");
+    write_bytes(log_file_of(save), std::string(kRotateBytes + 1, 'x'));
+    Log log;
+    std::ostringstream people;
+    route_play_log(log, save, nullptr, people);
+    log.write("sure verildi");
+    EXPECT_EQ(fs::file_size(previous_log_file_of(save)), kRotateBytes + 1);
+    const std::string now = read_bytes(log_file_of(save));
+    EXPECT_TRUE(now.starts_with("=== haulpark play, ") && now.ends_with(" ===\nsure verildi\n"))
+        << now;
 }
 
 TEST(PlayLog, AFileThatCannotBeWrittenIsSaidAndTheGamePlaysOn) {
@@ -66,7 +88,12 @@ TEST(PlayLog, HeadlessPlayPrintsOnlyItsResultWithoutDev) {
         ASSERT_EQ(run(args, out, err), 0) << err.str();
         const std::string file = read_bytes(log_file_of(save));
         ASSERT_FALSE(file.empty());
-        const std::string first_line = file.substr(0, file.find('\n') + 1);
+        const std::string heading = "=== haulpark play, ";
+        ASSERT_NE(file.rfind(heading), std::string::npos) << file;
+        // This run's first log line, under its heading.
+        const std::string after = file.substr(file.find('\n', file.rfind(heading)) + 1);
+        const std::string first_line = after.substr(0, after.find('\n') + 1);
+        ASSERT_FALSE(first_line.empty()) << file;
         EXPECT_EQ(out.str().find(first_line) != std::string::npos, dev) << out.str();
         EXPECT_NE(out.str().find("ran 5 frames of scene giris\n"), std::string::npos);
         EXPECT_EQ(file.find("ran 5 frames"), std::string::npos) << "the result is no log line";

@@ -12,6 +12,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/reflect/scene_file.hpp"
+#include "reference_scene.hpp"
 
 namespace hp::frontend {
 namespace {
@@ -77,7 +78,8 @@ class Bridge : public ::testing::Test {
   protected:
     Bridge() : engine_(make_engine({default_content_dir(), true})) {
         engine_->service<App>().set_screen_size(400, 300);
-        engine_->load_scene(register_scene_text(*engine_, kScene, "bridge.json"));
+        engine_->load_scene(register_scene_text(
+            *engine_, hp::test::in_reference_pixels(kScene, 300), "bridge.json"));
         engine_->frame(0.02);
         last_ = take_snapshot(*engine_);
     }

@@ -20,6 +20,7 @@
 #include "platform/engine/app.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "reference_scene.hpp"
 
 namespace hp::test {
 
@@ -61,8 +62,11 @@ class Offscreen : public ::testing::Test {
 
     Offscreen() : engine_(make_engine({default_content_dir(), true})) {}
 
-    void load(std::string_view scene_json) {
-        std::string name = register_scene_text(*engine_, scene_json, "offscreen.json");
+    // A scene laid out in the pixels of a screen `layout_height` high (see
+    // reference_scene.hpp): on such a screen its widgets land there.
+    void load(std::string_view scene_json, int layout_height = 180) {
+        std::string name = register_scene_text(
+            *engine_, in_reference_pixels(scene_json, layout_height), "offscreen.json");
         engine_->load_scene(name);
         engine_->frame(0.02);
     }

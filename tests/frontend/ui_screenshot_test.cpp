@@ -1,6 +1,8 @@
-// Screenshots of widgets: anchored ones at their anchors on any window size,
+// Screenshots of widgets: anchored ones at their anchors on any window size
+// (scaled with its height),
 // a slider's fill at its value, a text box's typed text and caret.
 
+#include <cmath>
 #include <functional>
 
 #include "offscreen_fixture.hpp"
@@ -61,13 +63,22 @@ TEST_F(Offscreen, AnchoredWidgetsStayAtTheirAnchorsWhenResized) {
       { "name": "Fixed", "components": [
           { "type": "RectTransform", "rect": [20, 100, 30, 30] },
           { "type": "Image", "color": [1, 1, 0, 1] } ] } ] })");
+    // The scene is laid out for 180 rows; on other windows every length
+    // scales with the height (k), and the anchors keep to their edges.
     for (auto [w, h] : {std::pair{320, 180}, std::pair{480, 300}, std::pair{200, 240}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         auto p = render(("size" + std::to_string(w)).c_str(), w, h);
-        EXPECT_EQ(box_of(p, red), (Box{w - 70, h - 50, w - 11, h - 11}));
-        EXPECT_EQ(box_of(p, blue), (Box{20, 10, w - 21, 29}));
-        EXPECT_EQ(box_of(p, green), (Box{w / 2 - 5, 15, w / 2 + 4, 24}));
-        EXPECT_EQ(box_of(p, yellow), (Box{20, 100, 49, 129})) << "stated: where it was";
+        const double k = h / 180.0, fw = w;
+        // The pixels whose centres lie in [x0, x1) x [y0, y1).
+        auto covered = [](double x0, double y0, double x1, double y1) {
+            auto first = [](double e) { return static_cast<int>(std::ceil(e - 0.5)); };
+            return Box{first(x0), first(y0), first(x1) - 1, first(y1) - 1};
+        };
+        EXPECT_EQ(box_of(p, red), covered(fw - 70 * k, h - 50 * k, fw - 10 * k, h - 10 * k));
+        EXPECT_EQ(box_of(p, blue), covered(20 * k, 10 * k, fw - 20 * k, 30 * k));
+        EXPECT_EQ(box_of(p, green), covered(fw / 2 - 5 * k, 15 * k, fw / 2 + 5 * k, 25 * k));
+        EXPECT_EQ(box_of(p, yellow), covered(20 * k, 100 * k, 50 * k, 130 * k))
+            << "stated: at its place from the lower-left corner";
     }
 }
 
@@ -115,7 +126,8 @@ TEST_F(Offscreen, TextBoxShowsTypedTextAndTheCaret) {
     type_into(Ref<InputField>(field), "Kırşehir");
     auto typed = render("typed");
     Box text = inside(typed);
-    EXPECT_GE(text.x0, 28);
+    // The frame and the padding (8 reference pixels, 2 here) come first.
+    EXPECT_GE(text.x0, 22);
     EXPECT_LT(text.x1, 200) << "the word starts at the left";
     EXPECT_GT(text.y1 - text.y0, 10);
     // Typed into: an orange frame and, while it blinks on, a caret after the text.
@@ -125,9 +137,9 @@ TEST_F(Offscreen, TextBoxShowsTypedTextAndTheCaret) {
     Box with_caret = inside(caret_on);
     EXPECT_GT(with_caret.x1, text.x1 + 2);
     EXPECT_LT(with_caret.x1, text.x1 + 20);
-    Rgb frame = pixel(caret_on, 21, 85);
+    Rgb frame = pixel(caret_on, 20, 85);
     EXPECT_TRUE(frame.r > 220 && frame.g > 150 && frame.b < 60) << frame.r << "," << frame.g;
-    Rgb plain = pixel(typed, 21, 85);
+    Rgb plain = pixel(typed, 20, 85);
     EXPECT_LT(plain.r, 100);
 }
 

@@ -33,7 +33,8 @@ namespace {
 
 // The yard's pedals, buttons and title are anchored to the screen's corners:
 // at 1280 x 720, the size they were placed for, they sit where they always did; on
-// a larger or smaller window they keep to their corners, where pointers find them.
+// a larger or smaller window they keep to their corners, scaled with the
+// window's height, where pointers find them.
 TEST_F(Offscreen, YardControlsKeepToTheirCorners) {
     engine().load_scene("Yard");
     engine().frame(0.02);
@@ -41,19 +42,23 @@ TEST_F(Offscreen, YardControlsKeepToTheirCorners) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{960, 540}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         app.set_screen_size(w, h);
-        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-        const GameObject* gas = widget_at(engine(), {fw - 100, 160});
-        const GameObject* camera = widget_at(engine(), {fw - 70, fh - 70});
-        ASSERT_TRUE(gas && camera);
+        // Reference pixels from the corners, scaled with the height.
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h), s = fh / 720;
+        const GameObject* gas = widget_at(engine(), {fw - 100 * s, 160 * s});
+        const GameObject* camera = widget_at(engine(), {fw - 70 * s, fh - 70 * s});
+        const GameObject* brake = widget_at(engine(), {fw - 240 * s, 120 * s});
+        const GameObject* wheel = widget_at(engine(), {180 * s, 180 * s});
+        ASSERT_TRUE(gas && camera && brake && wheel);
         EXPECT_EQ(gas->name(), "Gas");
         EXPECT_EQ(camera->name(), "CameraButton");
-        EXPECT_EQ(widget_at(engine(), {fw - 240, 120})->name(), "Brake");
-        EXPECT_EQ(widget_at(engine(), {180, 180})->name(), "SteeringWheel");
+        EXPECT_EQ(brake->name(), "Brake");
+        EXPECT_EQ(wheel->name(), "SteeringWheel");
     }
     app.set_screen_size(1920, 1080);
     auto p = render("large", 1920, 1080);
-    // The title's white letters in the upper-left corner of the larger window.
-    EXPECT_GT(count_where(p, 20, 1010, 720, 1060, white), 500);
+    // The title's white letters in the upper-left corner of the larger
+    // window, half as large again.
+    EXPECT_GT(count_where(p, 30, 990, 1080, 1065, white), 750);
 }
 
 }  // namespace

@@ -53,17 +53,31 @@ void RectAnchors::set_offset_max(Vec2 v) {
     anchoredPosition = anchoredPosition + Vec2{d.x * pivot.x, d.y * pivot.y};
 }
 
-Rect screen_rect(const RectTransform& rt) {
+float ui_scale(const Engine& engine) {
+    const App* app = engine.find_service<App>();
+    if (!app || app->screen_height() <= 0) return 1;
+    return static_cast<float>(app->screen_height()) / kReferenceHeight;
+}
+
+Rect ui_canvas(const Engine& engine) {
+    const App* app = engine.find_service<App>();
+    if (!app || app->screen_height() <= 0) return {0, 0, kReferenceWidth, kReferenceHeight};
+    return {0, 0, static_cast<float>(app->screen_width()) / ui_scale(engine), kReferenceHeight};
+}
+
+Rect reference_rect(const RectTransform& rt) {
     if (!rt.anchors) return rt.rect;
     for (const GameObject* p = rt.game_object().parent(); p; p = p->parent())
         if (const auto* parent = p->get_component<RectTransform>())
-            return rt.anchors->place(screen_rect(*parent));
-    const App* app = rt.engine().find_service<App>();
-    Rect screen{0, 0, 1280, 720};
-    if (app)
-        screen = {0, 0, static_cast<float>(app->screen_width()),
-                  static_cast<float>(app->screen_height())};
-    return rt.anchors->place(screen);
+            return rt.anchors->place(reference_rect(*parent));
+    return rt.anchors->place(ui_canvas(rt.engine()));
+}
+
+Rect screen_rect(const RectTransform& rt) {
+    const Rect r = reference_rect(rt);
+    const float s = ui_scale(rt.engine());
+    if (s == 1) return r;
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
 }  // namespace hp

@@ -8,6 +8,8 @@
 
 namespace hp {
 
+class Engine;
+
 // A screen rectangle in pixels: x, y of its lower-left corner, then its size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -49,10 +51,18 @@ struct RectAnchors {
 // The screen area of a widget. Pointer events go to the topmost widget under
 // the pointer (see PointerRouter); the front end draws it there.
 //
-// Either a stated rectangle in screen pixels (`rect`, whatever the parents),
-// or, once anchors are given, a rectangle laid out in the parent's: the
-// nearest parent with a RectTransform, else the whole screen. screen_rect()
-// is the one place that decides, for hit tests and drawing alike.
+// Scenes lay the UI out in reference pixels, as a canvas scaler of common
+// engines does that scales with the screen's height: the canvas is 720
+// reference pixels high and as wide as the screen's shape makes it (1280 at
+// 16:9, 960 at 4:3, 1560 on a 19.5:9 phone), and one reference pixel is
+// screen height / 720 screen pixels. A 1280 x 720 screen (headless runs)
+// maps one to one.
+//
+// A widget is either a stated rectangle (`rect`, reference pixels from the
+// canvas' lower-left corner, whatever the parents), or, once anchors are
+// given, a rectangle laid out in the parent's: the nearest parent with a
+// RectTransform, else the whole canvas. screen_rect() is the one place that
+// decides, for hit tests and drawing alike.
 class RectTransform final : public Component {
   public:
     Rect rect{};
@@ -65,6 +75,17 @@ class RectTransform final : public Component {
     }
 };
 
+// The reference resolution the UI is laid out for.
+inline constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+
+// Screen pixels per reference pixel: the screen's height / 720 (1 without a
+// screen size).
+float ui_scale(const Engine& engine);
+// The canvas in reference pixels: (screen width / scale) x 720.
+Rect ui_canvas(const Engine& engine);
+
+// Where a RectTransform is on the canvas now (reference pixels, origin lower left).
+Rect reference_rect(const RectTransform& rt);
 // Where a RectTransform is on the screen now (screen pixels, origin lower left).
 Rect screen_rect(const RectTransform& rt);
 

@@ -47,11 +47,12 @@ A arg(Args args, std::size_t i) {
     return arg_from<A>(i < args.size() ? args[i] : Value{}, i);
 }
 
-// "rect" reads where the widget is now and places it there when written;
-// the anchor fields lay it out in its parent's rectangle from then on.
+// "rect" reads where the widget is now on the canvas (reference pixels) and
+// places it there when written; the anchor fields lay it out in its parent's
+// rectangle from then on.
 void reflect_rect_transform(TypeBuilder<RectTransform> t) {
     t.property<Rect>(
-        "rect", [](const RectTransform& rt) { return screen_rect(rt); },
+        "rect", [](const RectTransform& rt) { return reference_rect(rt); },
         [](RectTransform& rt, Rect v) {
             rt.rect = v;
             rt.anchors.reset();

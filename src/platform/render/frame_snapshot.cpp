@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <unordered_map>
 
@@ -39,6 +40,7 @@ class SnapshotBuilder {
         out_.frame = engine_.frame_count();
         out_.screenWidth = app.screen_width();
         out_.screenHeight = app.screen_height();
+        out_.uiScale = ui_scale(engine_);
         out_.qualityLevel = app.quality_level();
         out_.quality = app.quality();
         out_.masterVolume = app.master_volume();
@@ -208,7 +210,10 @@ class SnapshotBuilder {
             d.rect = rect;
             d.color = text->color;
             d.text = text->text;
-            d.fontSize = text->fontSize;
+            // Scene font sizes are reference pixels; the snapshot is in screen pixels.
+            d.fontSize = std::max(
+                1,
+                static_cast<int>(std::lround(static_cast<float>(text->fontSize) * out_.uiScale)));
             d.alignment = text->alignment;
             out_.ui.push_back(std::move(d));
         }

@@ -110,6 +110,10 @@ inline constexpr std::size_t kRecentStarts = 8;
 struct FrameSnapshot {
     std::uint64_t frame = 0;
     int screenWidth = 1280, screenHeight = 720;
+    // Screen pixels per reference pixel of the UI (see ui_rect.hpp). The UI
+    // list is in screen pixels already (rectangles, font sizes); a front end
+    // scales its own insets and line widths by it.
+    float uiScale = 1;
     int qualityLevel = 0;
     std::string qualityName;
     QualityPreset quality;   // the engine's preset in force: what the frame is drawn with

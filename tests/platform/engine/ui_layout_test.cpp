@@ -1,9 +1,12 @@
 // Widget layout: stated rectangles stay where they are, anchored ones follow
-// their parent's rectangle and the screen; pointer routing hits them where
-// they are drawn.
+// their parent's rectangle and the screen, both in reference pixels of a
+// canvas 720 high (the canvas scaler); pointer routing hits them where they
+// are drawn.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/app.hpp"
@@ -59,14 +62,47 @@ TEST(RectAnchors, OffsetsMoveOneCornerAndKeepTheOther) {
 
 class LayoutTest : public ServicesTest {};
 
-TEST_F(LayoutTest, StatedRectsIgnoreParentsAndScreen) {
+TEST_F(LayoutTest, StatedRectsIgnoreParentsAndScaleWithTheHeight) {
     GameObject& panel = widget("Panel", {0, 0, 300, 300});
     GameObject& label = widget("Label", {40, 40, 20, 10}, &panel);
     panel.get_component<RectTransform>()->anchored().anchorMin = {1, 1};
-    engine.service<App>().set_screen_size(640, 480);
-    EXPECT_EQ(screen_rect(*label.get_component<RectTransform>()), (Rect{40, 40, 20, 10}));
-    EXPECT_EQ(get_field(*label.get_component<RectTransform>(), "RectTransform", "rect"),
-              json::parse("[40, 40, 20, 10]"));
+    engine.service<App>().set_screen_size(640, 480);  // 2/3 of a reference pixel each
+    const auto& rt = *label.get_component<RectTransform>();
+    const Rect r = screen_rect(rt);
+    EXPECT_NEAR(r.x, 40 * 2 / 3.0, 1e-4);
+    EXPECT_NEAR(r.width, 20 * 2 / 3.0, 1e-4);
+    EXPECT_NEAR(r.height, 10 * 2 / 3.0, 1e-4);
+    EXPECT_EQ(reference_rect(rt), (Rect{40, 40, 20, 10}));
+    EXPECT_EQ(get_field(rt, "RectTransform", "rect"), json::parse("[40, 40, 20, 10]"))
+        << "the field reads reference pixels, as it is written";
+}
+
+TEST_F(LayoutTest, TheCanvasIs720HighAndAsWideAsTheScreensShape) {
+    struct Case {
+        int w, h;
+        float scale, canvas_width;
+    };
+    const Case cases[] = {
+        {1280, 720, 1, 1280},          {2560, 1440, 2, 1280},
+        {800, 450, 0.625f, 1280},      {960, 720, 1, 960},
+        {1024, 768, 768 / 720.f, 960}, {844, 390, 390 / 720.f, 1558.15f},
+        {720, 1280, 16 / 9.f, 405},
+    };
+    // A button in the upper-right corner, 20 reference pixels in.
+    GameObject& corner = object("Corner");
+    auto& rt = corner.add_component<RectTransform>();
+    rt.anchors = RectAnchors{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {200, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        engine.service<App>().set_screen_size(c.w, c.h);
+        EXPECT_NEAR(ui_scale(engine), c.scale, 1e-4);
+        EXPECT_NEAR(ui_canvas(engine).width, c.canvas_width, 0.01);
+        EXPECT_EQ(ui_canvas(engine).height, 720);
+        const Rect r = screen_rect(rt);
+        EXPECT_NEAR(r.x + r.width, c.w - 20 * c.scale, 0.01);
+        EXPECT_NEAR(r.y + r.height, c.h - 20 * c.scale, 0.01);
+        EXPECT_NEAR(r.width, 200 * c.scale, 0.01);
+    }
 }
 
 TEST_F(LayoutTest, AnchoredWidgetsFollowTheScreenAndTheirParent) {
@@ -84,18 +120,21 @@ TEST_F(LayoutTest, AnchoredWidgetsFollowTheScreenAndTheirParent) {
     set_field(brt, "RectTransform", "pivot", "[0.5, 0]");
     set_field(brt, "RectTransform", "offsetMin", "[10, 10]");
     set_field(brt, "RectTransform", "offsetMax", "[-10, 40]");
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+    // 1440 rows: two screen pixels a reference pixel; 4:3 at 720 rows: a 960-wide canvas.
+    for (auto [w, h, s] :
+         {std::tuple{1280, 720, 1.0f}, std::tuple{2560, 1440, 2.0f}, std::tuple{960, 720, 1.0f}}) {
         engine.service<App>().set_screen_size(w, h);
-        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-        EXPECT_EQ(screen_rect(prt), (Rect{fw - 200, fh - 100, 200, 100}));
-        EXPECT_EQ(screen_rect(brt), (Rect{fw - 190, fh - 90, 180, 30}));
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h), cw = fw / s;
+        EXPECT_EQ(screen_rect(prt), (Rect{fw - 200 * s, fh - 100 * s, 200 * s, 100 * s}));
+        EXPECT_EQ(screen_rect(brt), (Rect{fw - 190 * s, fh - 90 * s, 180 * s, 30 * s}));
         EXPECT_EQ(get_field(brt, "RectTransform", "rect"),
-                  json::array({fw - 190, fh - 90, 180, 30}));
-        EXPECT_EQ(widget_at(engine, {fw - 100, fh - 80}), &button);
-        EXPECT_EQ(widget_at(engine, {fw - 100, fh - 20}), &panel);
+                  json::array({cw - 190, 720 - 90, 180, 30}));
+        EXPECT_EQ(widget_at(engine, {fw - 100 * s, fh - 80 * s}), &button);
+        EXPECT_EQ(widget_at(engine, {fw - 100 * s, fh - 20 * s}), &panel);
         EXPECT_EQ(widget_at(engine, {100, 100}), nullptr);
     }
     // Writing "rect" places the widget there and ends its anchoring.
+    engine.service<App>().set_screen_size(1280, 720);
     set_field(brt, "RectTransform", "rect", "[0, 0, 50, 50]");
     EXPECT_FALSE(brt.anchors);
     EXPECT_EQ(widget_at(engine, {25, 25}), &button);

@@ -66,8 +66,8 @@ usage: haulpark play [--headless] [--frames N] [--scene NAME] [--save PATH] [--c
 Starts the game at its start scene: the main menu giris, else the driving yard Yard, else
 Demo. Where there is a display it opens a window and runs until the window is closed.
 Without a display, or with --headless, it runs N frames of 1/50 s headless and stops.
-The engine log goes to a file beside the save (save.db: save.log, and the run before in
-save.previous.log), and with --dev to the terminal too. The window keeps the volume and
+The engine log goes to a file beside the save (save.db: save.log, each run appended),
+and with --dev to the terminal too. The window keeps the volume and
 the quality preset chosen in the settings beside the save as well (save.preferences).
   --headless         no window, even where there is a display
   --frames N         headless frames to run, 1 to 10000000 (default 300: 6 seconds)

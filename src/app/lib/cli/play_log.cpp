@@ -1,5 +1,6 @@
 #include "app/lib/cli/play_log.hpp"
 
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -18,6 +19,14 @@ bool meant_for_people(std::string_view line) {
     return line.starts_with("save store: ") || line.starts_with("content file ");
 }
 
+std::string local_time_text(std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
 }  // namespace
 
 std::filesystem::path log_file_of(const std::filesystem::path& save) {
@@ -34,10 +43,15 @@ PlayLogRoute route_play_log(Log& log, const std::filesystem::path& save, std::os
     std::error_code ec;
     if (route.file.has_parent_path())
         std::filesystem::create_directories(route.file.parent_path(), ec);
-    if (std::filesystem::is_regular_file(route.file, ec))
+    // Runs append, so a game that still writes the file (another one on the same save)
+    // loses nothing; a file grown past its size starts again, the old one kept once.
+    if (std::filesystem::is_regular_file(route.file, ec) &&
+        std::filesystem::file_size(route.file, ec) > kRotateBytes && !ec)
         std::filesystem::rename(route.file, previous_log_file_of(save), ec);
-    auto file = std::make_shared<std::ofstream>(route.file, std::ios::trunc);
-    if (!*file) {
+    auto file = std::make_shared<std::ofstream>(route.file, std::ios::app);
+    if (*file) {
+        *file << "=== haulpark play, " << local_time_text(std::time(nullptr)) << " ===\n";
+    } else {
         route.problem = "cannot write the log file " + route.file.string();
         file.reset();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -13,7 +14,9 @@ namespace hp::cli {
 // Where `haulpark play` sends the engine log, so the terminal stays for
 // messages meant for people:
 // - every line to the log file beside the save ("save.db" gives "save.log"),
-//   flushed line by line; the previous run's file is kept as "save.previous.log";
+//   flushed line by line; each run appends after a line "=== haulpark play,
+//   DATE TIME ===", and a file grown past kRotateBytes is first moved to
+//   "save.previous.log" (one older file kept);
 // - with --dev, every line to `terminal` too;
 // - lines that say something is wrong with what the game runs on, the save
 //   store's ("save store: ...": progress may not be kept) and the content's
@@ -25,6 +28,8 @@ struct PlayLogRoute {
     std::filesystem::path file;
     std::string problem;  // why the file could not be written (empty when it is)
 };
+
+inline constexpr std::uintmax_t kRotateBytes = 1024 * 1024;
 
 PlayLogRoute route_play_log(Log& log, const std::filesystem::path& save, std::ostream* terminal,
                             std::ostream& people);

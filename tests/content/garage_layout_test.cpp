@@ -1,0 +1,163 @@
+// Nothing lies over a control in the garage and the shop: in every screen a
+// player reaches there (the garage menu, each customisation page, the Buy
+// window, the dialogs), no picture or text drawn after an active control
+// overlaps it, unless it is a modal panel's blocker, which covers on purpose;
+// and every control stays inside the screen, on the 1280-wide canvas and on
+// the 960-wide one of a 4:3 window.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/engine_setup.hpp"
+#include "platform/engine/app.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/ui_reach.hpp"
+#include "platform/engine/ui_rect.hpp"
+#include "platform/engine/ui_widgets.hpp"
+
+namespace hp::test {
+namespace {
+
+struct Widget {
+    const GameObject* object;
+    Rect rect;
+    bool control;
+    bool blocker;
+};
+
+bool visible_widget(const GameObject& o) {
+    for (const auto* t : o.get_components<Text>())
+        if (t->enabled() && !t->text.empty()) return true;
+    for (const auto* i : o.get_components<Image>())
+        if (i->enabled()) return true;
+    return o.get_component<InputField>() != nullptr;
+}
+
+// Active widgets with a rectangle of their own, in drawing order (depth first).
+void collect(const GameObject& o, std::vector<Widget>& out) {
+    if (!o.active_in_hierarchy()) return;
+    if (const auto* rt = o.get_component<RectTransform>(); rt && visible_widget(o)) {
+        bool blocker = false;
+        for (const auto* i : o.get_components<Image>()) blocker = blocker || i->raycastTarget;
+        const auto* b = o.get_component<Button>();
+        out.push_back({&o, screen_rect(*rt),
+                       (b && b->can_click()) || o.get_component<InputField>() != nullptr, blocker});
+    }
+    for (const Transform* c : o.transform().children()) collect(c->game_object(), out);
+}
+
+bool inside(const GameObject& o, const GameObject& ancestor) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    constexpr float kSlack = 0.5f;
+    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+           a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+}
+
+std::string path_of(const GameObject& o) {
+    std::string p = o.name();
+    for (const GameObject* q = o.parent(); q; q = q->parent()) p = q->name() + "/" + p;
+    return p;
+}
+
+// What is wrong with the screen as it stands: covered controls, controls off the screen.
+std::vector<std::string> faults(Engine& e) {
+    std::vector<Widget> ws;
+    for (const GameObject* root : e.root_objects()) collect(*root, ws);
+    const Rect screen = screen_area(e);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < ws.size(); ++i) {
+        if (!ws[i].control) continue;
+        const Rect& r = ws[i].rect;
+        if (r.x < screen.x || r.y < screen.y || r.x + r.width > screen.x + screen.width ||
+            r.y + r.height > screen.y + screen.height)
+            out.push_back(path_of(*ws[i].object) + " leaves the screen");
+        for (std::size_t j = i + 1; j < ws.size(); ++j) {
+            if (inside(*ws[j].object, *ws[i].object) || !overlap(r, ws[j].rect)) continue;
+            if (ws[j].blocker) break;  // behind a modal panel: not a control just now
+            out.push_back(path_of(*ws[j].object) + " lies over " + path_of(*ws[i].object));
+        }
+    }
+    return out;
+}
+
+class GarageLayout : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        EngineSetup setup;
+        setup.content_dir = HP_CONTENT_DIR;
+        setup.scripted = true;
+        e_ = make_engine(setup);
+        e_->service<App>().set_screen_size(GetParam(), 720);
+    }
+    void load(const std::string& scene) {
+        e_->load_scene(scene);
+        e_->frame(0.02);
+    }
+    void click(const std::string& path) {
+        GameObject* o = e_->find_path(path);
+        ASSERT_NE(o, nullptr) << path;
+        ASSERT_NE(o->get_component<Button>(), nullptr) << path;
+        EXPECT_TRUE(o->get_component<Button>()->click()) << path;
+        e_->frame(0.02);
+    }
+    void expect_sound(const std::string& screen) {
+        for (const auto& f : faults(*e_)) ADD_FAILURE() << screen << ": " << f;
+    }
+    std::unique_ptr<Engine> e_;
+};
+
+TEST_P(GarageLayout, GarageScreensLeaveEveryControlFree) {
+    load("Garage");
+    expect_sound("garage menu");
+    click("Canvas/SelectButtons/Next");
+    expect_sound("a locked truck");
+    click("Canvas/SelectButtons/Prev");
+    click("Canvas/MainMenu/Customize");
+    const char* tabs[] = {"Rims",  "Wheels",   "Stickers", "Horns",      "Guards",
+                          "Roofs", "Exhausts", "Paint",    "WheelPaint", "Plate"};
+    for (const char* tab : tabs) {
+        click(std::string("Canvas/Customize/Tabs/") + tab);
+        expect_sound(std::string("customise: ") + tab);
+    }
+    click("Canvas/Customize/Tabs/Paint");  // the video's reward, as the free paint's controller
+                                           // gives it
+    e_->find_path("Canvas/Customize/FreePaint")->set_active(true);
+    e_->find_path("Canvas/Customize/Paint")->set_active(false);
+    e_->frame(0.02);
+    expect_sound("free paint");
+    click("Canvas/Customize/Tabs/Rims");
+    click("Canvas/Customize/Rims/I3");
+    expect_sound("the Buy window");
+    click("Canvas/Customize/ShopWindow/Close");
+    click("Canvas/Customize/Back");
+    click("Canvas/MainMenu/Upgrade");
+    expect_sound("upgrades");
+    click("Canvas/UpgradeMenu/Close");
+    click("Canvas/MainMenu/Select");
+    expect_sound("drive this truck");
+    click("Canvas/ModeSelect/Back");
+    e_->find_path("Canvas/ShopPanel")->set_active(true);
+    e_->frame(0.02);
+    expect_sound("not enough coins");
+}
+
+TEST_P(GarageLayout, ShopLeavesEveryControlFree) {
+    load("Shop");
+    expect_sound("coin shop");
+    click("Canvas/Watch500");
+    expect_sound("coin shop, loading a video");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, GarageLayout, ::testing::Values(1280, 960));
+
+}  // namespace
+}  // namespace hp::test
