@@ -52,15 +52,17 @@ def settings_button(rect):
 
 
 def panel():
-    from menus import _backdrop, _btn
-    rows = "%s/Rows/" % PATH
+    from menus import _btn, _modal
+    box = PATH + "/Box"
+    rows = "%s/Rows/" % box
     menu = {"type": "ControlsMenu",
             "keyTexts": [ref(rows + n + "/Keys") for n, _ in ACTIONS],
             "padTexts": [ref(rows + n + "/Pad") for n, _ in ACTIONS],
-            "status": ref(PATH + "/Status"), "clashPanel": ref(PATH + "/Clash"),
-            "clashText": ref(PATH + "/Clash/Question")}
+            "status": ref(box + "/Status"), "clashPanel": ref(box + "/Clash"),
+            "clashText": ref(box + "/Clash/Box/Question")}
     dark = [0.25, 0.25, 0.3, 1]
-    return obj("Controls", active=False, components=[menu], children=_backdrop([160, 40, 960, 650]) + [
+    # The box holds the rows and buttons, so the screen keeps together on any shape.
+    return obj("Controls", active=False, components=[menu], children=_modal([160, 40, 960, 650], [
         _cell("Title", "Controls", [200, 640, 400, 40], 28),
         _cell("ActionHead", "Action", [200, 606, 210, 28], 16, dark),
         _cell("KeysHead", "Keys", [420, 606, 250, 28], 16, dark),
@@ -69,8 +71,8 @@ def panel():
         _cell("Status", "", [200, 56, 500, 36], 16),
         _btn("Reset", [740, 52, 160, 44], call(PATH, "ControlsMenu.ResetDefaults"), caption="Defaults"),
         _btn("Back", [920, 52, 160, 44], call("Utility", "MainUtility.SetFalse", ref(PATH))),
-        obj("Clash", active=False, children=_backdrop([390, 250, 500, 220]) + [
+        obj("Clash", active=False, children=_modal([390, 250, 500, 220], [
             _cell("Question", "", [410, 360, 460, 96], 18),
             _btn("Yes", [470, 270, 140, 60], call(PATH, "ControlsMenu.UseAnyway")),
-            _btn("No", [670, 270, 140, 60], call(PATH, "ControlsMenu.KeepOld"))]),
-    ])
+            _btn("No", [670, 270, 140, 60], call(PATH, "ControlsMenu.KeepOld"))])),
+    ]))

@@ -672,7 +672,7 @@ def scene():
     levels = [prefab("L%02d" % n, "prefabs/levels/level%02d" % n, active=False) for n in range(COUNT)]
     doc = {"scene": LEVEL_SCENE, "objects": [
         obj("Sun", rotation=[50, 30, 0], components=[{"type": "Light", "intensity": 1}]),
-        obj("Sky", components=[{"type": "RenderSettings", "skybox": asset("SkyDay")}]),
+        obj("Sky", components=[{"type": "RenderSettings", "skybox": lk.mat("SkyDay")}]),
         obj("Ground", position=[0, -0.5, 0], components=[{"type": "BoxCollider", "size": [400, 1, 400]}]
             + lk.shape("Cube", [400, 1, 400], "asphalt")),
         scenery(lk),

@@ -5,9 +5,6 @@ import levels
 import trucks
 from scene_kit import Looks, asset, button, call, image, label, obj, ref, text, write, clip
 
-SKIES = [asset("SkyDay"), asset("SkyDusk"), asset("SkyNight")]
-
-
 _label = label
 
 
@@ -41,129 +38,247 @@ def _music(name, clip_name):
                                   "playOnAwake": True}])
 
 
-def giris():
-    n = levels.COUNT
+# --- The main menu "giris": every control keeps inside a 960 x 720 canvas (4:3). The middle
+# column stays centred; the columns at the sides keep to their edges.
+
+def _key(name, rect, *calls, caption=None, size=22, active=True, children=None):
+    """A main-menu button: `_btn` with the caption in `size`."""
+    b = _btn(name, rect, *calls, caption=caption, active=active, children=children)
+    b["children"][0]["components"][-1]["fontSize"] = size
+    return b
+
+
+def _aligned(name, t, rect, alignment, size=20):
+    return obj(name, components=[{"type": "RectTransform", "rect": rect},
+                                 dict(text(t), alignment=alignment, fontSize=size)])
+
+
+def _top_caption(name, t, size):
+    """A caption along the top of its parent's rectangle (it has none of its own, so it is the
+    picture's own label)."""
+    return obj(name, components=[dict(text(t), alignment="UpperCenter", fontSize=size)])
+
+
+def _modal(box, items, color=(0.93, 0.93, 0.9, 1)):
+    """A dialog: the dim screen (a blocker: nothing behind the dialog takes a press) and its
+    box, which holds the dialog's items, so they stay together and centred on any shape."""
+    return [obj("Dim", components=[{"type": "RectTransform", "rect": [0, 0, 1280, 720]},
+                                   image(color=[0, 0, 0, 0.55], blocker=True)]),
+            obj("Box", components=[{"type": "RectTransform", "rect": box}, image(color=list(color))],
+                children=items)]
+
+
+DARK_TEXT = [0.12, 0.12, 0.14, 1]
+# The win panel's star plates and their ink.
+STAR_PLATE, STAR_INK = [0.98, 0.82, 0.2, 1], [0.35, 0.25, 0.02, 1]
+
+# The level tiles: 6 columns by 5 rows, one centred group.
+LEVEL_TILE_W, LEVEL_TILE_H, LEVEL_TILE_GAP, LEVEL_TILE_COLS = 132, 98, 12, 6
+LEVEL_GRID_TOP = 650
+
+
+def _grid_rect(n):
+    rows = (n + LEVEL_TILE_COLS - 1) // LEVEL_TILE_COLS
+    w = LEVEL_TILE_COLS * LEVEL_TILE_W + (LEVEL_TILE_COLS - 1) * LEVEL_TILE_GAP
+    h = rows * LEVEL_TILE_H + (rows - 1) * LEVEL_TILE_GAP
+    return [640 - w // 2, LEVEL_GRID_TOP - h, w, h]
+
+
+def _tile_rect(k, n):
+    x0, _, _, _ = _grid_rect(n)
+    col, row = k % LEVEL_TILE_COLS, k // LEVEL_TILE_COLS
+    return [x0 + col * (LEVEL_TILE_W + LEVEL_TILE_GAP),
+            LEVEL_GRID_TOP - LEVEL_TILE_H - row * (LEVEL_TILE_H + LEVEL_TILE_GAP), LEVEL_TILE_W, LEVEL_TILE_H]
+
+
+def _group(name, n, children):
+    """One of the level select's parallel groups (tiles, stars, times, locks), laid over the
+    same grid so that each stays one centred block."""
+    return obj(name, components=[{"type": "RectTransform", "rect": _grid_rect(n)}], children=children)
+
+
+def _level_select(n):
     sel = "Canvas/LevelSelect"
-    level_buttons = []
+    tiles, stars, times, locks = [], [], [], []
     for k in range(n):
-        r = _grid(k, 10, 80, 520, 100, 80)
-        level_buttons.append(obj("Level%d" % k, components=[
-            {"type": "RectTransform", "rect": r}, {"type": "Image", "sprite": asset("level_tile")},
+        x, y, w, h = _tile_rect(k, n)
+        tiles.append(obj("Level%d" % k, components=[
+            {"type": "RectTransform", "rect": [x, y, w, h]}, image("level_tile"),
             button(call(sel, "LevelSelect.SelectLevel", k),
                    call("Utility", "MainUtility.SetTrue", ref(sel + "/Dialog")))],
-            children=[_caption("Number", str(k + 1), 28)]))
-    locks = [obj("Lock%d" % k, components=[{"type": "RectTransform", "rect": _grid(k, 10, 80, 520, 100, 80)},
-                                           image("lock", blocker=True)]) for k in range(n)]
-    stars = [obj("S%d_%d" % (s, k), active=False) for s in (1, 2, 3) for k in range(n)]
-    # Each tile's best time along its foot.
-    times = [obj("Time%d" % k, components=[
-        {"type": "RectTransform", "rect": _grid(k, 10, 80, 520, 100, 80)[:2] + [100, 24]},
-        dict(text("00:00"), alignment="MiddleCenter", fontSize=14)]) for k in range(n)]
-    level_select = obj("LevelSelect", active=False, components=[
-        {"type": "LevelSelect",
-         "Locks": [ref(sel + "/Locks/Lock%d" % k) for k in range(n)],
-         "currentMenu": ref("Canvas/Main"), "nextMenu": ref(sel),
-         "star1Level": [ref(sel + "/Stars/S1_%d" % k) for k in range(n)],
-         "star2Level": [ref(sel + "/Stars/S2_%d" % k) for k in range(n)],
-         "star3Level": [ref(sel + "/Stars/S3_%d" % k) for k in range(n)],
-         "bestTime": [ref(sel + "/Times/Time%d" % k) for k in range(n)],
-         "selectDialog": ref(sel + "/Dialog"), "loading": ref("Canvas/Loading")},
-        {"type": "MainMenu", "Loading": ref("Canvas/Loading")}], children=[
-        obj("Buttons", children=level_buttons), obj("Locks", children=locks), obj("Stars", children=stars),
-        obj("Times", children=times),
-        # Picking a level opens this dialog; its play button loads the level scene.
-        obj("Dialog", active=False, children=[
-            _btn("Play", [540, 120, 200, 70], call(sel, "LevelSelect.SelectLevelNow"),
-                 call(sel, "MainMenu.LoadLevel", levels.LEVEL_SCENE)),
-            _btn("Cancel", [760, 120, 160, 70], call("Utility", "MainUtility.SetFalse", ref(sel + "/Dialog")))]),
-        _btn("Back", [40, 40, 140, 60], call("Utility", "MainUtility.SetTrue", ref("Canvas/Main")),
+            children=[_top_caption("Number", str(k + 1), 30)]))
+        # The star pictures, gold plates with their row of stars as the win panel shows
+        # them, lie on one another: each is opaque, so the highest shown (the last, drawn on
+        # top) is the one seen.
+        for s in (1, 2, 3):
+            stars.append(obj("S%d_%d" % (s, k), active=False, components=[
+                {"type": "RectTransform", "rect": [x + 16, y + 30, w - 32, 26]},
+                image(color=STAR_PLATE)],
+                children=[label("Stars", levels.STAR_ROWS[s], size=20, color=STAR_INK)]))
+        times.append(obj("Time%d" % k, components=[
+            {"type": "RectTransform", "rect": [x, y + 4, w, 24]},
+            dict(text("00:00"), alignment="MiddleCenter", fontSize=16)]))
+        locks.append(obj("Lock%d" % k, components=[
+            {"type": "RectTransform", "rect": [x, y, w, h]}, image("lock", color=[0.55, 0.57, 0.62, 1], blocker=True)]))
+    lists = {
+        "Locks": [ref(sel + "/Locks/Lock%d" % k) for k in range(n)],
+        "star1Level": [ref(sel + "/Stars/S1_%d" % k) for k in range(n)],
+        "star2Level": [ref(sel + "/Stars/S2_%d" % k) for k in range(n)],
+        "star3Level": [ref(sel + "/Stars/S3_%d" % k) for k in range(n)],
+        "bestTime": [ref(sel + "/Times/Time%d" % k) for k in range(n)],
+    }
+    dialog = obj("Dialog", active=False, children=_modal([440, 220, 400, 240], [
+        label("Question", "Play this level?", [460, 380, 360, 50], size=26, color=DARK_TEXT),
+        _key("Play", [470, 250, 160, 70], call(sel, "LevelSelect.SelectLevelNow"),
+             call(sel, "MainMenu.LoadLevel", levels.LEVEL_SCENE), size=26),
+        _key("Cancel", [650, 250, 160, 70], call("Utility", "MainUtility.SetFalse", ref(sel + "/Dialog")))]))
+    return obj("LevelSelect", active=False, components=[
+        dict({"type": "LevelSelect", "currentMenu": ref("Canvas/Main"), "nextMenu": ref(sel),
+              "selectDialog": ref(sel + "/Dialog"), "loading": ref("Canvas/Loading")}, **lists),
+        {"type": "MainMenu", "Loading": ref("Canvas/Loading")},
+        {"type": "LevelTileFaces", "Locks": lists["Locks"],
+         "tiles": [ref(sel + "/Buttons/Level%d" % k) for k in range(n)],
+         "times": lists["bestTime"]}], children=[
+        label("Title", "Choose a level", [440, 664, 400, 44], size=30),
+        _group("Buttons", n, tiles), _group("Stars", n, stars), _group("Times", n, times),
+        _group("Locks", n, locks),
+        _key("Back", [40, 30, 140, 56], call("Utility", "MainUtility.SetTrue", ref("Canvas/Main")),
              call("Utility", "MainUtility.SetFalse", ref(sel))),
+        # Picking a level opens this dialog; its Play loads the level scene.
+        dialog,
     ])
-    settings = obj("Settings", active=False, components=[
-        {"type": "ayar", "muzik": ref("Music"), "muzik2": ref("Ambience")}], children=_backdrop([420, 120, 640, 480]) + [
-        _label("Title", "Settings", [420, 540, 640, 50], size=32),
-        _label("VolumeCaption", "Volume", [860, 480, 160, 40], size=20),
-        obj("Volume", components=[{"type": "RectTransform", "rect": [440, 480, 400, 40]},
+
+
+def _settings():
+    st = "Canvas/Settings"
+    box = st + "/Box"
+    qualities = [("Low", "ayar.low"), ("Medium", "ayar.med"), ("High", "ayar.yuksek")]
+    quality_buttons = []
+    for j, (name, op) in enumerate(qualities):
+        x = 480 + 150 * j
+        quality_buttons.append(_key(name, [x, 390, 140, 56], call(st, op), children=[
+            # Shown under the preset in force (QualityMarks).
+            obj("Current", active=False, components=[{"type": "RectTransform", "rect": [x + 10, 378, 120, 8]},
+                                                     image(color=[0.1, 0.75, 0.3, 1])])]))
+    erase = box + "/Confirm"
+    items = [
+        label("Title", "Settings", [320, 540, 640, 50], size=34, color=DARK_TEXT),
+        label("VolumeCaption", "Volume", [340, 470, 130, 40], size=22, color=DARK_TEXT),
+        obj("Volume", components=[{"type": "RectTransform", "rect": [480, 470, 430, 40]},
                                   {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
-                                   "onValueChanged": [call("Canvas/Settings", "ayar.setvolume")]},
+                                   "onValueChanged": [call(st, "ayar.setvolume")]},
                                   # Also the master volume, which the desktop remembers.
                                   {"type": "MasterVolumeSlider"}]),
-        _btn("High", [440, 400, 120, 60], call("Canvas/Settings", "ayar.yuksek")),
-        _btn("Medium", [580, 400, 120, 60], call("Canvas/Settings", "ayar.med")),
-        _btn("Low", [720, 400, 120, 60], call("Canvas/Settings", "ayar.low")),
-        _btn("NoAds", [440, 320, 180, 60], call("Control", "kontrol.noads"), caption="No ads"),
-        _btn("Erase", [660, 320, 180, 60], call("Utility", "MainUtility.SetTrue", ref("Canvas/Settings/Confirm")),
-             caption="Erase progress"),
-        obj("Confirm", active=False, children=[
-            _btn("Yes", [500, 220, 120, 60], call("Canvas/Settings", "ayar.delete"),
-                 call("Utility", "MainUtility.SetFalse", ref("Canvas/Settings/Confirm"))),
-            _btn("No", [660, 220, 120, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/Settings/Confirm")))]),
-        _btn("Close", [560, 140, 160, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/Settings"))),
-        controls_screen.settings_button([860, 400, 160, 60]),
-    ])
-    main = obj("Main", children=[
-        _btn("Play", [540, 420, 200, 80], call("Utility", "MainUtility.SetTrue", ref("Canvas/LevelSelect")),
-             call("Utility", "MainUtility.SetFalse", ref("Canvas/Main"))),
-        _btn("Garage", [540, 320, 200, 80], call("Utility", "MainUtility.LoadLevel", "Garage")),
-        _btn("Settings", [540, 220, 200, 80], call("Utility", "MainUtility.SetTrue", ref("Canvas/Settings"))),
-        _btn("More", [40, 40, 140, 60], call("Menu", "giris.more"), caption="More games"),
-        _btn("Rate", [200, 40, 140, 60], call("Menu", "giris.rate")),
-        _btn("Exit", [1100, 40, 140, 60], call("Utility", "MainUtility.SetTrue", ref("Canvas/ExitMenu"))),
-        obj("Gift", components=[
-            {"type": "RectTransform", "rect": [1100, 560, 140, 100]},
-            {"type": "Image", "sprite": asset("gift")},
-            button(call("Gift", "DailyRewardads.GiftClick")),
-            {"type": "AudioSource", "clip": clip("gift_jingle")}],
-            children=[_label("Timer", "Daily gift")]),
+        label("QualityCaption", "Quality", [340, 398, 130, 40], size=22, color=DARK_TEXT),
+    ] + quality_buttons + [
+        _key("NoAds", [340, 290, 170, 56], call("Control", "kontrol.noads"), caption="No ads"),
+        _key("Erase", [520, 290, 210, 56], call("Utility", "MainUtility.SetTrue", ref(erase)),
+             caption="Erase progress", size=20),
+        controls_screen.settings_button([740, 290, 170, 56]),
+        _key("Close", [560, 180, 160, 56], call("Utility", "MainUtility.SetFalse", ref(st))),
+        obj("Confirm", active=False, children=_modal([440, 220, 400, 220], [
+            label("Question", "Erase all progress?", [460, 360, 360, 50], size=24, color=DARK_TEXT),
+            _key("Yes", [480, 250, 140, 60], call(st, "ayar.delete"),
+                 call("Utility", "MainUtility.SetFalse", ref(erase))),
+            _key("No", [660, 250, 140, 60], call("Utility", "MainUtility.SetFalse", ref(erase)))])),
+    ]
+    return obj("Settings", active=False, components=[
+        {"type": "ayar", "muzik": ref("Music"), "muzik2": ref("Ambience")},
+        {"type": "QualityMarks", "marks": [ref(box + "/%s/Current" % name) for name, _ in qualities]}],
+        children=_modal([320, 150, 640, 450], items))
+
+
+def _main_menu():
+    main = "Canvas/Main"
+    gift = obj("Gift", components=[
+        {"type": "RectTransform", "rect": [1040, 500, 200, 120]},
+        image("gift"),
+        button(call("Gift", "DailyRewardads.GiftClick")),
+        {"type": "AudioSource", "clip": clip("gift_jingle")}], children=[
+        _top_caption("Caption", "Daily gift", 24),
+        # The countdown keeps minutes and seconds; the hours left stand before it.
+        _aligned("Hours", "", [1040, 526, 74, 40], "MiddleRight"),
+        _aligned("Timer", "Ready!", [1120, 526, 120, 40], "MiddleLeft")])
+    rating = obj("RatePrompt", components=[{"type": "RectTransform", "rect": [40, 180, 270, 170]},
+                                           image(color=[0.93, 0.93, 0.9, 0.92])], children=[
+        label("Question", "Enjoying haulpark? Rate it in the store.", [52, 262, 246, 76], size=20,
+              color=DARK_TEXT),
+        _key("RateNow", [52, 194, 120, 56], call("Rating", "ratesistem.ratekaydet"), call("Menu", "giris.rate"),
+             caption="Rate now", size=20),
+        _key("Later", [180, 194, 118, 56], call("Utility", "MainUtility.SetFalse", ref(main + "/RatePrompt")),
+             size=20)])
+    return obj("Main", children=[
+        label("Title", "haulpark", [440, 616, 400, 80], size=52),
+        _key("Play", [520, 250, 240, 84], call("Utility", "MainUtility.SetTrue", ref("Canvas/LevelSelect")),
+             call("Utility", "MainUtility.SetFalse", ref(main)), size=32),
+        _key("Garage", [540, 160, 200, 70], call("Utility", "MainUtility.LoadLevel", "Garage"), size=24),
+        _key("Settings", [540, 74, 200, 70], call("Utility", "MainUtility.SetTrue", ref("Canvas/Settings")), size=24),
+        _key("More", [40, 40, 180, 56], call("Menu", "giris.more"), caption="More games", size=20),
+        _key("Rate", [40, 106, 180, 56], call("Menu", "giris.rate"), size=20),
+        _key("Exit", [1100, 40, 140, 56], call("Utility", "MainUtility.SetTrue", ref("Canvas/ExitMenu"))),
+        gift,
+        rating,
         obj("Extras", children=[
-            _btn("Sky1", [40, 600, 80, 60], call("Control", "kontrol.skydegis")),
-            _btn("Sky2", [130, 600, 80, 60], call("Control", "kontrol.skydegis2")),
-            _btn("Sky3", [220, 600, 80, 60], call("Control", "kontrol.skydegis3")),
-            _btn("UnlockLevels", [40, 520, 200, 60], call("Control", "kontrol.unlocklevels"), caption="All levels"),
-            _btn("UnlockTrucks", [40, 440, 200, 60], call("Control", "kontrol.alltruck"), caption="All trucks"),
-            _btn("UnlockParts", [40, 360, 200, 60], call("Control", "kontrol.tummodifyeac"), caption="All parts"),
+            label("SkyCaption", "Sky", [40, 656, 256, 30], size=18),
+            _key("Sky1", [40, 600, 80, 52], call("Control", "kontrol.skydegis"), caption="Day", size=18),
+            _key("Sky2", [128, 600, 80, 52], call("Control", "kontrol.skydegis2"), caption="Dusk", size=18),
+            _key("Sky3", [216, 600, 80, 52], call("Control", "kontrol.skydegis3"), caption="Night", size=18),
+            # Developer shortcuts: shown in a developer's run only.
+            obj("Developer", components=[{"type": "DeveloperOnly"}], children=[
+                _key("UnlockLevels", [40, 520, 200, 52], call("Control", "kontrol.unlocklevels"),
+                     caption="All levels", size=20),
+                _key("UnlockTrucks", [40, 460, 200, 52], call("Control", "kontrol.alltruck"),
+                     caption="All trucks", size=20),
+                _key("UnlockParts", [40, 400, 200, 52], call("Control", "kontrol.tummodifyeac"),
+                     caption="All parts", size=20)]),
         ]),
     ])
+
+
+def giris():
+    n = levels.COUNT
     lk = Looks()
+    skies = [lk.mat("SkyDay"), lk.mat("SkyDusk"), lk.mat("SkyNight")]
     doc = {"scene": "giris", "objects": [
         obj("Utility", components=[{"type": "MainUtility", "Loading": ref("Canvas/Loading"),
                                     "exitMenu": ref("Canvas/ExitMenu"), "startingScore": 1400}]),
         # A level's "Level select" comes back here with the level select open.
-        obj("Return", components=[{"type": "LevelSelectReturn", "levelSelect": ref(sel),
+        obj("Return", components=[{"type": "LevelSelectReturn", "levelSelect": ref("Canvas/LevelSelect"),
                                    "mainPanel": ref("Canvas/Main")}]),
-        obj("Sky", components=[{"type": "RenderSettings", "skybox": SKIES[0]}]),
+        obj("Sky", components=[{"type": "RenderSettings", "skybox": skies[0]}]),
         obj("Sun", rotation=[40, 120, 0], components=[{"type": "Light", "intensity": 1}]),
         _music("Music", "menu_music"),
         _music("Ambience", "city_ambience"),
         obj("Menu", components=[{"type": "giris"}]),
         obj("Control", components=[{"type": "kontrol", "reklamlar": ref("Canvas/Ads"),
-                                    "bir": SKIES[0], "iki": SKIES[1], "uc": SKIES[2]}]),
-        obj("Rating", components=[{"type": "ratesistem", "ratepanel": ref("Canvas/RatePanel")}]),
-        obj("Gift", components=[{"type": "DailyRewardads", "button": ref("Canvas/Main/Gift"),
-                                 "GiftTimer": ref("Canvas/Main/Gift/Timer"), "ses": ref("Canvas/Main/Gift"),
-                                 "parasistemi": ref("Wallet")}]),
+                                    "bir": asset("SkyDay"), "iki": skies[1], "uc": skies[2]}]),
+        obj("Rating", components=[{"type": "ratesistem", "ratepanel": ref("Canvas/Main/RatePrompt")}]),
+        obj("Gift", components=[
+            {"type": "DailyRewardads", "msToWait": 86400000, "button": ref("Canvas/Main/Gift"),
+             "GiftTimer": ref("Canvas/Main/Gift/Timer"), "ses": ref("Canvas/Main/Gift"),
+             "parasistemi": ref("Wallet")},
+            {"type": "GiftHours", "gift": ref("Gift"), "hoursText": ref("Canvas/Main/Gift/Hours")}]),
         obj("Wallet", components=[{"type": "AudioSource"},
                                   {"type": "T_Money", "totalMoneyKey": "Coins", "totalMoneyText": ref("Canvas/Coins"),
                                    "buyClip": clip("till"), "errorClip": clip("beep")}]),
         obj("Banner", components=[{"type": "banner"}]),
-        obj("Showroom", position=[0, 0, 8], components=[{"type": "Rotator", "dir": [0, 20, 0]}], children=[
+        # The turntable with the chosen truck on it.
+        obj("Showroom", position=[0, 0, 8], components=[
+            {"type": "Rotator", "dir": [0, 20, 0]},
+            {"type": "ShowroomTruck", "trucks": trucks.garage_paths()}], children=[
             obj("Floor", position=[0, -0.05, 0], components=lk.shape("Cylinder", [12, 0.1, 12], "concrete"))]),
-        obj("Camera", tag="MainCamera", position=[0, 4, -6], rotation=[12, 0, 0],
+        # The truck stands above the middle column of buttons, under the title.
+        obj("Camera", tag="MainCamera", position=[0, 3, -10], rotation=[15, 0, 0],
             components=[{"type": "Camera", "fieldOfView": 60}, {"type": "MenuCamera"}]),
         obj("Canvas", children=[
-            _label("Coins", "", [1040, 660, 220, 40], size=22),
-            _label("Title", "haulpark", [440, 580, 400, 80], size=48),
-            obj("Ads", components=[{"type": "RectTransform", "rect": [340, 0, 600, 50]},
-                                   {"type": "Image", "sprite": asset("ad_banner")}]),
-            main, level_select, settings, controls_screen.panel(),
-            obj("RatePanel", active=False, children=_backdrop([460, 270, 420, 200]) + [
-                _label("Question", "Enjoying haulpark? Rate it in the store.", [480, 400, 380, 50]),
-                _btn("RateNow", [500, 300, 160, 60], call("Rating", "ratesistem.ratekaydet"), call("Menu", "giris.rate")),
-                _btn("Later", [680, 300, 160, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/RatePanel")))]),
-            obj("ExitMenu", active=False, children=_backdrop([460, 270, 360, 200]) + [
-                _label("Question", "Leave the game?", [480, 400, 320, 50]),
-                _btn("Yes", [480, 300, 140, 60], call("Utility", "MainUtility.Exit")),
-                _btn("No", [660, 300, 140, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/ExitMenu")))]),
+            label("Coins", "", [1040, 660, 200, 40], size=24),
+            obj("Ads", components=[{"type": "RectTransform", "rect": [480, 0, 320, 50]},
+                                   image("ad_banner")]),
+            _main_menu(), _level_select(n), _settings(), controls_screen.panel(),
+            obj("ExitMenu", active=False, children=_modal([440, 250, 400, 220], [
+                label("Question", "Leave the game?", [460, 390, 360, 50], size=26, color=DARK_TEXT),
+                _key("Yes", [480, 280, 140, 60], call("Utility", "MainUtility.Exit")),
+                _key("No", [660, 280, 140, 60], call("Utility", "MainUtility.SetFalse", ref("Canvas/ExitMenu")))])),
             obj("Loading", active=False, components=[text("Loading...")]),
         ]),
     ]}

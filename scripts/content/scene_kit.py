@@ -155,6 +155,11 @@ MATERIALS = {
     "booth": ([0.9, 0.9, 0.95, 1], None, None),
     "fuel_pump": ([0.85, 0.1, 0.1, 1], None, None),
     "hopper": ([0.95, 0.7, 0.1, 1], None, None),
+    # The three skies of the main menu: the colour at the horizon (the front end shades the
+    # zenith from it, and takes it for the fog and part of the ambient light).
+    "SkyDay": ([0.66, 0.82, 0.98, 1], None, None),
+    "SkyDusk": ([0.98, 0.58, 0.36, 1], None, None),
+    "SkyNight": ([0.07, 0.09, 0.2, 1], None, None),
 }
 
 

@@ -37,11 +37,12 @@ class DailyRewardads : public Behaviour {
     // "MM m SS s " for the time left, hours dropped.
     static std::string countdown_text(float remaining_seconds);
 
+    // Seconds left of the wait since the last gift (0 or less: ready).
+    float remaining_seconds() const;
     static void reflect(TypeBuilder<DailyRewardads>& t);
 
   private:
     bool isGiftReady();
-    float remaining_seconds() const;
     bool button_interactable() const;
     void set_interactable(bool value);
 };

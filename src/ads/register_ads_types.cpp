@@ -3,6 +3,7 @@
 #include "ads/banner.hpp"
 #include "ads/daily_reward_ads.hpp"
 #include "ads/fuel_station.hpp"
+#include "ads/gift_hours.hpp"
 #include "ads/odullufinish.hpp"
 #include "ads/odullupara.hpp"
 #include "ads/odulsure.hpp"
@@ -34,6 +35,7 @@ void register_ads_types(TypeRegistry& r) {
     r.add<removebanner, Behaviour>("removebanner");
     r.add<ReklamInterstitial, Behaviour>("ReklamInterstitial");
     r.add<DailyRewardads, Behaviour>("DailyRewardads");
+    r.add<GiftHours, Behaviour>("GiftHours");
     r.add<TimeVideoOffer, Behaviour>("TimeVideoOffer");
 }
 

@@ -19,6 +19,7 @@
 #include "level/level_result.hpp"
 #include "level/level_select.hpp"
 #include "level/level_select_return.hpp"
+#include "level/level_tile_faces.hpp"
 #include "level/main_menu.hpp"
 #include "level/menu_camera.hpp"
 #include "level/parket.hpp"
@@ -52,6 +53,7 @@ void register_level_types(TypeRegistry& r) {
     r.add<CollisionItem, CollisionSensor>("CollisionItem");
     r.add<CollisionItemCar, CollisionSensor>("CollisionItemCar");
     r.add<LevelSelect, Behaviour>("LevelSelect");
+    r.add<LevelTileFaces, Behaviour>("LevelTileFaces");
     r.add<LevelLoader, Behaviour>("LevelLoader");
     r.add<MainMenu, Behaviour>("MainMenu");
     r.add<MenuCamera, Behaviour>("MenuCamera");

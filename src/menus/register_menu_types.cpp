@@ -3,6 +3,7 @@
 #include "menus/ai_markers.hpp"
 #include "menus/ayar.hpp"
 #include "menus/controls_menu.hpp"
+#include "menus/developer_only.hpp"
 #include "menus/effect_move_by.hpp"
 #include "menus/effect_rotate.hpp"
 #include "menus/fly_out_end_handler.hpp"
@@ -12,9 +13,11 @@
 #include "menus/kontrolilk.hpp"
 #include "menus/master_volume_slider.hpp"
 #include "menus/parallax.hpp"
+#include "menus/quality_marks.hpp"
 #include "menus/ratesistem.hpp"
 #include "menus/rotator.hpp"
 #include "menus/scene_data.hpp"
+#include "menus/showroom_truck.hpp"
 #include "platform/reflect/type_registry.hpp"
 
 namespace hp {
@@ -40,6 +43,9 @@ void register_menu_types(TypeRegistry& r) {
     r.add<AIBrakeZone, Behaviour>("AIBrakeZone");
     r.add<AIWaypoint, Behaviour>("AIWaypoint");
     r.add<ControlsMenu, Behaviour>("ControlsMenu");
+    r.add<DeveloperOnly, Behaviour>("DeveloperOnly");
+    r.add<QualityMarks, Behaviour>("QualityMarks");
+    r.add<ShowroomTruck, Behaviour>("ShowroomTruck");
     r.add<MasterVolumeSlider, Behaviour>("MasterVolumeSlider");
 }
 

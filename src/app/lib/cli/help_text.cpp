@@ -75,8 +75,9 @@ the quality preset chosen in the settings beside the save as well (save.preferen
   --save PATH        play with this save file
   --content DIR      take the scene and template files from DIR
   --debug-keys       H erases the save, E adds coins
-  --dev              print the engine log here too, and open the inspector with the
-                     window (F4 shows and hides it)
+  --dev              print the engine log here too, open the inspector with the window
+                     (F4 shows and hides it), and show the menus' developer shortcuts
+                     (unlock all levels, trucks, parts)
 A window needs DISPLAY (X11) or WAYLAND_DISPLAY, and SDL_VIDEODRIVER unset or naming a
 driver that shows windows (x11, wayland); with SDL_VIDEODRIVER=offscreen or dummy the game
 runs headless.

@@ -56,6 +56,8 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     const PlayLogRoute log = route_play_log(engine->log(), o.save, args->dev ? &out : nullptr, err);
     if (!log.problem.empty()) err << "play: " << log.problem << "\n";
     if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
+    // A developer's run: the scenes show their developer shortcuts (DeveloperOnly).
+    if (args->dev) engine->service<App>().set_config("devMode", "true");
     engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
     use_saved_controls(*engine);
     try {

@@ -17,7 +17,7 @@ struct PlayArgs {
     bool headless = false;
     long long frames = kDefaultFrames;
     std::string scene;  // empty: the start scene
-    bool dev = false;   // the window opens with the developer's inspector
+    bool dev = false;   // the window opens with the developer's inspector; devMode is set
 };
 
 // Reads --headless, --frames N, --scene NAME and --dev. A missing or bad value or an

@@ -167,8 +167,7 @@ std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream
         // opens the first one's tile (the count of open tiles is one more
         // than the levels won).
         store.set_int(keys::kTruckLevelNum, first + 1);
-        out << "levels 0 to " << first - 1 << " taken as won (TruckLevelNum " << first + 1
-            << ")\n";
+        out << "levels 0 to " << first - 1 << " taken as won (TruckLevelNum " << first + 1 << ")\n";
         engine.load_scene(kStartScene);
         walker.settle(kSettleFrames);
     }

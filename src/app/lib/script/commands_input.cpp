@@ -62,7 +62,7 @@ void cmd_click(Session& s, const Line& l) {
 void cmd_config(Session& s, const Line& l) {
     need(l, 3, 3, "config NAME VALUE");
     const std::string& name = l.words[1];
-    if (name == "debugKeys") boolean(l.words[2], "config debugKeys");
+    if (name == "debugKeys" || name == "devMode") boolean(l.words[2], ("config " + name).c_str());
     if (name == ad_config::kAdLoadFrames && !ad_config::valid_load_frames(l.words[2]))
         throw ScriptError(
             "config adLoadFrames: expected a whole number of frames (0 or more), got \"" +
