@@ -180,14 +180,16 @@ TEST_F(Offscreen, AnInsetCameraDrawsItsViewInItsRectangle) {
     // main camera at a green box standing at +x.
     const char* mirror = R"(,
     { "name": "Mirror", "position": [0, 1.5, -7], "rotation": [0, 180, 0],
-      "components": [ { "type": "Camera", "fieldOfView": 40, "depth": 1,
-                        "rect": [0.25, 0.6, 0.5, 0.3] } ] },
+      "components": [ { "type": "Camera", "fieldOfView": 40, "depth": 1 } ] },
     { "name": "Behind", "position": [1.5, 1.5, -12],
       "components": [ { "type": "MeshFilter", "size": [1.5, 1.5, 1.5] },
                       { "type": "MeshRenderer", "materials": [
                           { "asset": "shot_green", "color": [0.05, 0.05, 0.05],
                             "emission": [0.1, 1, 0.2] } ] } ] })";
     load(box_scene(mirror));
+    // Set here: the fixture scales every "rect" of a scene as UI pixels, and a camera's
+    // rect is a fraction of the screen.
+    engine().find_path("Mirror")->get_component<Camera>()->rect = {0.25f, 0.6f, 0.5f, 0.3f};
     engine().find_path("Behind")->get_component<MeshRenderer>()->material()->EnableKeyword(
         "_EMISSION");
     // The rectangle is x 80..240, y 108..162 of 320 x 180. Looking back, the world's +x
