@@ -17,7 +17,8 @@ struct PlayArgs {
     bool headless = false;
     long long frames = kDefaultFrames;
     std::string scene;  // empty: the start scene
-    bool dev = false;   // the window opens with the developer's inspector; devMode is set
+    bool dev = false;   // the engine log on the terminal too; the window opens with the inspector;
+                        // devMode is set
 };
 
 // Reads --headless, --frames N, --scene NAME and --dev. A missing or bad value or an
