@@ -445,7 +445,8 @@ def _fuel_stop(lk):
             {"type": "FuelStation", "totalMoneyKey": "Coins", "cash": ref("FuelStop/Station"),
              "fuelmenu": ref("FuelStop/VideoOffer")}]),
         # The pump's video and the fuel menu's way in sit at the right, above the truck's
-        # on-screen buttons; the menu's three sales in the middle.
+        # on-screen buttons; the menu's three sales in the middle, one centred group (every
+        # centre in the middle third of the screen), so they stay apart on a narrow screen.
         obj("VideoOffer", active=False, children=[
             obj("Watch", components=[_rect([1000, 510, 240, 60]), {"type": "Image", "sprite": asset("fuel_video")},
                                      button(call("FuelStop/Station", "FuelStation.ac"))],
@@ -457,7 +458,7 @@ def _fuel_stop(lk):
             button(call("FuelStop/OpenMenu", "testotuz.acbenzin"))],
             children=[scene_kit.label("Label", "Buy fuel", size=20)]),
         obj("Menu", active=False, children=[
-            obj(name, components=[_rect([330 + 220 * j, 300, 200, 60]),
+            obj(name, components=[_rect([360 + 190 * j, 300, 180, 60]),
                                   {"type": "Image", "sprite": asset("fuel_" + name.lower())},
                                   button(call("FuelStop/Station", "fueloyun." + op))],
                 children=[scene_kit.label("Label", caption, size=18)])
