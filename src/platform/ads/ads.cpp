@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/engine/callback_queue.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace hp {
@@ -14,7 +15,7 @@ Ads::~Ads() = default;
 
 void Ads::initialize(std::function<void()> on_complete) {
     ++initialize_count_;
-    if (on_complete) post(1, std::move(on_complete));
+    if (on_complete) post(1, std::move(on_complete), "the ads initialisation callback");
 }
 
 void Ads::initialize(std::string_view app_id) {
@@ -46,9 +47,12 @@ std::vector<std::shared_ptr<InterstitialAd>> Ads::interstitials() {
 }
 
 void Ads::viewer(std::string_view what, std::function<bool()> act) {
-    post(1, [this, what = std::string(what), act = std::move(act)] {
-        if (!act()) engine_.log().write("ads " + what + ": nothing is showing");
-    });
+    post(
+        1,
+        [this, what = std::string(what), act = std::move(act)] {
+            if (!act()) engine_.log().write("ads " + what + ": nothing is showing");
+        },
+        "ads " + std::string(what));
 }
 
 void Ads::watch() {
@@ -84,22 +88,23 @@ std::uint64_t Ads::take_rewarded_requests() {
     return total - std::exchange(rewarded_mark_, total);
 }
 
-void Ads::post(int frames, std::function<void()> fn) {
-    queue_.push_back(
-        {engine_.frame_count() + static_cast<std::uint64_t>(std::max(frames, 0)), std::move(fn)});
+void Ads::post(int frames, std::function<void()> fn, std::string owner) {
+    queue_.push_back({engine_.frame_count() + static_cast<std::uint64_t>(std::max(frames, 0)),
+                      std::move(fn), std::move(owner)});
 }
 
 void Ads::before_start() {
     // What is due now, in the order queued; anything queued while these run
-    // waits for a later frame.
+    // waits for a later frame. due_ is empty here unless the log failed during
+    // the last run: those were due earlier and go first.
     const std::uint64_t now = engine_.frame_count();
-    due_.clear();
     auto split = std::stable_partition(queue_.begin(), queue_.end(),
                                        [now](const Pending& p) { return p.due > now; });
     std::move(split, queue_.end(), std::back_inserter(due_));
     queue_.erase(split, queue_.end());
-    for (auto& p : due_) p.fn();
-    due_.clear();
+    run_queue(
+        due_, engine_.log(), [](const Pending& p) { p.fn(); },
+        [](const Pending& p) { return p.owner; });
 }
 
 }  // namespace hp

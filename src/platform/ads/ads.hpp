@@ -69,8 +69,10 @@ class Ads final : public Service {
     std::uint64_t take_rewarded_requests();
 
     // Runs `fn` at step 2 of the frame `frames` frames after the current one
-    // (0 or 1: the next step 2 when asked for after it).
-    void post(int frames, std::function<void()> fn);
+    // (0 or 1: the next step 2 when asked for after it). A callback that
+    // throws is logged with `owner` (what it belongs to) and the ones after
+    // it still run.
+    void post(int frames, std::function<void()> fn, std::string owner = "an ads callback");
     std::size_t pending() const { return queue_.size(); }
 
     void before_start() override;
@@ -79,6 +81,7 @@ class Ads final : public Service {
     struct Pending {
         std::uint64_t due;
         std::function<void()> fn;
+        std::string owner;
     };
     void viewer(std::string_view what, std::function<bool()> act);
 

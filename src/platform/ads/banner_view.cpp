@@ -11,9 +11,12 @@ void BannerView::load(const AdRequest&) {
     loading_ = true;
     const bool fill = ads_.fill();
     std::weak_ptr<BannerView> self = weak_from_this();
-    ads_.post(ad_config::load_frames(ads_.engine()), [self, fill] {
-        if (auto banner = self.lock()) banner->resolve(fill);
-    });
+    ads_.post(
+        ad_config::load_frames(ads_.engine()),
+        [self, fill] {
+            if (auto banner = self.lock()) banner->resolve(fill);
+        },
+        "the load of banner unit \"" + unit_id_ + "\"");
 }
 
 void BannerView::resolve(bool fill) {

@@ -33,9 +33,12 @@ void FullScreenAd::load(const AdRequest&, std::string_view unit_id) {
     const std::uint64_t load = ++load_;
     const bool fill = ads_.fill();
     std::weak_ptr<FullScreenAd> self = weak_from_this();
-    ads_.post(ad_config::load_frames(ads_.engine()), [self, load, fill] {
-        if (auto ad = self.lock()) ad->resolve(load, fill);
-    });
+    ads_.post(
+        ad_config::load_frames(ads_.engine()),
+        [self, load, fill] {
+            if (auto ad = self.lock()) ad->resolve(load, fill);
+        },
+        "the load of ad unit \"" + unit_id_ + "\"");
 }
 
 void FullScreenAd::resolve(std::uint64_t load, bool fill) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/behaviour.hpp"
+#include "platform/engine/callback_queue.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace hp {
@@ -48,7 +50,7 @@ void ContactDispatcher::script_contact(Collider& a, Collider& b, Vec3 relative_v
     one_shots_.push_back(OneShot{&a, &b, false, relative_velocity});
 }
 
-void ContactDispatcher::deliver_step() {
+void ContactDispatcher::deliver_step(Log& log) {
     // First decide every pair's transition from the state after the step.
     transitions_.clear();
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
@@ -68,24 +70,30 @@ void ContactDispatcher::deliver_step() {
     // during this delivery gets no enter or stay now and exits at the next
     // step; an enter that reached nobody is dropped with its pair.
     // Indices throughout: a callback may clear everything (a scene unload).
-    for (std::size_t k = 0; k < transitions_.size(); ++k) {
-        const Transition t = transitions_[k];
-        if (t.pair >= pairs_.size()) break;
-        Pair copy = pairs_[t.pair];
-        if (t.phase != Phase::Exit && !(copy.a->participating() && copy.b->participating())) {
-            if (t.phase == Phase::Enter) pairs_[t.pair].present = false;
-            continue;
-        }
-        deliver(copy, t.phase);
-    }
-    shots_running_.clear();
-    std::swap(shots_running_, one_shots_);
-    for (std::size_t k = 0; k < shots_running_.size(); ++k) {
-        const OneShot s = shots_running_[k];
-        if (!s.a->participating() || !s.b->participating()) continue;
-        deliver(s.a, s.b, s.trigger, s.velocity, s.trigger ? Phase::Stay : Phase::Enter);
-    }
-    shots_running_.clear();
+    // A callback that throws is logged with its behaviour and the rest are
+    // still told (see deliver).
+    run_queue(
+        transitions_, log,
+        [this, &log](const Transition& t) {
+            if (t.pair >= pairs_.size()) return;
+            Pair copy = pairs_[t.pair];
+            if (t.phase != Phase::Exit && !(copy.a->participating() && copy.b->participating())) {
+                if (t.phase == Phase::Enter) pairs_[t.pair].present = false;
+                return;
+            }
+            deliver(log, copy, t.phase);
+        },
+        [](const Transition&) { return std::string("a contact transition"); });
+    // One-shots left from a run the log cut short go first.
+    shots_running_.insert(shots_running_.end(), one_shots_.begin(), one_shots_.end());
+    one_shots_.clear();
+    run_queue(
+        shots_running_, log,
+        [this, &log](const OneShot& s) {
+            if (!s.a->participating() || !s.b->participating()) return;
+            deliver(log, s.a, s.b, s.trigger, s.velocity, s.trigger ? Phase::Stay : Phase::Enter);
+        },
+        [](const OneShot&) { return std::string("a scripted contact"); });
     std::size_t before = pairs_.size();
     std::erase_if(pairs_, [](const Pair& p) { return !p.present && !p.scripted && !p.world_now; });
     if (pairs_.size() != before) rebuild_index();
@@ -129,15 +137,27 @@ void ContactDispatcher::clear() {
 
 namespace {
 
-// Calls the hook on every enabled behaviour of the object, in component order.
+// Calls the hook on every enabled behaviour of the object, in component
+// order. One that throws is logged with the behaviour; the others are told.
 template <class Fn>
-void each_behaviour(GameObject* o, Fn&& fn) {
+void each_behaviour(Log& log, GameObject* o, const char* hook, Fn&& fn) {
     if (!o || o->destroyed() || !o->active_in_hierarchy()) return;
     for (std::size_t i = 0; i < o->components().size(); ++i) {
         Component* c = o->components()[i].get();
         if (!c->is_behaviour() || !c->is_active_and_enabled()) continue;
-        fn(*static_cast<Behaviour*>(c));
+        // Nothing is freed before step 9, so the behaviour can still be named
+        // should its own callback have destroyed it.
+        auto& b = *static_cast<Behaviour*>(c);
+        run_callback(
+            log, [&] { fn(b); }, [&] { return std::string(hook) + " of " + owner_name(b); });
     }
+}
+
+const char* hook_name(bool trigger, int phase) {
+    static constexpr const char* kNames[2][3] = {
+        {"on_collision_enter", "on_collision_stay", "on_collision_exit"},
+        {"on_trigger_enter", "on_trigger_stay", "on_trigger_exit"}};
+    return kNames[trigger ? 1 : 0][phase];
 }
 
 GameObject* body_object(const Collider& c) {
@@ -148,8 +168,9 @@ GameObject* body_object(const Collider& c) {
 
 }  // namespace
 
-void ContactDispatcher::deliver(Collider* a, Collider* b, bool trigger, Vec3 velocity,
+void ContactDispatcher::deliver(Log& log, Collider* a, Collider* b, bool trigger, Vec3 velocity,
                                 Phase phase) {
+    const char* hook = hook_name(trigger, static_cast<int>(phase));
     // Receivers: a's object and its body's object are told about b, and the reverse.
     struct Side {
         GameObject* receiver;
@@ -161,7 +182,7 @@ void ContactDispatcher::deliver(Collider* a, Collider* b, bool trigger, Vec3 vel
     for (const Side& s : sides) {
         if (!s.receiver) continue;
         if (trigger) {
-            each_behaviour(s.receiver, [&](Behaviour& beh) {
+            each_behaviour(log, s.receiver, hook, [&](Behaviour& beh) {
                 switch (phase) {
                     case Phase::Enter:
                         beh.on_trigger_enter(*s.other);
@@ -176,7 +197,7 @@ void ContactDispatcher::deliver(Collider* a, Collider* b, bool trigger, Vec3 vel
             });
         } else {
             Collision col{s.other, &s.other->game_object(), s.other->attached_body(), velocity};
-            each_behaviour(s.receiver, [&](Behaviour& beh) {
+            each_behaviour(log, s.receiver, hook, [&](Behaviour& beh) {
                 switch (phase) {
                     case Phase::Enter:
                         beh.on_collision_enter(col);

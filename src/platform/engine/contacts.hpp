@@ -8,6 +8,7 @@
 
 namespace hp {
 
+class Log;
 class Object;
 
 // Turns the overlaps and contacts of each physics step into enter, stay and
@@ -31,7 +32,8 @@ class ContactDispatcher {
     // After each physics step: compare with the last step and deliver. Every
     // pair's enter, stay or exit is decided before the first callback runs, so
     // a collider disabled or destroyed by a callback exits at the next step.
-    void deliver_step();
+    // A callback that throws is logged with its behaviour and ends alone.
+    void deliver_step(Log& log);
     // True while some pair still holds a destroyed collider whose exit is due.
     bool holds_destroyed() const;
     // Appends those destroyed colliders (once each) to `out`.
@@ -73,8 +75,10 @@ class ContactDispatcher {
     };
 
     Pair& pair(Collider& a, Collider& b, bool trigger);
-    void deliver(const Pair& p, Phase phase) { deliver(p.a, p.b, p.trigger, p.velocity, phase); }
-    void deliver(Collider* a, Collider* b, bool trigger, Vec3 velocity, Phase phase);
+    void deliver(Log& log, const Pair& p, Phase phase) {
+        deliver(log, p.a, p.b, p.trigger, p.velocity, phase);
+    }
+    void deliver(Log& log, Collider* a, Collider* b, bool trigger, Vec3 velocity, Phase phase);
     void rebuild_index();
 
     std::vector<Pair> pairs_;

@@ -93,7 +93,7 @@ void Engine::frame(double dt) {
         in_fixed_ = true;
         run_frame_list(frame_lists_[2].running, [](Behaviour& b) { b.fixed_update(); });
         if (physics_) physics_->step(fixed_delta_time_, contacts_);
-        contacts_.deliver_step();
+        contacts_.deliver_step(log_);
         in_fixed_ = false;
     }
     if (accumulator_ < 0) accumulator_ = 0;

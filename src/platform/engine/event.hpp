@@ -1,16 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/engine/callback_queue.hpp"
 #include "platform/engine/object.hpp"
 
 namespace hp {
 
 // A multicast event, called in subscription order. A subscriber tied to an
-// object is never called once that object is destroyed.
+// object is never called once that object is destroyed. A subscriber that
+// throws ends alone: the others are still called. One tied to an object is
+// logged in that object's engine with the object; the first fault of one tied
+// to nothing leaves the call once every subscriber has been called.
 template <class... Args>
 class Event {
   public:
@@ -43,18 +49,43 @@ class Event {
     }
 
     void operator()(Args... args) {
-        // Subscribers added during the call are not called this time.
-        std::size_t count = subs_.size();
-        ++depth_;
-        for (std::size_t i = 0; i < count && i < subs_.size(); ++i) {
-            if (!alive(subs_[i])) continue;
-            Fn fn = subs_[i].fn;  // copy: the subscriber may unsubscribe itself
-            fn(args...);
+        std::exception_ptr unowned;
+        {
+            // Subscribers added during the call are not called this time.
+            const std::size_t count = subs_.size();
+            ++depth_;
+            Leave leave{*this};
+            for (std::size_t i = 0; i < count && i < subs_.size(); ++i) {
+                if (!alive(subs_[i])) continue;
+                Fn fn = subs_[i].fn;  // copy: the subscriber may unsubscribe itself
+                if (!subs_[i].owner) {
+                    try {
+                        fn(args...);
+                    } catch (...) {
+                        if (!unowned) unowned = std::current_exception();
+                    }
+                    continue;
+                }
+                std::shared_ptr<ObjectHandle> owner = subs_[i].owner;
+                run_callback(
+                    owner_log(*owner->target), [&] { fn(args...); },
+                    [&] {
+                        return owner->target ? "a subscriber on " + owner_name(*owner->target)
+                                             : std::string("a subscriber destroyed by its call");
+                    });
+            }
         }
-        if (--depth_ == 0) compact();
+        if (unowned) std::rethrow_exception(unowned);
     }
 
   private:
+    // Ends a call, by return or by a throw: the outermost one compacts.
+    struct Leave {
+        Event& event;
+        ~Leave() {
+            if (--event.depth_ == 0) event.compact();
+        }
+    };
     struct Sub {
         Id id;
         std::shared_ptr<ObjectHandle> owner;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/behaviour.hpp"
+#include "platform/engine/callback_queue.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace hp {
@@ -112,22 +113,36 @@ void Scheduler::clear() {
 }
 
 void Scheduler::resume(Waiter w) {
+    if (std::exception_ptr fault = resume_caught(w)) std::rethrow_exception(fault);
+}
+
+void Scheduler::resume_queued(Waiter w) {
+    // The sequence that threw has ended; the rest of the queue goes on.
+    std::string owner;
+    if (std::exception_ptr fault = resume_caught(w, &owner))
+        log_callback_fault(engine_.log(), "sequence of " + owner, fault);
+}
+
+std::exception_ptr Scheduler::resume_caught(Waiter w, std::string* owner) {
     const std::uint32_t slot = w.slot;
-    if (slot >= slots_.size()) return;
+    if (slot >= slots_.size()) return {};
     Slot& s = slots_[slot];
-    if (!s.live || s.generation != w.generation || s.stop_requested) return;
+    if (!s.live || s.generation != w.generation || s.stop_requested) return {};
     s.running = true;
     Sequence::Handle h = s.handle;
     try {
         h.resume();
     } catch (...) {
-        slots_[slot].running = false;
+        Slot& failed = slots_[slot];  // slots_ may have grown during the resumption
+        if (owner) *owner = failed.owner ? owner_name(*failed.owner) : "a destroyed behaviour";
+        failed.running = false;
         release(slot);
-        throw;
+        return std::current_exception();
     }
-    Slot& after = slots_[slot];  // slots_ may have grown during the resumption
+    Slot& after = slots_[slot];
     after.running = false;
     if (after.stop_requested || h.done()) release(slot);
+    return {};
 }
 
 void Scheduler::push_timed(const Timed& t) {
@@ -164,7 +179,8 @@ void Scheduler::wait_end_of_frame(std::uint32_t slot) {
 void Scheduler::resume_waits() {
     const double now = engine_.time();
     const std::uint64_t frame = engine_.frame_count();
-    ready_.clear();
+    // ready_ is empty here unless the log failed during the last run: those
+    // sequences were due earlier and go first.
     held_.clear();
     while (!timed_.empty() && timed_.front().due <= now + kTimeTolerance) {
         Timed t = timed_.front();
@@ -189,15 +205,18 @@ void Scheduler::resume_waits() {
     frame_waits_.resize(kept);
     std::sort(ready_.begin(), ready_.end(),
               [](const Ready& a, const Ready& b) { return a.order < b.order; });
-    for (const Ready& r : ready_) resume(r.who);
-    ready_.clear();
+    run_queue(
+        ready_, engine_.log(), [this](const Ready& r) { resume_queued(r.who); },
+        [](const Ready&) { return std::string("a sequence"); });
 }
 
 void Scheduler::resume_end_of_frame() {
-    eof_running_.clear();
-    std::swap(eof_running_, eof_waiting_);
-    for (const Waiter& w : eof_running_) resume(w);
-    eof_running_.clear();
+    // Those left from a run the log cut short go first.
+    eof_running_.insert(eof_running_.end(), eof_waiting_.begin(), eof_waiting_.end());
+    eof_waiting_.clear();
+    run_queue(
+        eof_running_, engine_.log(), [this](const Waiter& w) { resume_queued(w); },
+        [](const Waiter&) { return std::string("a sequence"); });
 }
 
 void Scheduler::end_frame() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "platform/engine/sequence.hpp"
@@ -64,7 +66,11 @@ class Scheduler {
         Waiter who;
     };
 
+    // Runs the sequence up to its next wait. One that throws ends: resume
+    // passes the exception on, resume_queued logs it with the sequence's owner.
     void resume(Waiter w);
+    void resume_queued(Waiter w);
+    std::exception_ptr resume_caught(Waiter w, std::string* owner = nullptr);
     void release(std::uint32_t slot);
     bool stale(Waiter w) const {
         const Slot& s = slots_[w.slot];

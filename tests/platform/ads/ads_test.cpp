@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,28 @@ TEST(AdConfig, TestValuesAreDistinctAndConfigurationWins) {
         engine.service<App>().set_config(kAdLoadFrames, text);
         EXPECT_EQ(load_frames(engine), ok ? std::stoi(text) : 1) << text;
     }
+}
+
+// Two callbacks due at the same step 2, the first throws: it is logged with
+// what it belongs to, the second still runs in that frame, nothing stays queued.
+TEST_F(AdsTest, AThrowingCallbackLeavesTheOthersDueWithIt) {
+    int ran = 0;
+    ads.post(
+        1, [] { throw std::runtime_error("reward handler broke"); }, "the reward");
+    ads.post(1, [&] { ++ran; });
+    EXPECT_NO_THROW(frames(1));
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(ads.pending(), 0u);
+    EXPECT_TRUE(engine.log().contains("the reward failed: reward handler broke"));
+    // A reward whose subscriber throws still closes the video.
+    show_loaded();
+    video.on_rewarded.subscribe(engine.create_object("Shop"),
+                                [](const AdReward&) { throw std::runtime_error("no coins"); });
+    listen(video);
+    ads.watch();
+    frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"rewarded", "closed"}));
+    EXPECT_EQ(video.state(), AdState::Empty);
 }
 
 }  // namespace
