@@ -131,8 +131,10 @@ TEST(InjectedFaults, OldValuesStayNextSaveCommitsAll) {
                         if (std::string(mode) == "recover") {
                             EXPECT_EQ(one(r, "second"), "saved");
                             EXPECT_EQ(one(r, "unsaved"), "0");
-                            EXPECT_EQ(got.a, 2);
-                            EXPECT_EQ(got.b, 2);
+                            // Changes made before the file could be read give way to it.
+                            const int expected = one(r, "unread") == "1" ? 1 : 2;
+                            EXPECT_EQ(got.a, expected);
+                            EXPECT_EQ(got.b, expected);
                             EXPECT_EQ(got.c, 3);
                         } else {
                             // All or nothing; a save reported done is on disk.

@@ -4,20 +4,26 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "app/lib/autopilot/autopilot.hpp"
 #include "app/lib/autopilot/menu_walker.hpp"
+#include "app/lib/cli/level_count.hpp"
 #include "app/lib/cli/run_progress.hpp"
+#include "app/lib/cli/save_at_exit.hpp"
+#include "content/content_index.hpp"
 #include "content/engine_setup.hpp"
 #include "level/kargo.hpp"
 #include "level/parking_manager.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/reflect/field_context.hpp"
+#include "platform/reflect/prefab.hpp"
 #include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/reflect/type_registry.hpp"
+#include "platform/store/save_hold.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
 
@@ -33,7 +39,8 @@ after each win presses the success panel's continue into the next level, up to B
 parking place and obstacles, plans a
 drive for the truck (forward and reverse, on its turning circle), drives it on the real
 physics, holds it in the place, and prints a line per level: the result, stars, time left,
-collisions and coins. It exits 1 when a level is not won.
+collisions and coins. It exits 1 when a level is not won, or when --save was given and a
+change did not reach the save.
   --scene NAME|FILE  play this level scene directly (a scene name, or a scene file)
   --level N          the level to play ("TruckLevelID"; default 0)
   --levels A-B       play levels A to B, one after the other
@@ -190,6 +197,37 @@ std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream
     return std::string("the menus did not lead to a level");
 }
 
+// Why level `last` cannot be played in `scene` (empty: through the menus),
+// or nullopt when it can: it must be in the level list of the scene played.
+std::optional<std::string> level_problem(Engine& engine, const std::filesystem::path& content,
+                                         const std::string& scene,
+                                         const std::optional<std::filesystem::path>& scene_file,
+                                         long long last) {
+    PrefabLibrary& library = engine.service<PrefabLibrary>();
+    std::optional<std::size_t> count;
+    std::string where;
+    try {
+        if (scene.empty()) {
+            count = content_level_count(library, content);
+            where = "the level scenes in " + content.string();
+        } else {
+            std::optional<std::filesystem::path> file = scene_file;
+            // A content scene: the last file registered under the name is the one loaded.
+            if (!file)
+                for (const ContentScene& s : index_content(content).scenes)
+                    if (s.name == scene) file = s.file;
+            if (file) count = level_count(*checked_scene(library, *file));
+            where = "scene " + scene;
+        }
+    } catch (const SceneError& e) {
+        return "cannot read " + (scene.empty() ? content.string() : scene) + ": " + e.what();
+    }
+    if (!count || last < static_cast<long long>(*count)) return std::nullopt;
+    if (*count == 0) return "the level list of " + where + " is empty";
+    return "level " + std::to_string(last) + " is not in the level list of " + where +
+           " (levels 0 to " + std::to_string(*count - 1) + ")";
+}
+
 }  // namespace
 
 int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::ostream& out,
@@ -236,21 +274,28 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             return 2;
         }
     }
+    // Declared before the engine, so that the engine's last save happens while it is held.
+    std::optional<SaveHold> hold;
     EngineSetup setup;
     setup.content_dir = o.content;
     setup.scripted = true;  // a fixed device clock: runs repeat exactly
     auto engine = make_engine(setup);
-    if (o.save)
-        engine->service<StoreService>().replace(SaveStore::open_file(*o.save, engine->log()));
-    if (seed) engine->random().set_seed(static_cast<std::uint64_t>(*seed));
+    // Every option is checked before the save is opened, so that a refused
+    // run neither creates nor changes it.
     std::string scene = scene_arg;
+    std::optional<std::filesystem::path> scene_file;
     if (!scene.empty() && !engine->has_scene(scene_arg)) {
         try {
             scene = register_scene_file(*engine, scene_arg);
+            scene_file = scene_arg;
         } catch (const std::exception& e) {
             err << "run: no scene " << scene_arg << ": " << e.what() << "\n";
             return 2;
         }
+    }
+    if (auto problem = level_problem(*engine, o.content, scene, scene_file, last)) {
+        err << "run: " << *problem << "\n";
+        return 2;
     }
     std::ofstream trace;
     if (trace_file) {
@@ -262,6 +307,21 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         trace << "level,frame,time,x,z,heading,speed,throttle,steer,hand_brake,to_go,flags,"
                  "collisions\n";
     }
+    if (o.save) {
+        auto taken = SaveHold::take(*o.save, "haulpark run");
+        if (!taken.hold) {
+            err << "run: " << taken.refusal << "; one game at a time can use a save\n";
+            return 1;
+        }
+        hold = std::move(taken.hold);
+        engine->service<StoreService>().replace(SaveStore::open_file(*o.save, engine->log()));
+    }
+    if (seed) engine->random().set_seed(static_cast<std::uint64_t>(*seed));
+    // Past this point the run may have changed the save: a change that did not
+    // reach it fails the run whatever else happened.
+    const auto finish = [&](int code) {
+        return o.save && !saved_at_exit(*engine, *o.save, "run", err) ? 1 : code;
+    };
     int lost = 0;
     std::ofstream* road = trace_file ? &trace : nullptr;
     if (scene.empty()) {
@@ -274,7 +334,7 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         }
         if (stop) {
             err << "run: " << *stop << "\n";
-            return 1;
+            return finish(1);
         }
         autopilot::MenuWalker walker(*engine);
         for (long long level = first; level <= last; ++level) {
@@ -311,7 +371,7 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         }
     }
     out << (last - first + 1 - lost) << " of " << (last - first + 1) << " levels won\n";
-    return lost ? 1 : 0;
+    return finish(lost ? 1 : 0);
 }
 
 }  // namespace hp::cli
