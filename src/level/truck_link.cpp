@@ -37,10 +37,6 @@ void TruckLink::update() {
     if (pause_->enabled() == over) pause_->set_enabled(!over);
 }
 
-PauseMen* TruckLink::pause() const {
-    return pause_.get();
-}
-
 bool TruckLink::link() {
     GameObject* truck = engine().find_with_tag("Player");
     PauseMen* menu = truck ? truck->get_component<PauseMen>() : nullptr;

@@ -35,9 +35,6 @@ class TruckLink : public Behaviour {
     void awake() override;
     void update() override;
 
-    // The truck's pause menu once linked.
-    PauseMen* pause() const;
-
     static void reflect(TypeBuilder<TruckLink>& t);
 
   private:
