@@ -341,21 +341,8 @@ struct SqliteOpener {
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
         std::unique_ptr<SqliteBackend> backend(new SqliteBackend(path, std::move(db)));
-        sqlite3* h = backend->db_.get();
-        const std::pair<StmtPtr*, std::string_view> statements[] = {
-            {&backend->begin_, "BEGIN IMMEDIATE"},
-            {&backend->commit_, "COMMIT"},
-            {&backend->rollback_, "ROLLBACK"},
-            {&backend->upsert_,
-             "INSERT INTO kv(key, kind, value) VALUES(?1, ?2, ?3)"
-             " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
-            {&backend->erase_, "DELETE FROM kv WHERE key = ?1"},
-            {&backend->erase_all_, "DELETE FROM kv"},
-        };
-        for (const auto& [slot, sql] : statements) {
-            if (prc = prepare(h, sql, *slot, SQLITE_PREPARE_PERSISTENT); prc != SQLITE_OK) {
-                return {nullptr, sqlite_problem(h, prc, "preparing statements", path)};
-            }
+        if (prc = backend->prepare_statements(); prc != SQLITE_OK) {
+            return {nullptr, sqlite_problem(backend->db_.get(), prc, "preparing statements", path)};
         }
         for (const RejectedRow& row : rejected) {
             log.write("save store: " + path.string() + ": key " + row.key + " cannot be read (" +
@@ -525,6 +512,63 @@ SqliteBackend::ReadResult SqliteBackend::read(const std::filesystem::path& path)
 SqliteBackend::SqliteBackend(std::filesystem::path path, DbPtr db)
     : path_(std::move(path)), db_(std::move(db)) {}
 
+int SqliteBackend::prepare_statements() {
+    const std::pair<StmtPtr*, std::string_view> statements[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsert_,
+         "INSERT INTO kv(key, kind, value) VALUES(?1, ?2, ?3)"
+         " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&erase_, "DELETE FROM kv WHERE key = ?1"},
+        {&erase_all_, "DELETE FROM kv"},
+    };
+    for (const auto& [slot, sql] : statements) {
+        if (const int rc = prepare(db_.get(), sql, *slot, SQLITE_PREPARE_PERSISTENT);
+            rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+void SqliteBackend::disconnect() {
+    for (StmtPtr* st : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &erase_all_}) st->reset();
+    db_.reset();
+}
+
+CommitResult SqliteBackend::reconnect() {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    DbPtr db(raw);
+    int prc = rc;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db.get(), 1);
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        // The journal mode is kept in the file; the sync level is the connection's.
+        prc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    }
+    if (prc == SQLITE_OK) {
+        db_ = std::move(db);
+        if (prc = prepare_statements(); prc == SQLITE_OK) return {};
+        db = std::move(db_);
+        disconnect();
+    }
+    const SaveFailure failure = failure_of(db.get(), prc);
+    return {failure, explain(failure, "opening " + path_.string() + " again",
+                             describe_error(db.get(), prc))};
+}
+
+bool SqliteBackend::landed_after_all(const StoreChanges& changes) {
+    // A commit whose last step failed (the fsync, say) may still have put its
+    // whole transaction into the -wal, where the next reader finds it. Close
+    // without a checkpoint, so the -wal stays as it is, and open again: SQLite
+    // then reads the -wal afresh, and the file says what it holds.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    disconnect();
+    if (!reconnect().ok()) return false;
+    return changes_in_file(db_.get(), changes);
+}
+
 SqliteBackend::~SqliteBackend() = default;
 
 std::vector<StoreEntry> SqliteBackend::load() {
@@ -532,6 +576,10 @@ std::vector<StoreEntry> SqliteBackend::load() {
 }
 
 CommitResult SqliteBackend::commit(const StoreChanges& changes) {
+    // The connection is gone when opening it again after a failed commit failed.
+    if (!db_) {
+        if (CommitResult again = reconnect(); !again.ok()) return again;
+    }
     sqlite3* db = db_.get();
     StepError error;
     std::string stage = "begin";
@@ -563,6 +611,12 @@ CommitResult SqliteBackend::commit(const StoreChanges& changes) {
         StepError ignored;
         step_done(db, rollback_.get(), ignored);
     }
+    // A failed last step of the commit need not mean that nothing was saved:
+    // the answer is what the file holds.
+    if (stage == "commit" &&
+        (error.failure == SaveFailure::IoError || error.failure == SaveFailure::DiskFull) &&
+        landed_after_all(changes))
+        return {};
     const std::size_t n = changes.changes.size() + (changes.erase_all ? 1 : 0);
     return {error.failure, explain(error.failure,
                                    "saving " + std::to_string(n) + " change(s) to " +
@@ -575,6 +629,7 @@ std::string SqliteBackend::describe() const {
 }
 
 std::string SqliteBackend::journal_mode() const {
+    if (!db_) return {};
     StmtPtr st;
     if (prepare(db_.get(), "PRAGMA journal_mode", st) != SQLITE_OK) return {};
     if (sqlite3_step(st.get()) != SQLITE_ROW) return {};
@@ -582,6 +637,7 @@ std::string SqliteBackend::journal_mode() const {
 }
 
 int SqliteBackend::synchronous() const {
+    if (!db_) return -1;
     StmtPtr st;
     if (prepare(db_.get(), "PRAGMA synchronous", st) != SQLITE_OK) return -1;
     if (sqlite3_step(st.get()) != SQLITE_ROW) return -1;

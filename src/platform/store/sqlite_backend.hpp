@@ -76,6 +76,12 @@ class SqliteBackend final : public StoreBackend {
 
   private:
     SqliteBackend(std::filesystem::path path, DbPtr db);
+    int prepare_statements();
+    void disconnect();
+    // Opens the file again after the connection was closed; no write.
+    CommitResult reconnect();
+    // After a commit's last step failed: whether its changes are in the file.
+    bool landed_after_all(const StoreChanges& changes);
 
     std::filesystem::path path_;
     DbPtr db_;  // declared before the statements so that it is closed after them

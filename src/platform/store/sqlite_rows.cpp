@@ -142,4 +142,34 @@ int move_rejected_rows(sqlite3* db, const std::vector<RejectedRow>& rows) {
     return SQLITE_OK;
 }
 
+bool changes_in_file(sqlite3* db, const StoreChanges& changes) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM kv WHERE key = ?1", -1, &raw,
+                           nullptr) != SQLITE_OK)
+        return false;
+    Stmt st(raw);
+    std::size_t written = 0;
+    for (const StoreChange& c : changes.changes) {
+        sqlite3_bind_text64(st.get(), 1, c.key.data(), c.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        const int rc = sqlite3_step(st.get());
+        bool same = false;
+        if (c.value == nullptr) {
+            same = rc == SQLITE_DONE;
+        } else if (rc == SQLITE_ROW) {
+            RejectedRow unused;
+            const auto entry = read_kv_row(st.get(), unused);
+            same = entry && same_value(entry->value, *c.value);
+            ++written;
+        }
+        sqlite3_reset(st.get());
+        if (!same) return false;
+    }
+    if (!changes.erase_all) return true;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &raw, nullptr) != SQLITE_OK)
+        return false;
+    st.reset(raw);
+    return sqlite3_step(st.get()) == SQLITE_ROW &&
+           static_cast<std::size_t>(sqlite3_column_int64(st.get(), 0)) == written;
+}
+
 }  // namespace hp

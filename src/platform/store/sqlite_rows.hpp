@@ -49,4 +49,9 @@ inline constexpr const char* kRejectedColumns = "key:0 kind:0 value:0 reason:0 r
 // SQLite result code (SQLITE_OK when every step worked).
 int move_rejected_rows(sqlite3* db, const std::vector<RejectedRow>& rows);
 
+// Whether the file, as `db` reads it now, holds exactly what `changes` wrote:
+// every written key with its value, no erased key, and after an erase-all no
+// other key. Used to tell whether a commit that reported an error landed.
+bool changes_in_file(sqlite3* db, const StoreChanges& changes);
+
 }  // namespace hp
