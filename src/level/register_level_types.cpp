@@ -2,6 +2,7 @@
 
 #include "level/baglama.hpp"
 #include "level/bos.hpp"
+#include "level/cab_mirror.hpp"
 #include "level/chosen_level_caption.hpp"
 #include "level/collision_item.hpp"
 #include "level/collision_item_car.hpp"
@@ -82,6 +83,7 @@ void register_level_types(TypeRegistry& r) {
     r.add<StartFuel, Behaviour>("StartFuel");
     r.add<TruckGauges, Behaviour>("TruckGauges");
     r.add<GoalPointer, Behaviour>("GoalPointer");
+    r.add<CabMirror, Behaviour>("CabMirror");
     r.add<TruckLink, Behaviour>("TruckLink");
     r.add<PauseEscape, Behaviour>("PauseEscape");
     r.add<LevelResult, Behaviour>("LevelResult");
