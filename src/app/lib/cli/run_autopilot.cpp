@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/lib/autopilot/autopilot.hpp"
+#include "app/lib/autopilot/level_drive.hpp"
 #include "app/lib/autopilot/menu_walker.hpp"
 #include "app/lib/cli/level_count.hpp"
 #include "app/lib/cli/run_progress.hpp"
@@ -59,7 +60,6 @@ namespace {
 constexpr double kDt = 0.02;
 constexpr int kSettleFrames = 10;
 constexpr const char* kStartScene = "giris";
-constexpr double kMaxSeconds = 600;  // a level the pilot has not won by then is lost
 
 std::optional<long long> whole(std::string_view s) {
     long long v = 0;
@@ -85,11 +85,6 @@ nlohmann::json hidden_field(Engine& engine, std::string_view type_name, const Co
     return field->get(c, context);
 }
 
-bool judge_flag(Engine& engine, const ParkingManager& judge, std::string_view name) {
-    const auto value = hidden_field(engine, "ParkingManager", judge, name);
-    return value.is_boolean() && value.get<bool>();
-}
-
 // ", load N of M" in a level with rocks to load, else nothing.
 std::string load_text(Engine& engine) {
     const kargo* load = engine.find_object_of_type<kargo>();
@@ -108,46 +103,36 @@ struct Attempt {
 Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream* trace) {
     SaveStore& store = save_store(engine);
     const int coins_before = store.get_int(keys::kCoins);
-    std::string why;
-    auto pilot = autopilot::Autopilot::take_over(engine, why);
-    if (!pilot) return {false, "not driven: " + why};
     // The level starts for its progress lines when the pilot takes it over, once it settled.
     RunProgress progress(level, engine.time());
-    const long long frames = static_cast<long long>(kMaxSeconds / kDt);
-    for (long long f = 0; f < frames; ++f) {
-        pilot->drive(kDt);
-        engine.frame(kDt);
-        // The judge of the level shown: a level scene holds one per level, all but one hidden.
-        ParkingManager* judge = ParkingManager::instance.get();
-        if (trace && *trace) {
-            const autopilot::Pose2 r = pilot->rear();
-            const auto& c = pilot->last_command();
-            *trace << level << ',' << engine.frame_count() << ',' << engine.time() << ',' << r.x
-                   << ',' << r.z << ',' << r.h << ',' << pilot->speed() << ',' << c.throttle << ','
-                   << c.steer << ',' << c.hand_brake << ',' << pilot->tracker().remaining();
-            if (judge)
-                *trace << ',' << judge->t0 << judge->t1 << judge->t2 << judge->t3 << judge->tFront
-                       << judge->tBack << ',' << judge->CollisionCount;
-            *trace << '\n';
-        }
-        if (auto line = progress.line_at(engine.time(), pilot->tracker().remaining()))
-            out << *line << "\n";
-        if (!judge) return {false, "lost (the judge is gone: a fourth collision)"};
-        if (judge_flag(engine, *judge, "Score")) {
-            const int stars = store.get_int(keys::star(level));
-            const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds : 0;
-            return {true, "won, " + std::to_string(stars) + " stars, time left " +
-                              (judge->timeLimit ? clock_text(left) : std::string("--:--")) +
-                              ", collisions " + std::to_string(judge->CollisionCount) +
-                              ", coins +" +
-                              std::to_string(store.get_int(keys::kCoins) - coins_before) +
-                              load_text(engine)};
-        }
-        if (!pilot->trouble().empty()) return {false, "stuck: " + pilot->trouble()};
-        if (judge->FailedMenu && judge->FailedMenu->active_in_hierarchy())
-            return {false, "lost, collisions " + std::to_string(judge->CollisionCount)};
-    }
-    return {false, "not parked within " + std::to_string(static_cast<int>(kMaxSeconds)) + " s"};
+    const autopilot::DriveEnd end =
+        autopilot::drive_to_win(engine, kDt, [&](const autopilot::Autopilot& pilot) {
+            // The judge of the level shown: a level scene holds one per level, all but one hidden.
+            const ParkingManager* judge = ParkingManager::instance.get();
+            if (trace && *trace) {
+                const autopilot::Pose2 r = pilot.rear();
+                const auto& c = pilot.last_command();
+                *trace << level << ',' << engine.frame_count() << ',' << engine.time() << ',' << r.x
+                       << ',' << r.z << ',' << r.h << ',' << pilot.speed() << ',' << c.throttle
+                       << ',' << c.steer << ',' << c.hand_brake << ','
+                       << pilot.tracker().remaining();
+                if (judge)
+                    *trace << ',' << judge->t0 << judge->t1 << judge->t2 << judge->t3
+                           << judge->tFront << judge->tBack << ',' << judge->CollisionCount;
+                *trace << '\n';
+            }
+            if (auto line = progress.line_at(engine.time(), pilot.tracker().remaining()))
+                out << *line << "\n";
+        });
+    const ParkingManager* judge = ParkingManager::instance.get();
+    if (!end.won || !judge) return {false, end.result};
+    const int stars = store.get_int(keys::star(level));
+    const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds : 0;
+    return {true, "won, " + std::to_string(stars) + " stars, time left " +
+                      (judge->timeLimit ? clock_text(left) : std::string("--:--")) +
+                      ", collisions " + std::to_string(judge->CollisionCount) + ", coins +" +
+                      std::to_string(store.get_int(keys::kCoins) - coins_before) +
+                      load_text(engine)};
 }
 
 // The level scene by name, at level `level`.
