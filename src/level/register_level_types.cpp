@@ -2,6 +2,7 @@
 
 #include "level/baglama.hpp"
 #include "level/bos.hpp"
+#include "level/cab_mirror.hpp"
 #include "level/collision_item.hpp"
 #include "level/collision_item_car.hpp"
 #include "level/collision_sensor.hpp"
@@ -80,6 +81,7 @@ void register_level_types(TypeRegistry& r) {
     r.add<StartFuel, Behaviour>("StartFuel");
     r.add<TruckGauges, Behaviour>("TruckGauges");
     r.add<GoalPointer, Behaviour>("GoalPointer");
+    r.add<CabMirror, Behaviour>("CabMirror");
     r.add<TruckLink, Behaviour>("TruckLink");
     r.add<PauseEscape, Behaviour>("PauseEscape");
     r.add<LevelResult, Behaviour>("LevelResult");

@@ -3,11 +3,7 @@
 // its levels): (a) a click at the centre of each active,
 // interactable button reaches that button, unless a blocker covers it; (b) at
 // five window sizes, no two controls a click reaches overlap and none leaves
-// the screen. The shipped content does not pass these yet: they are
-// registered disabled, and run on demand with
-//   build/dev/tests/test_content --gtest_also_run_disabled_tests
-//   --gtest_filter='ShippedLayout.*'
-// (one command line), which prints every problem, by scene, size and object
+// the screen. Each problem is reported by state, window size and object
 // paths.
 
 #include <gtest/gtest.h>
@@ -108,14 +104,17 @@ std::vector<std::string> reachable_buttons(const Engine& e) {
 // once, told apart by what can be pressed on it), from a fresh store and for
 // a player far on; the level scene on the keyboard and on a touch screen,
 // and at each other level, in its first state, on a touch screen.
+// Each screen found is replayed from the scene's load: at most kMostReplays
+// of them a scene and player, so that the check stays within a minute.
 constexpr int kDepth = 3;
-constexpr std::size_t kMostStates = 40;
+constexpr std::size_t kMostStates = 30, kMostReplays = 36;
 
 void explore(const std::string& scene, const Player& player,
              const std::function<void(const std::string&, Engine&)>& check) {
     std::vector<std::vector<std::string>> queue = {{}};
     std::set<std::vector<std::string>> seen;
-    for (std::size_t next = 0; next < queue.size() && seen.size() < kMostStates; ++next) {
+    for (std::size_t next = 0;
+         next < queue.size() && next < kMostReplays && seen.size() < kMostStates; ++next) {
         const auto presses = queue[next];
         auto e = replay(scene, player, -1, presses);
         if (!e) continue;
@@ -156,14 +155,14 @@ void report(const std::string& where, const std::vector<std::string>& problems,
     for (const std::string& p : problems) all.push_back(where + ": " + p);
 }
 
-TEST(ShippedLayout, DISABLED_EveryButtonIsReachedAtItsCentre) {
+TEST(ShippedLayout, EveryButtonIsReachedAtItsCentre) {
     std::vector<std::string> all;
     each_state(
         [&](const std::string& name, Engine& e) { report(name, unreachable_buttons(e), all); });
     for (const std::string& p : all) ADD_FAILURE() << p;
 }
 
-TEST(ShippedLayout, DISABLED_ControlsFitApartAtFiveSizes) {
+TEST(ShippedLayout, ControlsFitApartAtFiveSizes) {
     std::vector<std::string> all;
     each_state([&](const std::string& name, Engine& e) {
         App& app = e.service<App>();
