@@ -127,8 +127,10 @@ def _level_select(n):
         "star3Level": [ref(sel + "/Stars/S3_%d" % k) for k in range(n)],
         "bestTime": [ref(sel + "/Times/Time%d" % k) for k in range(n)],
     }
-    dialog = obj("Dialog", active=False, children=_modal([440, 220, 400, 240], [
-        label("Question", "Play this level?", [460, 380, 360, 50], size=26, color=DARK_TEXT),
+    dialog = obj("Dialog", active=False, components=[
+        {"type": "ChosenLevelCaption", "caption": ref(sel + "/Dialog/Box/Title")}], children=_modal([440, 220, 400, 240], [
+        label("Title", "", [460, 390, 360, 50], size=32, color=DARK_TEXT),
+        label("Question", "Play this level?", [460, 340, 360, 40], size=22, color=DARK_TEXT),
         _key("Play", [470, 250, 160, 70], call(sel, "LevelSelect.SelectLevelNow"),
              call(sel, "MainMenu.LoadLevel", levels.LEVEL_SCENE), size=26),
         _key("Cancel", [650, 250, 160, 70], call("Utility", "MainUtility.SetFalse", ref(sel + "/Dialog")))]))

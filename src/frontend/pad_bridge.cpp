@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/input.hpp"
-
 namespace hp::frontend {
 
 std::optional<PadButton> pad_button_of(Uint8 b) {
@@ -72,13 +70,13 @@ void PadBridge::open_present() {
         if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);  // reported as added
 }
 
-void PadBridge::connect(SDL_JoystickID id, Input& input) {
+void PadBridge::connect(SDL_JoystickID id, InputFeed& feed) {
     if (open_.contains(id)) return;
     open_[id] = nullptr;
-    input.pad_connected(id);
+    feed.pad_connected(id);
 }
 
-bool PadBridge::handle(const SDL_Event& e, Input& input) {
+bool PadBridge::handle(const SDL_Event& e, InputFeed& feed) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: {
             SDL_GameController* gc = SDL_GameControllerOpen(e.cdevice.which);
@@ -88,7 +86,7 @@ bool PadBridge::handle(const SDL_Event& e, Input& input) {
                 SDL_GameControllerClose(gc);  // opened already: keep one reference
                 return true;
             }
-            connect(id, input);
+            connect(id, feed);
             open_[id] = gc;
             return true;
         }
@@ -97,23 +95,23 @@ bool PadBridge::handle(const SDL_Event& e, Input& input) {
             if (it == open_.end()) return true;
             if (it->second) SDL_GameControllerClose(it->second);
             open_.erase(it);
-            input.pad_disconnected(e.cdevice.which);
+            feed.pad_disconnected(e.cdevice.which);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (auto b = pad_button_of(e.cbutton.button)) {
-                connect(e.cbutton.which, input);
-                input.pad_button(e.cbutton.which, *b, e.type == SDL_CONTROLLERBUTTONDOWN);
+                connect(e.cbutton.which, feed);
+                feed.pad_button(e.cbutton.which, *b, e.type == SDL_CONTROLLERBUTTONDOWN);
             }
             return true;
         case SDL_CONTROLLERAXISMOTION:
             if (auto a = pad_axis_of(e.caxis.axis)) {
-                connect(e.caxis.which, input);
+                connect(e.caxis.which, feed);
                 float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
                 // SDL's stick y grows downwards; the engine's grows up.
                 if (*a == PadAxis::LeftY || *a == PadAxis::RightY) v = -v;
-                input.pad_axis(e.caxis.which, *a, v);
+                feed.pad_axis(e.caxis.which, *a, v);
             }
             return true;
         default:

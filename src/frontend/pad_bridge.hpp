@@ -5,11 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/engine/gamepad.hpp"
-
-namespace hp {
-class Input;
-}
+#include "platform/engine/input_feed.hpp"
 
 namespace hp::frontend {
 
@@ -18,7 +14,7 @@ namespace hp::frontend {
 std::optional<PadButton> pad_button_of(Uint8 sdl_button);
 std::optional<PadAxis> pad_axis_of(Uint8 sdl_axis);
 
-// Turns SDL's game controller events into the engine's pad input, hot-plug
+// Turns SDL's game controller events into the input feed (pad events), hot-plug
 // included: a controller plugged in is opened (so SDL reports it) and
 // connected under its instance id; one pulled out is disconnected. Axis
 // values become -1..1 with the sticks' y up, triggers 0..1. Button and axis
@@ -35,10 +31,10 @@ class PadBridge {
     // subsystem must be up); each then arrives as an added event too.
     void open_present();
     // True when it was a controller event.
-    bool handle(const SDL_Event& e, Input& input);
+    bool handle(const SDL_Event& e, InputFeed& feed);
 
   private:
-    void connect(SDL_JoystickID id, Input& input);
+    void connect(SDL_JoystickID id, InputFeed& feed);
 
     std::map<SDL_JoystickID, SDL_GameController*> open_;  // null for synthetic ones
 };

@@ -1,9 +1,6 @@
 // A game whose changes could not reach its save says so on standard error
 // and exits non-zero, whether the level was won or not.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/store/private_mounts.hpp"
 #include "../platform/store/store_test_support.hpp"
 #include "app/lib/cli/cli.hpp"
 
@@ -60,29 +58,12 @@ TEST(LostSave, AGameWhoseSaveCouldNotBeWrittenFails) {
     EXPECT_EQ(r.err, "");
 }
 
-bool write_file(const char* path, const std::string& text) {
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return ok;
-}
-
 // In a child with a mount namespace of its own: the save's folder mounted
-// read-only, then a level won on it. 77: no namespaces here.
+// read-only, then a level won on it.
 int win_on_read_only_save(const fs::path& dir) {
     const std::string save = (dir / "save.db").string();
     if (haulpark({"store", "--save", save, "set", "int", "Coins", "98765"}).code != 0) return 2;
-    const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
-    write_file("/proc/self/setgroups", "deny");
-    if (!write_file("/proc/self/uid_map", "0 " + uid + " 1") ||
-        !write_file("/proc/self/gid_map", "0 " + gid + " 1"))
-        return 77;
-    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-    if (mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-        mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-        return 77;
+    if (!enter_private_mounts() || !make_read_only(dir)) return kNoPrivateMounts;
     const Result r = haulpark({"run", "--scene", kLevel, "--save", save});
     if (r.code != 1) std::fprintf(stderr, "%s", r.err.c_str());
     if (r.out.find("1 of 1 levels won") == std::string::npos) return 3;
@@ -102,7 +83,8 @@ TEST(LostSave, AWinOnAReadOnlySaveIsReported) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user and mount namespaces here";
+    if (WEXITSTATUS(status) == kNoPrivateMounts)
+        GTEST_SKIP() << "no user and mount namespaces here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

@@ -3,18 +3,15 @@
 // would write on an empty store. The disk is a small tmpfs of its own, in a
 // user and mount namespace of a child process (skipped where the system
 // allows neither).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "../platform/store/private_mounts.hpp"
 #include "../platform/store/store_test_support.hpp"
 #include "content/engine_setup.hpp"
 #include "platform/engine/log.hpp"
@@ -23,38 +20,6 @@
 
 namespace hp {
 namespace {
-
-constexpr int kSkip = 77;
-
-bool write_file(const char* path, const std::string& text) {
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return ok;
-}
-
-// Mounts a tmpfs of `size` at `dir`, seen by this process only.
-bool mount_small_disk(const fs::path& dir, const char* size) {
-    const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    write_file("/proc/self/setgroups", "deny");
-    if (!write_file("/proc/self/uid_map", "0 " + uid + " 1") ||
-        !write_file("/proc/self/gid_map", "0 " + gid + " 1"))
-        return false;
-    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-    return mount("tmpfs", dir.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
-}
-
-// Fills the disk with one file until a write fails.
-void fill(const fs::path& file) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (f == nullptr) return;
-    const std::string block(4096, 'x');
-    while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
-    }
-    std::fclose(f);
-}
 
 int expect_int(const SaveStore& s, const char* key, int want) {
     const int got = s.get_int(key);
@@ -67,7 +32,7 @@ int expect_int(const SaveStore& s, const char* key, int want) {
 // first-run defaults when it sees no "FirstRun"), a star won, the disk
 // freed, a scene load (a checkpoint), the end of the game.
 int play_on_full_disk(const fs::path& dir) {
-    if (!mount_small_disk(dir, "256k")) return kSkip;
+    if (!enter_private_mounts() || !mount_small_disk(dir, "256k")) return kNoPrivateMounts;
     const fs::path save = dir / "save.db";
     {
         Log log;
@@ -78,7 +43,7 @@ int play_on_full_disk(const fs::path& dir) {
         s.set_int("Truck0", 3);
         if (!s.save().ok()) return 2;
     }
-    fill(dir / "filler");
+    fill_disk(dir / "filler");
     {
         EngineSetup setup;
         setup.content_dir = HP_CONTENT_DIR;
@@ -116,7 +81,8 @@ TEST(SaveFullDisk, ADiskFreedDuringPlayKeepsTheProgress) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kSkip) GTEST_SKIP() << "no user and mount namespaces here";
+    if (WEXITSTATUS(status) == kNoPrivateMounts)
+        GTEST_SKIP() << "no user and mount namespaces here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
