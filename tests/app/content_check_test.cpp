@@ -99,7 +99,7 @@ TEST(ContentCheck, TheCommandExitsNonZeroOnAnyProblem) {
 // The shipped content passes; a copy in which a type that no scene reaches is
 // taken off the allowed list fails, naming it, and an entry for a type that is
 // reached is noted.
-TEST(ContentCheck, ShippedContentPassesUntilAnUnreachedTypeIsNotAllowed) {
+TEST(ContentCheck, ShippedPassesUntilATypeLosesItsEntry) {
     const Report shipped = check_content(HP_CONTENT_DIR);
     EXPECT_TRUE(shipped.errors.empty()) << joined(lines_of(shipped));
     EXPECT_TRUE(shipped.notes.empty()) << joined(shipped.notes);

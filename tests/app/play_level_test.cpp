@@ -47,7 +47,7 @@ TEST(PlayLevel, StartsTheLevelSceneAtThatLevel) {
 }
 
 // A refused level leaves no save behind, and an existing one as it was.
-TEST(PlayLevel, ALevelOutsideTheListIsRefusedBeforeTheSaveOpens) {
+TEST(PlayLevel, OutsideTheListIsRefusedBeforeTheSave) {
     TempDir tmp;
     const auto save = tmp.path() / "save.db";
     const std::string no_levels = std::string(HP_TEST_DIR) + "/scenes/cli";
