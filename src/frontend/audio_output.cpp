@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <limits>
 
 #include "frontend/clip_synth.hpp"
 
@@ -89,6 +90,10 @@ struct AudioOutput::Impl {
     ALuint buffer(const std::string& name, double length) {
         if (auto it = buffers.find(name); it != buffers.end()) return it->second;
         ClipSamples c = load_clip(name, length, dirs);
+        // OpenAL takes a buffer's size as a 32-bit count of bytes.
+        constexpr std::size_t kMostSamples =
+            static_cast<std::size_t>(std::numeric_limits<ALsizei>::max()) / sizeof(std::int16_t);
+        if (c.samples.size() > kMostSamples) c.samples.resize(kMostSamples);
         ALuint b = 0;
         alGenBuffers(1, &b);
         alBufferData(b, AL_FORMAT_MONO16, c.samples.data(),

@@ -40,7 +40,7 @@ class Desktop {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.open_present();
     }
 
-    bool run(std::ostream& err, const DesktopOptions& o) {
+    void run(std::ostream& err, const DesktopOptions& o) {
         App& app = engine_.service<App>();
         sync_screen();
         std::string why;
@@ -92,7 +92,6 @@ class Desktop {
             if (!write_png(o.screenshot, renderer_.read_pixels()))
                 err << "cannot write the screenshot " << o.screenshot.string() << "\n";
         }
-        return true;
     }
 
   private:
@@ -190,21 +189,23 @@ class Desktop {
 
 }  // namespace
 
-bool run_desktop(Engine& engine, std::ostream& err, const DesktopOptions& options) {
+WindowEnd run_desktop(Engine& engine, std::ostream& err, const DesktopOptions& options) {
     std::string why;
     GlWindow::Options wo;
     wo.visible = options.visible;
-    auto window = GlWindow::open(wo, why);
+    bool no_display = false;
+    auto window = GlWindow::open(wo, why, &no_display);
     if (!window) {
-        err << "no window: " << why << "\n";
-        return false;
+        err << (no_display ? "no display: " : "the window failed: ") << why << "\n";
+        return no_display ? WindowEnd::NoDisplay : WindowEnd::Failed;
     }
     try {
         Desktop desktop(engine, *window, options);
-        return desktop.run(err, options);
+        desktop.run(err, options);
+        return WindowEnd::Closed;
     } catch (const std::exception& e) {
         err << "the window failed: " << e.what() << "\n";
-        return false;
+        return WindowEnd::Failed;
     }
 }
 

@@ -70,7 +70,15 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
                                         frontend::available(), args->frames);
     err << choice.note;
     if (choice.window) {
-        if (frontend::run_window(*engine, err, {o.save, args->dev})) return 0;
+        switch (frontend::run_window(*engine, err, {o.save, args->dev})) {
+            case frontend::WindowRun::Closed:
+                return 0;
+            case frontend::WindowRun::Failed:
+                // The engine may be mid-frame: it is not played on headless.
+                return 1;
+            case frontend::WindowRun::NoDisplay:
+                break;
+        }
         err << "play: no window could be opened, so the game runs headless: " << args->frames
             << " frames, then it stops\n";
     }
