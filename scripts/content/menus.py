@@ -137,7 +137,7 @@ def _level_select(n):
               "selectDialog": ref(sel + "/Dialog"), "loading": ref("Canvas/Loading")}, **lists),
         {"type": "MainMenu", "Loading": ref("Canvas/Loading")},
         {"type": "LevelTileFaces", "Locks": lists["Locks"],
-         "tiles": [ref(sel + "/Buttons/Level%d" % k) for k in range(n)],
+         "numbers": [ref(sel + "/Buttons/Level%d/Number" % k) for k in range(n)],
          "times": lists["bestTime"]}], children=[
         label("Title", "Choose a level", [440, 664, 400, 44], size=30),
         _group("Buttons", n, tiles), _group("Stars", n, stars), _group("Times", n, times),

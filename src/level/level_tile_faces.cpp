@@ -17,14 +17,14 @@ void show_entry(const std::vector<Ref<GameObject>>& list, std::size_t i, bool vi
 void LevelTileFaces::update() {
     for (std::size_t i = 0; i < Locks.size(); ++i) {
         const bool open = !Locks[i] || !Locks[i]->active_self();
-        show_entry(tiles, i, open);
+        show_entry(numbers, i, open);
         show_entry(times, i, open);
     }
 }
 
 void LevelTileFaces::reflect(TypeBuilder<LevelTileFaces>& t) {
     t.field("Locks", &LevelTileFaces::Locks)
-        .field("tiles", &LevelTileFaces::tiles)
+        .field("numbers", &LevelTileFaces::numbers)
         .field("times", &LevelTileFaces::times);
 }
 

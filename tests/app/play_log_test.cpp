@@ -20,20 +20,32 @@ TEST(PlayLog, EveryLineToTheFileAndTheTerminalOnlyWhenAsked) {
     for (bool dev : {false, true}) {
         Log log;
         log.write("made the engine");
+        log.write("content file scenes/x.json is not JSON; its scene cannot be loaded");
         std::ostringstream terminal, people;
-        const PlayLogRoute route = route_play_log(log, save, dev ? &terminal : nullptr, people);
-        EXPECT_EQ(route.file, tmp.path() / "saves" / "save.log");
-        EXPECT_EQ(route.problem, "");
+        PlayLog route(log, dev ? &terminal : nullptr, people);
+        // Before the file opens, only the terminal or people have heard.
+        const std::string early =
+            "made the engine\ncontent file scenes/x.json is not JSON; its scene cannot be "
+            "loaded\n";
+        EXPECT_EQ(terminal.str(), dev ? early : "");
+        EXPECT_EQ(
+            people.str(),
+            dev ? "" : "content file scenes/x.json is not JSON; its scene cannot be loaded\n");
         log.write("sure verildi");
+        EXPECT_EQ(route.open_file(save), "");
         log.write("save store: could not save 2 changes (disk full)");
         const std::string all =
-            "made the engine\nsure verildi\nsave store: could not save 2 changes (disk full)\n";
-        const std::string file = read_bytes(route.file);
+            early + "sure verildi\nsave store: could not save 2 changes (disk full)\n";
+        const std::string file = read_bytes(log_file_of(save));
         EXPECT_TRUE(file.ends_with(" ===\n" + all)) << "flushed line by line:\n" << file;
         EXPECT_EQ(terminal.str(), dev ? all : "");
-        EXPECT_EQ(people.str(), dev ? "" : "save store: could not save 2 changes (disk full)\n");
+        EXPECT_EQ(people.str(),
+                  dev ? ""
+                      : "content file scenes/x.json is not JSON; its scene cannot "
+                        "be loaded\nsave store: could not save 2 changes (disk full)\n");
         EXPECT_TRUE(log.contains("sure verildi")) << "the lines are still kept for scripts";
     }
+    EXPECT_EQ(log_file_of(save), tmp.path() / "saves" / "save.log");
     // The second run appended after the first, each under its own heading.
     const std::string both = read_bytes(log_file_of(save));
     EXPECT_TRUE(both.starts_with("=== haulpark play, ")) << both;
@@ -47,12 +59,13 @@ TEST(PlayLog, AFileGrownTooLargeIsKeptOnceAndStartsAgain) {
     TempDir tmp;
     const auto save = tmp.path() / "save.db";
     write_bytes(previous_log_file_of(save), "the oldest\n");
-    write_bytes(log_file_of(save), std::string(kRotateBytes + 1, 'x'));
+    write_bytes(log_file_of(save), std::string(PlayLog::kRotateBytes + 1, 'x'));
     Log log;
     std::ostringstream people;
-    route_play_log(log, save, nullptr, people);
+    PlayLog route(log, nullptr, people);
+    EXPECT_EQ(route.open_file(save), "");
     log.write("sure verildi");
-    EXPECT_EQ(fs::file_size(previous_log_file_of(save)), kRotateBytes + 1);
+    EXPECT_EQ(fs::file_size(previous_log_file_of(save)), PlayLog::kRotateBytes + 1);
     const std::string now = read_bytes(log_file_of(save));
     EXPECT_TRUE(now.starts_with("=== haulpark play, ") && now.ends_with(" ===\nsure verildi\n"))
         << now;
@@ -64,15 +77,28 @@ TEST(PlayLog, AFileThatCannotBeWrittenIsSaidAndTheGamePlaysOn) {
     const auto save = tmp.path() / "not_a_folder" / "save.db";
     Log log;
     std::ostringstream people;
-    const PlayLogRoute route = route_play_log(log, save, nullptr, people);
-    EXPECT_NE(route.problem.find("cannot write the log file " + route.file.string()),
-              std::string::npos);
+    PlayLog route(log, nullptr, people);
+    EXPECT_EQ(route.open_file(save), "cannot write the log file " + log_file_of(save).string());
     log.write("sure verildi");
     log.write("save store: cannot use it");
-    log.write("content file scenes/x.json is not JSON; its scene cannot be loaded");
-    EXPECT_EQ(people.str(),
-              "save store: cannot use it\n"
-              "content file scenes/x.json is not JSON; its scene cannot be loaded\n");
+    EXPECT_EQ(people.str(), "save store: cannot use it\n");
+}
+
+// A content folder whose every scene is broken: play says why there is nothing
+// to play, without a log file being made.
+TEST(PlayLog, NoScenesToPlaySaysWhichFilesAreBroken) {
+    TempDir tmp;
+    fs::create_directories(tmp.path() / "content" / "scenes");
+    write_bytes(tmp.path() / "content" / "scenes" / "bad.json", "{ \"scene\": ");
+    std::ostringstream out, err;
+    const auto save = tmp.path() / "saves" / "save.db";
+    const std::vector<std::string> args = {"play",      "--headless",
+                                           "--content", (tmp.path() / "content").string(),
+                                           "--save",    save.string()};
+    EXPECT_EQ(run(args, out, err), 1);
+    EXPECT_NE(err.str().find("bad.json"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("play: no scenes in "), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(save.parent_path())) << "a refused command line makes no files";
 }
 
 // The shipped main menu logs as it starts; a headless play keeps that off the

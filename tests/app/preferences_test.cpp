@@ -46,9 +46,13 @@ TEST(PreferenceFile, EachLineReadsOrFallsBackAlone) {
          std::nullopt,
          {"line 1: \"volume 0.5\" is not \"name = value\"", "line 2: no setting \"brightness\""}},
         {"volume = 0.5\nvolume = oops\n", std::nullopt, std::nullopt, {"line 2"}},
-        {"\x01\xff\xfe garbage", std::nullopt, std::nullopt,
+        {"\x01\xff\xfe garbage",
+         std::nullopt,
+         std::nullopt,
          {"\"\\x01\xff\xfe garbage\" is not \"name = value\""}},
-        {std::string_view("volume = 0.5\0\x1b[2J", 17), std::nullopt, std::nullopt,
+        {std::string_view("volume = 0.5\0\x1b[2J", 17),
+         std::nullopt,
+         std::nullopt,
          {"volume \"0.5\\x00\\x1b[2J\""}},
     };
     for (const ParseCase& c : cases) {

@@ -141,7 +141,9 @@ class SnapshotBuilder {
     }
 
     // Whether an image has a label of its own: a Text on it, or on a child
-    // laid out over it (no rectangle of its own).
+    // laid out over it (no rectangle of its own). A child label hidden for
+    // now (a locked level's number) still counts: the picture is not to
+    // read its sprite's name meanwhile.
     static bool labelled(const GameObject& o) {
         auto has_text = [](const GameObject& g) {
             for (auto* t : g.get_components<Text>())
@@ -150,9 +152,8 @@ class SnapshotBuilder {
         };
         if (has_text(o)) return true;
         for (const Transform* c : o.transform().children())
-            if (const GameObject& child = c->game_object(); child.active_in_hierarchy() &&
-                                                            !child.get_component<RectTransform>() &&
-                                                            has_text(child))
+            if (const GameObject& child = c->game_object();
+                !child.get_component<RectTransform>() && has_text(child))
                 return true;
         return false;
     }

@@ -205,7 +205,8 @@ namespace {
 
 // A label or picture without a rectangle of its own lays out over its
 // parent's; an image with such a label (or a Text of its own) says it is
-// labelled, so the front end draws no sprite-name caption on it.
+// labelled, so the front end draws no sprite-name caption on it, also while
+// that label is hidden.
 TEST(SnapshotLayout, ChildrenWithoutARectLayOutOverTheirParent) {
     auto engine = make_engine({default_content_dir(), true});
     const std::string name = register_scene_text(*engine, R"({ "scene": "Tiles", "objects": [
@@ -230,6 +231,13 @@ TEST(SnapshotLayout, ChildrenWithoutARectLayOutOverTheirParent) {
     EXPECT_EQ(snap.ui[1].text, "7");
     EXPECT_FALSE(snap.ui[2].labelled);  // its child has a place of its own
     EXPECT_EQ(snap.ui[3].rect, (Rect{200, 0, 100, 20}));
+
+    // Its number hidden for now (a locked level), the tile still reads no sprite name.
+    engine->find_path("Canvas/Named/Number")->set_active(false);
+    engine->frame(0.02);
+    const FrameSnapshot hidden = take_snapshot(*engine);
+    ASSERT_EQ(hidden.ui.size(), 3u);
+    EXPECT_TRUE(hidden.ui[0].labelled);
 }
 
 }  // namespace

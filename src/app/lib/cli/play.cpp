@@ -28,6 +28,9 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     EngineSetup setup;
     setup.content_dir = o.content;
     auto engine = make_engine(setup);
+    // The engine log: to the terminal only with --dev (else only what people must
+    // know), and to its file beside the save once the command line is found good.
+    PlayLog log(engine->log(), args->dev ? &out : nullptr, err);
     std::string scene = args->scene;
     if (scene.empty())
         for (const char* candidate : kStartScenes)
@@ -51,10 +54,8 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
         err << "play: " << no_such_scene(scene, names) << "\n";
         return 2;
     }
-    // The engine log (what making the engine found, then every new line) goes to its
-    // file beside the save, and to the terminal only with --dev.
-    const PlayLogRoute log = route_play_log(engine->log(), o.save, args->dev ? &out : nullptr, err);
-    if (!log.problem.empty()) err << "play: " << log.problem << "\n";
+    if (const std::string problem = log.open_file(o.save); !problem.empty())
+        err << "play: " << problem << "\n";
     if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
     // A developer's run: the scenes show their developer shortcuts (DeveloperOnly).
     if (args->dev) engine->service<App>().set_config("devMode", "true");

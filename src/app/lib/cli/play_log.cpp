@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <fstream>
-#include <memory>
 #include <ostream>
 #include <system_error>
 
@@ -29,6 +28,22 @@ std::string local_time_text(std::time_t now) {
 
 }  // namespace
 
+struct PlayLog::Outputs {
+    std::ostream* terminal;
+    std::ostream& people;
+    std::unique_ptr<std::ofstream> file;
+
+    void to_people(std::string_view line) {
+        if (terminal)
+            *terminal << line << '\n';
+        else if (meant_for_people(line))
+            people << line << '\n';
+    }
+    void to_file(std::string_view line) {
+        if (file) *file << line << '\n' << std::flush;
+    }
+};
+
 std::filesystem::path log_file_of(const std::filesystem::path& save) {
     return capture::beside_save(save, ".log");
 }
@@ -37,34 +52,30 @@ std::filesystem::path previous_log_file_of(const std::filesystem::path& save) {
     return capture::beside_save(save, ".previous.log");
 }
 
-PlayLogRoute route_play_log(Log& log, const std::filesystem::path& save, std::ostream* terminal,
-                            std::ostream& people) {
-    PlayLogRoute route{log_file_of(save), {}};
+PlayLog::PlayLog(Log& log, std::ostream* terminal, std::ostream& people)
+    : log_(log), outputs_(std::make_shared<Outputs>(terminal, people, nullptr)) {
+    for (const std::string& line : log.lines()) outputs_->to_people(line);
+    log.set_sink([out = outputs_](std::string_view line) {
+        out->to_file(line);
+        out->to_people(line);
+    });
+}
+
+std::string PlayLog::open_file(const std::filesystem::path& save) {
+    const std::filesystem::path path = log_file_of(save);
     std::error_code ec;
-    if (route.file.has_parent_path())
-        std::filesystem::create_directories(route.file.parent_path(), ec);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     // Runs append, so a game that still writes the file (another one on the same save)
     // loses nothing; a file grown past its size starts again, the old one kept once.
-    if (std::filesystem::is_regular_file(route.file, ec) &&
-        std::filesystem::file_size(route.file, ec) > kRotateBytes && !ec)
-        std::filesystem::rename(route.file, previous_log_file_of(save), ec);
-    auto file = std::make_shared<std::ofstream>(route.file, std::ios::app);
-    if (*file) {
-        *file << "=== haulpark play, " << local_time_text(std::time(nullptr)) << " ===\n";
-    } else {
-        route.problem = "cannot write the log file " + route.file.string();
-        file.reset();
-    }
-    auto sink = [file, terminal, &people](std::string_view line) {
-        if (file) *file << line << '\n' << std::flush;
-        if (terminal)
-            *terminal << line << '\n';
-        else if (meant_for_people(line))
-            people << line << '\n';
-    };
-    for (const std::string& line : log.lines()) sink(line);
-    log.set_sink(sink);
-    return route;
+    if (std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) > kRotateBytes && !ec)
+        std::filesystem::rename(path, previous_log_file_of(save), ec);
+    auto file = std::make_unique<std::ofstream>(path, std::ios::app);
+    if (!*file) return "cannot write the log file " + path.string();
+    *file << "=== haulpark play, " << local_time_text(std::time(nullptr)) << " ===\n";
+    outputs_->file = std::move(file);
+    for (const std::string& line : log_.lines()) outputs_->to_file(line);
+    return {};
 }
 
 }  // namespace hp::cli
