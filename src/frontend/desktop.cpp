@@ -37,7 +37,7 @@ class Desktop {
         take_event_ = o.take_event;
         if (o.take_press)
             input_.take_press = [this, f = o.take_press](Vec2 p) { return f(engine_, p); };
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.open_present();
+        pads_.start();  // without it, no controllers
     }
 
     void run(std::ostream& err, const DesktopOptions& o) {

@@ -121,10 +121,7 @@ void InputBridge::handle(const SDL_Event& e, Engine& engine, const FrameSnapshot
                 break;
             }
             if (!e.key.repeat)
-                if (auto k = key_of(e.key.keysym.scancode)) {
-                    input.press(*k);
-                    touch_ = false;
-                }
+                if (auto k = key_of(e.key.keysym.scancode)) input.press(*k);
             break;
         case SDL_KEYUP:
             if (auto k = key_of(e.key.keysym.scancode)) input.release(*k);
@@ -148,7 +145,6 @@ void InputBridge::handle(const SDL_Event& e, Engine& engine, const FrameSnapshot
             input.scroll(static_cast<float>(e.wheel.y));
             break;
         case SDL_FINGERDOWN:
-            touch_ = true;
             press(engine, last, finger_point(e.tfinger.x, e.tfinger.y),
                   finger_id(e.tfinger.fingerId, true));
             break;

@@ -35,8 +35,6 @@ class InputBridge {
                 float scale_y, int screen_height);
     // The text box being typed into, if any (null once it is gone).
     InputField* focused() const { return focus_.get(); }
-    // Whether the last driving input was a touch.
-    bool touch_driving() const { return touch_; }
 
     // Offered each press first; true when it took the press (the game and
     // the widgets do not see it, nor the drags and release that follow).
@@ -56,7 +54,6 @@ class InputBridge {
     std::map<int, Drag> drags_;
     std::map<SDL_FingerID, int> fingers_;
     std::set<int> taken_;  // pointers whose press was taken
-    bool touch_ = false;
 };
 
 }  // namespace hp::frontend

@@ -29,18 +29,28 @@ class PadBridge {
     PadBridge() = default;
     PadBridge(const PadBridge&) = delete;
     PadBridge& operator=(const PadBridge&) = delete;
+    // Closes every controller it opened, then SDL's game controller subsystem
+    // when start() brought it up.
     ~PadBridge();
 
-    // Opens the controllers already plugged in (SDL's game controller
-    // subsystem must be up); each then arrives as an added event too.
-    void open_present();
+    // Brings up SDL's game controller subsystem and opens the controllers
+    // already plugged in (each then arrives as an added event too, which
+    // connects it). False when the subsystem does not start.
+    bool start();
     // True when it was a controller event.
     bool handle(const SDL_Event& e, Input& input);
 
   private:
+    struct Pad {
+        SDL_GameController* controller = nullptr;  // null for synthetic ones
+        bool connected = false;                    // told to the engine
+    };
+    // Opens the controller at a device index once: a second open is closed again.
+    SDL_JoystickID open(int device_index);
     void connect(SDL_JoystickID id, Input& input);
 
-    std::map<SDL_JoystickID, SDL_GameController*> open_;  // null for synthetic ones
+    std::map<SDL_JoystickID, Pad> pads_;
+    bool started_ = false;
 };
 
 }  // namespace hp::frontend

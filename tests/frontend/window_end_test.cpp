@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "frontend/desktop.hpp"
+#include "gl_driver_pin.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace hp::frontend {
@@ -20,11 +21,12 @@ TEST(WindowEnd, AFrameThatThrowsFailsTheWindow) {
     o.visible = false;
     o.maxFrames = 5;
     int frames = 0;
+    std::ostringstream err;
     o.step = [&](Engine& e, double dt) {
+        test::keep_gl_driver_loaded();  // loaded by now (see gl_driver_pin.hpp)
         if (++frames == 2) throw std::runtime_error("a hook broke");
         e.frame(dt);
     };
-    std::ostringstream err;
     EXPECT_EQ(run_desktop(engine, err, o), WindowEnd::Failed);
     EXPECT_NE(err.str().find("the window failed: a hook broke"), std::string::npos) << err.str();
     EXPECT_EQ(frames, 2);

@@ -186,8 +186,7 @@ SaveResult SaveStore::save() {
 CommitResult SaveStore::open_pending_file() {
     auto opened = SqliteBackend::open(pending_file_, *log_);
     if (!opened.backend) {
-        return {opened.failure, "cannot use " + pending_file_.string() + " (" + opened.error +
-                                    "); the values stay in memory"};
+        return {opened.failure, "cannot use " + pending_file_.string() + " (" + opened.error + ")"};
     }
     adopt(opened.backend->load());
     backend_ = std::move(opened.backend);

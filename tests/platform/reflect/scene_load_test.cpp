@@ -222,7 +222,7 @@ TEST(SceneRegister, TemplatesAreFoundInSearchDirsAndCachedOnce) {
 
 // A scene named without a folder (run from its own folder) finds the
 // templates beside it: the empty folder is the current one, searched first.
-TEST(SceneRegister, ABareFileNameFindsTemplatesInTheCurrentFolder) {
+TEST(SceneRegister, BareNameFindsTemplatesInCurrentFolder) {
     register_scene_test_types();
     const auto dir = std::filesystem::path(::testing::TempDir()) /
                      ("hp_bare_name_" + std::to_string(::getpid()));

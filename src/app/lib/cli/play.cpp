@@ -8,6 +8,7 @@
 #include "app/lib/cli/scene_lookup.hpp"
 #include "app/lib/cli/window_choice.hpp"
 #include "app/lib/frontend/desktop.hpp"
+#include "content/content_index.hpp"
 #include "content/engine_setup.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/reflect/scene_error.hpp"
@@ -40,6 +41,11 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
             }
     const auto names = engine->scene_names();
     if (names.empty()) {
+        if (const std::string why = index_content(o.content).listing_error; !why.empty()) {
+            err << "play: cannot list the content folder " << o.content.string() << ": " << why
+                << "\n";
+            return 1;
+        }
         err << "play: no scenes in " << o.content.string()
             << " (name the game's content folder with --content DIR or HAULPARK_CONTENT)\n";
         return 1;
