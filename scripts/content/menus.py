@@ -127,8 +127,10 @@ def _level_select(n):
         "star3Level": [ref(sel + "/Stars/S3_%d" % k) for k in range(n)],
         "bestTime": [ref(sel + "/Times/Time%d" % k) for k in range(n)],
     }
-    dialog = obj("Dialog", active=False, children=_modal([440, 220, 400, 240], [
-        label("Question", "Play this level?", [460, 380, 360, 50], size=26, color=DARK_TEXT),
+    dialog = obj("Dialog", active=False, components=[
+        {"type": "ChosenLevelCaption", "caption": ref(sel + "/Dialog/Box/Title")}], children=_modal([440, 220, 400, 240], [
+        label("Title", "", [460, 390, 360, 50], size=32, color=DARK_TEXT),
+        label("Question", "Play this level?", [460, 340, 360, 40], size=22, color=DARK_TEXT),
         _key("Play", [470, 250, 160, 70], call(sel, "LevelSelect.SelectLevelNow"),
              call(sel, "MainMenu.LoadLevel", levels.LEVEL_SCENE), size=26),
         _key("Cancel", [650, 250, 160, 70], call("Utility", "MainUtility.SetFalse", ref(sel + "/Dialog")))]))
@@ -432,25 +434,25 @@ def _customize(cz):
     paint_row = lambda op: [_swatch(n, [374 + 92 * j, 140, 84, 64], trucks.PALETTE[j], call(picker, "ColorPicker." + op, j))
                             for j, n in enumerate(PAINT_NAMES)]
     pages.append(_page("Paint", "Paint: 50 coins a coat", paint_row("SetColor") + [
-        _btn("WatchForPaint", [520, 66, 240, 56], call("Rewards/Paint", "rewardedcolor.ac"), caption="Free paint"),
-        _text("Hint", "(watch a video)", [770, 66, 200, 56], size=16, alignment="MiddleLeft")]))
+        _btn("WatchForPaint", [620, 66, 240, 56], call("Rewards/Paint", "rewardedcolor.ac"), caption="Free paint"),
+        _text("Hint", "(watch a video)", [870, 66, 200, 56], size=16, alignment="MiddleLeft")]))
     # The free panel is the paid panel's sibling: the video's reward shows one and hides the other.
     pages.append(_page("FreePaint", "Free paint: pick a colour", paint_row("SetColorads") + [
-        _btn("Done", [560, 66, 160, 56], call("Utility", "MainUtility.SetFalse", ref(cz + "/FreePaint")),
+        _btn("Done", [660, 66, 160, 56], call("Utility", "MainUtility.SetFalse", ref(cz + "/FreePaint")),
              call("Utility", "MainUtility.SetTrue", ref(cz + "/Paint")))]))
     wheel = "%s/WheelPaint" % cz
     pages.append(_page("WheelPaint", "Wheel paint: 300 coins a set", [
-        _swatch(n, [395 + 100 * j, 140, 90, 64], colour, call(wheel, "tekerboya." + op))
+        _swatch(n, [495 + 100 * j, 140, 90, 64], colour, call(wheel, "tekerboya." + op))
         for j, (n, op, colour) in enumerate(WHEEL_PAINTS)] + [
-        _text("BalanceCaption", "Balance when opened:", [400, 70, 260, 44], size=18, alignment="MiddleRight"),
-        _text("Balance", "", [670, 70, 200, 44], size=18, alignment="MiddleLeft")],
+        _text("BalanceCaption", "Balance when opened:", [480, 70, 260, 44], size=18, alignment="MiddleRight"),
+        _text("Balance", "", [750, 70, 200, 44], size=18, alignment="MiddleLeft")],
         components=[{"type": "tekerboya", "teker": asset("WheelPaint"), "totalMoneyKey": "Coins",
                      "totalMoneyText": ref(wheel + "/Balance")}]))
     pages.append(_page("Plate", "Licence plate", [
-        _text("Caption", "Plate text", [380, 150, 150, 44], size=18, alignment="MiddleRight"),
-        _btn("Save", [760, 150, 160, 44], call(cz + "/Plate", "plakasistem.SaveUsername"), caption="Save plate")],
+        _text("Caption", "Plate text", [480, 150, 150, 44], size=18, alignment="MiddleRight"),
+        _btn("Save", [860, 150, 160, 44], call(cz + "/Plate", "plakasistem.SaveUsername"), caption="Save plate")],
         components=[{"type": "InputField"}, {"type": "plakasistem", "yazi": ref(cz + "/Plate")}],
-        rect=[540, 150, 210, 44]))
+        rect=[640, 150, 210, 44]))
     page_names = [p["name"] for p in pages]
     tab_pages = [n for n in page_names if n != "FreePaint"]
     captions = {"WheelPaint": "Wheel paint"}
@@ -491,12 +493,12 @@ def _upgrade_menu(up):
     tracks = (("Engine", "EngineUpgrade"), ("Speed", "SpeedUpgrade"), ("Brakes", "BrakeUpgrade"))
     columns = []
     for j, (name, op) in enumerate(tracks):
-        x = 350 + 200 * j
+        x = 335 + 205 * j
         key = name.rstrip("s")
-        columns += [label(key + "Caption", name, [x, 450, 180, 40], size=24),
-                    label(key + "Level", "", [x, 410, 180, 36], size=20),
-                    label(key + "Price", "", [x, 370, 180, 36], size=20),
-                    _btn(key, [x, 290, 180, 64], call("Upgrades", "UpgradeSystem." + op), caption="Upgrade " + name.lower())]
+        columns += [label(key + "Caption", name, [x, 450, 195, 40], size=24),
+                    label(key + "Level", "", [x, 410, 195, 36], size=20),
+                    label(key + "Price", "", [x, 370, 195, 36], size=20),
+                    _btn(key, [x, 290, 195, 64], call("Upgrades", "UpgradeSystem." + op), caption="Upgrade " + name.lower())]
     return _dialog("UpgradeMenu", [320, 150, 640, 440],
                    label("Title", "Upgrades", [340, 520, 600, 50], size=30), *columns,
                    _btn("Close", [560, 180, 160, 60], call("Upgrades", "UpgradeSystem.OpenUpgrade")))

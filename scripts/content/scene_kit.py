@@ -132,7 +132,7 @@ MATERIALS = {
     "car_black": ([0.1, 0.1, 0.12, 1], None, None),
     "car_glass": ([0.2, 0.3, 0.4, 1], None, None),
     "windscreen": ([0.6, 0.75, 0.85, 0.22], None, None),
-    "dashboard": ([0.22, 0.22, 0.24, 1], None, None),
+    "dashboard": ([0.13, 0.13, 0.14, 1], None, None),
     "alarm_lamp": ([1, 0.6, 0.1, 1], [1, 0.6, 0.1], None),
     # The place: a coloured outline that the judge's tint shows white (idle) or green (parked).
     "ParkMarker": ([1, 1, 1, 1], None, "place"),

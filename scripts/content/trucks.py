@@ -23,6 +23,9 @@ HULL_TOP = HULL_CENTER_Y + HULL[1] / 2  # what a load dropped on a truck lands o
 # The chase camera over the truck alone: height over the point it looks at, distance behind
 # it, and that point in the truck's heading frame (ahead of the nose).
 CHASE_HEIGHT, CHASE_DISTANCE, CHASE_LOOK = 7.0, 18.0, [0, 0.5, 5.0]
+# Where the rear-view mirror shows in the cab view: fractions of the screen (x, y from the
+# lower left, width, height), over the top of the windscreen and under the readings.
+MIRROR_RECT = [0.35, 0.64, 0.3, 0.17]
 JOINT = [0, 1.3, -3.2]  # the hitch collider ("joint")
 LOAD = 4                # rocks that make a full load (the cargo volume's "kargosayisi")
 
@@ -65,12 +68,19 @@ def _cab(lk, s):
     sill, roof = _cab_heights(s)
     window = roof - 0.15 - sill
     mid = sill + window / 2
+    low = sill - 1.1
     parts = [
-        obj("Cab", position=[0, (1.1 + sill) / 2, 2.6],
-            components=lk.shape("Cube", [2.5, sill - 1.1, 2.6], PAINT)),
+        # Below the windows: the nose with the dashboard on it, the doors, the back wall, and
+        # the floor a metre under the driver's eyes.
+        obj("Cab", position=[0, 1.1 + low / 2, 3.55], components=lk.shape("Cube", [2.5, low, 0.7], PAINT)),
+        obj("Doors", children=[
+            obj(name, position=[x, 1.1 + low / 2, 2.25], components=lk.shape("Cube", [0.1, low, 2.0], PAINT))
+            for name, x in (("L", -1.2), ("R", 1.2))]),
+        obj("CabFloor", position=[0, sill - 0.95, 2.6], components=lk.shape("Cube", [2.4, 0.1, 2.5], "dashboard")),
+        obj("CabBackLow", position=[0, 1.1 + low / 2, 1.35], components=lk.shape("Cube", [2.5, low, 0.1], PAINT)),
         obj("Roof", position=[0, roof - 0.075, 2.6], components=lk.shape("Cube", [2.5, 0.15, 2.6], PAINT)),
         obj("CabBack", position=[0, mid, 1.35], components=lk.shape("Cube", [2.5, window, 0.1], PAINT)),
-        obj("Dashboard", position=[0, sill + 0.04, 3.6], components=lk.shape("Cube", [2.3, 0.08, 0.45], "dashboard")),
+        obj("Dashboard", position=[0, sill + 0.05, 3.65], components=lk.shape("Cube", [2.3, 0.1, 0.45], "dashboard")),
         obj("Windscreen", position=[0, mid, 3.86], components=lk.shape("Cube", [2.3, window, 0.04], "windscreen")),
     ]
     for name, x, z in (("PillarFL", -1.2, 3.84), ("PillarFR", 1.2, 3.84), ("PillarBL", -1.2, 1.36), ("PillarBR", 1.2, 1.36)):
@@ -282,6 +292,9 @@ def level_truck(i):
         _upgrades(s),
         _horn(),
         {"type": "ColorLoader", "Colors": PALETTE, "mat": asset(PAINT), "CarID": str(i)},
+        # The rear-view mirror, shown in the cab view only.
+        {"type": "dikiz", "respawns": ref(p + "Mirror")},
+        {"type": "CabMirror", "cabCamera": ref(p + "CabCamera"), "mirror": ref("Truck")},
     ] + _catalogs(i, p)
     children = [
         _wheel_collider("ColliderFL", -1.1, 2.6), _wheel_collider("ColliderFR", 1.1, 2.6),
@@ -305,12 +318,17 @@ def level_truck(i):
             {"type": "AudioSource", "clip": clip("truck_crash"), "spatialBlend": 1}]),
         obj("HornSource", position=[0, 2.5, 3.5], components=[{"type": "AudioSource", "spatialBlend": 1}]),
         obj("Plate", position=[0, 1.0, 4.06], components=[text(""), {"type": "plakacek", "plaka": ref(p + "Plate")}]),
-        obj("CabSteeringWheel", position=[DRIVER_X, sill + 0.08, 3.15], rotation=[34, 0, 0],
+        obj("CabSteeringWheel", position=[DRIVER_X, sill + 0.1, 3.3], rotation=[34, 0, 0],
             components=lk.shape("Cylinder", [0.45, 0.05, 0.45], "steering_wheel")),
         # The driver's eyes, half a metre over the sill, looking out through the windscreen
         # a little downwards, so the dashboard, the wheel and the road ahead show.
         obj("CabCamera", position=[DRIVER_X, sill + 0.45, 2.75], rotation=[5, 0, 0],
             components=[{"type": "Camera", "enabled": False, "fieldOfView": 70, "nearClipPlane": 0.1}]),
+        # The rear-view mirror: a camera over the back of the load looking back and down,
+        # drawn flipped at the top of the windscreen (an inset over the cab view).
+        obj("Mirror", tag="dikiz", active=False, position=[0, HULL_TOP + 1.0, -ENDS], rotation=[9, 180, 0],
+            components=[{"type": "Camera", "fieldOfView": 32, "depth": 1, "nearClipPlane": 0.2,
+                         "rect": MIRROR_RECT, "mirrored": True}]),
     ]
     truck = obj("Truck", tag="Player", components=body, children=children)
     rig = obj("TruckRig", children=[

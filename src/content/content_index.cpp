@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/engine/file_read.hpp"
 #include "platform/reflect/prefab.hpp"
 #include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/scene_file.hpp"
@@ -122,6 +123,13 @@ Caches& caches() {
 
 NameEntry read_name(const fs::path& file, fs::file_time_type time) {
     NameEntry e{time, std::nullopt, {}};
+    // Only a regular file below the scene limit, as the scene reader takes.
+    std::error_code ec;
+    if (const auto size = fs::file_size(file, ec); !ec && size > kMaxSceneFileBytes) {
+        e.error = "is " + byte_count_text(size) + ", more than the limit of " +
+                  byte_count_text(kMaxSceneFileBytes) + " for a scene";
+        return e;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         e.error = "cannot be read";

@@ -63,6 +63,13 @@ std::uint16_t u16(const char* p) {
 }  // namespace
 
 ClipSamples read_wav(const std::filesystem::path& file) {
+    // Only a regular file of a sound's size: a device or a pipe named like a
+    // sound file is never read (the clip is synthesised instead).
+    constexpr std::uintmax_t kMaxWavBytes = 64ull << 20;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) ||
+        std::filesystem::file_size(file, ec) > kMaxWavBytes || ec)
+        return {};
     std::ifstream f(file, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     ClipSamples out;

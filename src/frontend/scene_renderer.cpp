@@ -236,10 +236,47 @@ void SceneRenderer::draw(const FrameSnapshot& frame, int width, int height,
         cam.position = {0, 14, -28};
         cam.rotation = Quat::look_rotation(Vec3{0, -14, 28}.normalized());
     }
+    draw_view(frame, cam, {0, 0, width, height}, quality, false, static_cast<GLuint>(target));
+
+    // Insets (a rear-view mirror) over it: a dark frame, then their own view
+    // inside, without shadows (they are small, and a second shadow pass would
+    // cost as much as the main view's).
+    RenderQuality inset_quality = quality;
+    inset_quality.shadows = false;
+    for (const SnapshotInset& inset : frame.insets) {
+        const Viewport v{static_cast<int>(std::lround(inset.viewport.x * width)),
+                         static_cast<int>(std::lround(inset.viewport.y * height)),
+                         static_cast<int>(std::lround(inset.viewport.width * width)),
+                         static_cast<int>(std::lround(inset.viewport.height * height))};
+        if (v.width < 2 || v.height < 2) continue;
+        const int border = std::max(2, height / 240);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(v.x - border, v.y - border, v.width + 2 * border, v.height + 2 * border);
+        glClearColor(0.08f, 0.08f, 0.09f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glScissor(v.x, v.y, v.width, v.height);
+        draw_view(frame, inset.camera, v, inset_quality, inset.mirrored,
+                  static_cast<GLuint>(target));
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+    }
+}
+
+void SceneRenderer::draw_view(const FrameSnapshot& frame, const SnapshotCamera& cam,
+                              const Viewport& vp, const RenderQuality& quality, bool mirrored,
+                              GLuint target) {
+    const int width = vp.width, height = vp.height;
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     float far_plane = std::min(cam.farClipPlane, quality.drawDistance * 1.1f);
-    Mat4 view_proj = Mat4::perspective(cam.fieldOfView, aspect, cam.nearClipPlane, far_plane) *
-                     Mat4::view(cam.position, cam.rotation);
+    Mat4 projection = Mat4::perspective(cam.fieldOfView, aspect, cam.nearClipPlane, far_plane);
+    if (mirrored) {
+        Mat4 flip;
+        flip.at(0, 0) = -1;
+        projection = flip * projection;
+    }
+    Mat4 view_proj = projection * Mat4::view(cam.position, cam.rotation);
+    // The sky's directions run across the picture with the aspect: flipped with it.
+    const float sky_aspect = mirrored ? -aspect : aspect;
 
     // The sun: the first directional light, else a default afternoon sun.
     Sun sun{Quat::euler(50, 30, 0) * Vec3::forward(), {1, 0.97f, 0.9f}};
@@ -281,8 +318,8 @@ void SceneRenderer::draw(const FrameSnapshot& frame, int width, int height,
         draw_shadows(light_view_proj);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(vp.x, vp.y, width, height);
     glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 
     glEnable(GL_DEPTH_TEST);
@@ -328,7 +365,7 @@ void SceneRenderer::draw(const FrameSnapshot& frame, int width, int height,
     for (const Group& g : groups_) {
         const SnapshotMaterial& m = frame.materials[g.material];
         if (g.transparent && !sky_drawn) {
-            draw_sky(frame, cam.position, cam.rotation, cam.fieldOfView, aspect, sun);
+            draw_sky(frame, cam.position, cam.rotation, cam.fieldOfView, sky_aspect, sun);
             sky_drawn = true;
             in_use = nullptr;
         }
@@ -351,7 +388,7 @@ void SceneRenderer::draw(const FrameSnapshot& frame, int width, int height,
         glBindTexture(GL_TEXTURE_2D, texture(m.texture).id);
         draw_group(g);
     }
-    if (!sky_drawn) draw_sky(frame, cam.position, cam.rotation, cam.fieldOfView, aspect, sun);
+    if (!sky_drawn) draw_sky(frame, cam.position, cam.rotation, cam.fieldOfView, sky_aspect, sun);
     if (blending) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);

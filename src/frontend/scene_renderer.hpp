@@ -50,6 +50,15 @@ class SceneRenderer {
         Vec3 color;
     };
 
+    // Pixels of the bound framebuffer, origin lower left.
+    struct Viewport {
+        int x, y, width, height;
+    };
+
+    // One camera's picture into `vp` of `target`: its shadows (when on), the
+    // lit groups and the sky.
+    void draw_view(const FrameSnapshot& frame, const SnapshotCamera& cam, const Viewport& vp,
+                   const RenderQuality& quality, bool mirrored, GLuint target);
     void build_groups(const FrameSnapshot& frame, const RenderQuality& quality, Vec3 eye);
     void draw_shadows(const Mat4& light_view_proj);
     void draw_sky(const FrameSnapshot& frame, Vec3 eye, Quat rot, float fov, float aspect,

@@ -2,14 +2,16 @@
 
 #include "level/baglama.hpp"
 #include "level/bos.hpp"
+#include "level/cab_mirror.hpp"
+#include "level/chosen_level_caption.hpp"
 #include "level/collision_item.hpp"
 #include "level/collision_item_car.hpp"
 #include "level/collision_sensor.hpp"
 #include "level/dikiz.hpp"
 #include "level/fueloyun.hpp"
 #include "level/gecikme.hpp"
-#include "level/goal_pointer.hpp"
 #include "level/geciktirpark.hpp"
+#include "level/goal_pointer.hpp"
 #include "level/kaldir.hpp"
 #include "level/kameraacisi.hpp"
 #include "level/kapat.hpp"
@@ -53,6 +55,7 @@ void register_level_types(TypeRegistry& r) {
     r.add<CollisionItemCar, CollisionSensor>("CollisionItemCar");
     r.add<LevelSelect, Behaviour>("LevelSelect");
     r.add<LevelTileFaces, Behaviour>("LevelTileFaces");
+    r.add<ChosenLevelCaption, Behaviour>("ChosenLevelCaption");
     r.add<LevelLoader, Behaviour>("LevelLoader");
     r.add<MainMenu, Behaviour>("MainMenu");
     r.add<MenuCamera, Behaviour>("MenuCamera");
@@ -80,6 +83,7 @@ void register_level_types(TypeRegistry& r) {
     r.add<StartFuel, Behaviour>("StartFuel");
     r.add<TruckGauges, Behaviour>("TruckGauges");
     r.add<GoalPointer, Behaviour>("GoalPointer");
+    r.add<CabMirror, Behaviour>("CabMirror");
     r.add<TruckLink, Behaviour>("TruckLink");
     r.add<PauseEscape, Behaviour>("PauseEscape");
     r.add<LevelResult, Behaviour>("LevelResult");

@@ -25,20 +25,17 @@ void TruckLink::awake() {
 void TruckLink::update() {
     if (!pause_ && !link()) return;
     const bool over = shown(finishMenu_) || shown(failedMenu_);
-    if (over) {
+    const bool covered = over || shown(pauseMenu);
+    if (covered) {
         // Kept hidden every frame: a change of control scheme would show them again.
         show(pause_->mobileControlls, false);
-    } else if (resultShown_) {
-        // The panel closed again (more time after a time-out): driving goes on.
+    } else if (covered_) {
+        // The panel closed again (resumed, or more time after a time-out): driving goes on.
         const auto* input = pause_->game_object().get_component<InputSystem>();
         if (input && input->controllType == InputType::Mobile) show(pause_->mobileControlls, true);
     }
-    resultShown_ = over;
+    covered_ = covered;
     if (pause_->enabled() == over) pause_->set_enabled(!over);
-}
-
-PauseMen* TruckLink::pause() const {
-    return pause_.get();
 }
 
 bool TruckLink::link() {

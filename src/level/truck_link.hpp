@@ -18,12 +18,14 @@ class Text;
 // judge's `Controller` becomes the truck's on-screen controls, so a win or a
 // collision failure hides them; the truck's own pause menu (beside its
 // driving input) takes the shell's pause panel, fade and loading text; and
-// the shell's pause controls call that pause menu. While the win or the
-// failure panel shows, the on-screen controls stay hidden (also after a
-// time-out, which leaves the judge's `Controller` shown) and the pause menu is
-// switched off, so neither Escape nor leaving the window pauses over it (a
-// resume would bring back the controls). When the failure panel closes again
-// (more time), the controls come back while the truck is driven by touch.
+// the shell's pause controls call that pause menu. The truck's controls are
+// created after every panel, so they would be drawn over the panels' dim and
+// take presses there: while the win, the failure or the pause panel shows,
+// they stay hidden (also after a time-out, which leaves the judge's
+// `Controller` shown), and when the panel closes again (resumed, or more time)
+// they come back while the truck is driven by touch. While the win or the
+// failure panel shows, the pause menu is switched off, so neither Escape nor
+// leaving the window pauses over it.
 class TruckLink : public Behaviour {
   public:
     Ref<ParkingManager> manager;
@@ -35,9 +37,6 @@ class TruckLink : public Behaviour {
     void awake() override;
     void update() override;
 
-    // The truck's pause menu once linked.
-    PauseMen* pause() const;
-
     static void reflect(TypeBuilder<TruckLink>& t);
 
   private:
@@ -46,7 +45,7 @@ class TruckLink : public Behaviour {
 
     Ref<PauseMen> pause_;
     Ref<GameObject> finishMenu_, failedMenu_;
-    bool resultShown_ = false;
+    bool covered_ = false;
 };
 
 }  // namespace hp

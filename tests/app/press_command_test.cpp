@@ -45,6 +45,9 @@ TEST(PressCommand, FailuresNameWhatAPlayerWouldSee) {
          "off-screen \"Play\": expected no text on the screen showing it, saw Canvas/Play/Label "
          "shows it"},
         {"autopilot", "autopilot: not driven:"},
+        {"store int TruckLevelID 0\nload Level\nframes 20\n"
+         "call Levels/L00/Shell/Manager ParkingManager.TimeFailed\nautopilot",
+         "autopilot: lost, collisions 0"},
     };
     int n = 0;
     for (const auto& c : cases) {

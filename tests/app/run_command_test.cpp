@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include "../platform/store/store_test_support.hpp"
 #include "app/lib/cli/run_autopilot.hpp"
 #include "content/engine_setup.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/store/save_store.hpp"
 
 namespace hp::cli {
 namespace {
@@ -36,6 +40,58 @@ TEST(RunCommand, RefusesWhatItCannotDo) {
         std::string out, err;
         EXPECT_EQ(run_with(c.args, out, err), 2) << c.says;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+}
+
+// Options are checked before the save is opened: a refused run leaves no
+// save behind, and an existing one exactly as it was.
+TEST(RunCommand, ARefusedRunNeverTouchesTheSave) {
+    TempDir tmp;
+    const auto save = tmp.path() / "save.db";
+    const std::string level = std::string(HP_TEST_DIR) + "/scenes/autopilot/nose_in.json";
+    const std::string broken = (tmp.path() / "broken.json").string();
+    std::ofstream(broken) << "{\"scene\": \"Broken\", \"objects\": [{\"name\": 1}]}";
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--scene", "/nowhere/level.json"}, "no scene /nowhere/level.json"},
+        {{"--scene", broken}, "no scene "},
+        {{"--scene", "/dev/zero"}, "not a regular file (a character device)"},
+        {{"--scene", level, "--trace", (tmp.path() / "no" / "road.csv").string()},
+         "cannot write the trace"},
+        {{"--level", "99"}, "level 99 is not in the level list"},
+        {{"--scene", "Level", "--levels", "28-30"},
+         "level 30 is not in the level list of scene Level (levels 0 to 29)"},
+    };
+    for (bool existing : {false, true}) {
+        std::string before;
+        if (existing) {
+            {
+                Log log;
+                SaveStore s = SaveStore::open_file(save, log);
+                s.set_int("Coins", 98765);
+                s.set_int("TruckLevelNum", 12);
+            }
+            before = read_bytes(save);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.says);
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--seed", "1"});
+            std::ostringstream o, e;
+            RunOptions options;
+            options.content = HP_CONTENT_DIR;
+            options.save = save;
+            EXPECT_EQ(run_autopilot(options, args, o, e), 2);
+            EXPECT_NE(e.str().find(c.says), std::string::npos) << e.str();
+            EXPECT_EQ(fs::exists(save), existing);
+            EXPECT_FALSE(fs::exists(save.string() + "-wal"));
+            if (existing) {
+                EXPECT_EQ(read_bytes(save), before);
+            }
+        }
     }
 }
 

@@ -17,6 +17,9 @@ TEST(RunnerLimits, RefusesWhatItCannotRun) {
     TempDir tmp;
     const auto& dir = tmp.path();
     std::filesystem::create_directories(dir / "folder.hps");
+    // Larger than a script may be, without writing its bytes.
+    std::ofstream(dir / "huge.hps").close();
+    std::filesystem::resize_file(dir / "huge.hps", 17u << 20);
     struct Case {
         const char* script;  // null: run the path itself
         std::filesystem::path path;
@@ -25,6 +28,8 @@ TEST(RunnerLimits, RefusesWhatItCannotRun) {
     const Case cases[] = {
         {nullptr, dir / "folder.hps", "is a folder, not a script"},
         {nullptr, dir / "missing.hps", "cannot open the script: No such file or directory"},
+        {nullptr, "/dev/zero", "not a regular file (a character device)"},
+        {nullptr, dir / "huge.hps", "the file's 17 MB is more than the limit of 16 MB"},
         {"frames -1", {}, "frames: expected a count of 0 or more"},
         {"frames 10000001", {}, "at most 10000000 frames in one line, got 10000001"},
         {"frames 99999999999999999999999", {}, "at most 10000000 frames"},

@@ -134,6 +134,35 @@ TEST(StoreTool, ASaveThatDidNotReachTheFileIsAFailure) {
     EXPECT_EQ(tool(save, {"get", "Coins"}).out, "int\t5\n");
 }
 
+// A save with one row no build of the game writes: the tool lists the rest,
+// names the bad key, and a `store set` keeps every other key.
+TEST(StoreTool, OneBadRowCostsOnlyItsOwnKey) {
+    TempDir tmp;
+    const auto save = tmp.path() / "save.db";
+    ASSERT_EQ(tool(save, {"set", "int", "Coins", "98765"}).code, 0);
+    ASSERT_EQ(tool(save, {"set", "int", "TruckLevelID", "3"}).code, 0);
+    ASSERT_EQ(tool(save, {"set", "string", "username", "34 HP 2024"}).code, 0);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "INSERT INTO kv VALUES('Legacy', 0, 8589934592)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    ToolRun list = tool(save, {"list"});
+    EXPECT_EQ(list.code, 0);
+    EXPECT_EQ(list.out, "Coins\tint\t98765\nTruckLevelID\tint\t3\nusername\tstring\t34 HP 2024\n");
+    EXPECT_NE(list.err.find("key 'Legacy' cannot be read"), std::string::npos) << list.err;
+
+    ToolRun set = tool(save, {"set", "int", "LevelXP", "5"});
+    EXPECT_EQ(set.code, 0) << set.err;
+    EXPECT_NE(set.err.find("kv_rejected"), std::string::npos) << set.err;
+    EXPECT_EQ(tool(save, {"list"}).out,
+              "Coins\tint\t98765\nLevelXP\tint\t5\nTruckLevelID\tint\t3\n"
+              "username\tstring\t34 HP 2024\n");
+    EXPECT_TRUE(damaged_files(tmp.path()).empty());
+}
+
 TEST(StoreTool, ReadingASaveOfAnotherKindLeavesItWhereItIs) {
     TempDir tmp;
     const auto save = tmp.path() / "save.db";

@@ -175,5 +175,42 @@ TEST_F(Offscreen, PressedButtonLooksDarker) {
     EXPECT_LT(blue(pressed), blue(normal) - 15);
 }
 
+TEST_F(Offscreen, AnInsetCameraDrawsItsViewInItsRectangle) {
+    // A mirror over the upper middle of the picture, looking back from behind the
+    // main camera at a green box standing at +x.
+    const char* mirror = R"(,
+    { "name": "Mirror", "position": [0, 1.5, -7], "rotation": [0, 180, 0],
+      "components": [ { "type": "Camera", "fieldOfView": 40, "depth": 1 } ] },
+    { "name": "Behind", "position": [1.5, 1.5, -12],
+      "components": [ { "type": "MeshFilter", "size": [1.5, 1.5, 1.5] },
+                      { "type": "MeshRenderer", "materials": [
+                          { "asset": "shot_green", "color": [0.05, 0.05, 0.05],
+                            "emission": [0.1, 1, 0.2] } ] } ] })";
+    load(box_scene(mirror));
+    // Set here: the fixture scales every "rect" of a scene as UI pixels, and a camera's
+    // rect is a fraction of the screen.
+    engine().find_path("Mirror")->get_component<Camera>()->rect = {0.25f, 0.6f, 0.5f, 0.3f};
+    engine().find_path("Behind")->get_component<MeshRenderer>()->material()->EnableKeyword(
+        "_EMISSION");
+    // The rectangle is x 80..240, y 108..162 of 320 x 180. Looking back, the world's +x
+    // is on the camera's left: the box shows in the left half, in the right half once
+    // the picture is mirrored (as a mirror shows it: on the same side as it stands).
+    auto count_green = [](const frontend::Picture& p, int x0, int x1, int y0, int y1) {
+        return count_where(p, x0, y0, x1, y1, greenish);
+    };
+    auto plain = render("inset");
+    EXPECT_EQ(count_green(plain, 0, 320, 0, 100), 0) << "nothing of the inset outside it";
+    EXPECT_GT(count_green(plain, 80, 160, 108, 162), 100);
+    EXPECT_EQ(count_green(plain, 160, 240, 108, 162), 0);
+    // Without the inset the main view shows the sky there.
+    engine().find_path("Mirror")->get_component<Camera>()->set_enabled(false);
+    EXPECT_EQ(count_green(render("no_inset"), 0, 320, 0, 180), 0);
+    engine().find_path("Mirror")->get_component<Camera>()->set_enabled(true);
+    engine().find_path("Mirror")->get_component<Camera>()->mirrored = true;
+    auto flipped = render("inset_mirrored");
+    EXPECT_GT(count_green(flipped, 160, 240, 108, 162), 100);
+    EXPECT_EQ(count_green(flipped, 80, 160, 108, 162), 0);
+}
+
 }  // namespace
 }  // namespace hp::test

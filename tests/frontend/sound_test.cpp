@@ -184,6 +184,8 @@ TEST(Clips, NamesGiveTheirOwnSoundsAndTheEngineLoopsWhole) {
     // The loop's ends meet: no click at the seam.
     EXPECT_LT(std::abs(engine.samples.front() - engine.samples.back()), 9000);
     EXPECT_TRUE(frontend::read_wav("no_such_file.wav").samples.empty());
+    // A device named like a sound is never read (it would never end).
+    EXPECT_TRUE(frontend::read_wav("/dev/zero").samples.empty());
 }
 
 }  // namespace

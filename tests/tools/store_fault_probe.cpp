@@ -8,6 +8,8 @@
 // save (save). The first save writes A=2 and B=2 over the A=1, B=1 the test
 // put there. Then `crash` ends the process at once, as a kill would;
 // `recover` writes C=3, disarms the shim ("space is back") and saves again.
+// A store that could not even read the file at open (`unread 1`) wrote A and
+// B before it knew the file's values, so the file's A=1, B=1 are kept.
 // The process always ends without the store's own flush at exit.
 #include <dlfcn.h>
 #include <unistd.h>
@@ -65,7 +67,8 @@ int main(int argc, char** argv) {
     hp::Log log;
     if (point == "open") arm(argv[3], after, error);
     hp::SaveStore store = hp::SaveStore::open_file(argv[1], log);
-    std::printf("waiting %d\n", store.waiting_for_file() ? 1 : 0);
+    std::printf("waiting %d\nunread %d\n", store.waiting_for_file() ? 1 : 0,
+                store.file_unread() ? 1 : 0);
     for (const auto& line : log.lines()) std::printf("log %s\n", line.c_str());
     if (point == "save") arm(argv[3], after, error);
     store.set_int("A", 2);

@@ -8,6 +8,7 @@
 #include "platform/engine/assets.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
+#include "platform/engine/ui_rect.hpp"
 
 namespace hp {
 
@@ -75,6 +76,16 @@ class Camera final : public Component {
     float depth = 0;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
+    // Where on the screen the camera draws, as fractions of it (x, y from the
+    // lower left, width, height), as common engines state a camera's viewport.
+    // A camera with less than the whole screen is an inset drawn over the
+    // main view (a rear-view mirror), never the main view itself.
+    Rect rect{0, 0, 1, 1};
+    // Drawn flipped left to right, as a mirror shows the scene.
+    bool mirrored = false;
+
+    // Whether `rect` leaves part of the screen to other cameras.
+    bool is_inset() const { return rect.x > 0 || rect.y > 0 || rect.width < 1 || rect.height < 1; }
 
     // The first enabled camera on an active object tagged "MainCamera".
     static Camera* main(const Engine& engine);

@@ -18,17 +18,8 @@ bool any_enabled(const GameObject& o) {
     return false;
 }
 
-bool blocks_pointer(const GameObject& o) {
-    for (auto* i : o.get_components<Image>())
-        if (i->raycastTarget && i->is_active_and_enabled()) return true;
-    return false;
-}
-
 bool hit(const GameObject& o, Vec2 point) {
-    if (!o.active_in_hierarchy()) return false;
-    for (auto* r : o.get_components<RectTransform>())
-        if (r->enabled() && screen_rect(*r).contains(point)) return true;
-    return false;
+    return widget_contains(o, point);
 }
 
 GameObject* handler_at(const Engine& engine, Vec2 point) {
@@ -44,6 +35,19 @@ bool live(const Ref<GameObject>& r) {
 bool takes_pointer(const GameObject& o) {
     return any_enabled<EventTrigger>(o) || any_enabled<Button>(o) || any_enabled<Slider>(o) ||
            any_enabled<InputField>(o);
+}
+
+bool blocks_pointer(const GameObject& o) {
+    for (auto* i : o.get_components<Image>())
+        if (i->raycastTarget && i->is_active_and_enabled()) return true;
+    return false;
+}
+
+bool widget_contains(const GameObject& o, Vec2 point) {
+    if (!o.active_in_hierarchy()) return false;
+    for (auto* r : o.get_components<RectTransform>())
+        if (r->enabled() && screen_rect(*r).contains(point)) return true;
+    return false;
 }
 
 GameObject* widget_at(const Engine& engine, Vec2 point) {

@@ -40,6 +40,11 @@ PointerHit pointer_hit(const Engine& engine, Vec2 point);
 
 // Whether the object holds a control that takes pointers (see pointer_hit).
 bool takes_pointer(const GameObject& object);
+// Whether the object holds an enabled Image with `raycastTarget` (a blocker
+// where no control among its parents takes the pointer first).
+bool blocks_pointer(const GameObject& object);
+// Whether an active object's own rectangle contains the point.
+bool widget_contains(const GameObject& object, Vec2 point);
 
 // Routes pointer events to widgets. A press goes to the control that
 // pointer_hit finds under it; that object then gets the drags and the release

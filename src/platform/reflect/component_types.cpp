@@ -201,7 +201,9 @@ void register_rendering(TypeRegistry& r) {
         .field("fieldOfView", &Camera::fieldOfView)
         .field("depth", &Camera::depth)
         .field("nearClipPlane", &Camera::nearClipPlane)
-        .field("farClipPlane", &Camera::farClipPlane);
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("rect", &Camera::rect)
+        .field("mirrored", &Camera::mirrored);
 }
 
 void register_animation(TypeRegistry& r) {

@@ -2,6 +2,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/engine/file_read.hpp"
 #include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/scene_parse.hpp"
 
@@ -139,12 +140,9 @@ void check_depth(std::string_view text, const std::filesystem::path& file) {
 }  // namespace
 
 std::string read_text_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file, "cannot open the file");
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) throw SceneError(file, "cannot read the file");
-    return std::move(s).str();
+    FileText read = read_regular_file(file, kMaxSceneFileBytes);
+    if (!read.ok()) throw SceneError(file, read.error);
+    return std::move(read.text);
 }
 
 ojson parse_json(std::string_view text, const std::filesystem::path& file) {

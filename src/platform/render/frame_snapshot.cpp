@@ -64,21 +64,30 @@ class SnapshotBuilder {
     }
 
   private:
+    static SnapshotCamera camera_view(const Camera& cam) {
+        const Transform& t = cam.transform();
+        return {
+            true, t.position(), t.rotation(), cam.fieldOfView, cam.nearClipPlane, cam.farClipPlane};
+    }
+
     void take_camera() {
         Camera* cam = Camera::main(engine_);
-        if (!cam) {
-            // No main camera: the enabled camera of the highest depth.
-            for (Camera* c : engine_.find_objects_of_type<Camera>())
-                if (c->enabled() && (!cam || c->depth > cam->depth)) cam = c;
+        if (cam && cam->is_inset()) cam = nullptr;
+        const bool look_further = !cam;
+        std::vector<Camera*> insets;
+        for (Camera* c : engine_.find_objects_of_type<Camera>()) {
+            if (c->is_inset()) {
+                if (c->is_active_and_enabled()) insets.push_back(c);
+            } else if (look_further && c->enabled() && (!cam || c->depth > cam->depth)) {
+                // No main camera: the enabled camera of the highest depth.
+                cam = c;
+            }
         }
-        if (!cam) return;
-        const Transform& t = cam->transform();
-        out_.camera = {true,
-                       t.position(),
-                       t.rotation(),
-                       cam->fieldOfView,
-                       cam->nearClipPlane,
-                       cam->farClipPlane};
+        if (cam) out_.camera = camera_view(*cam);
+        std::stable_sort(insets.begin(), insets.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        for (const Camera* c : insets)
+            out_.insets.push_back({camera_view(*c), c->rect, c->mirrored});
     }
 
     std::uint32_t material_index(const Material& m) {

@@ -34,6 +34,13 @@ struct SnapshotCamera {
     float fieldOfView = 60, nearClipPlane = 0.3f, farClipPlane = 1000;
 };
 
+// A camera drawing into part of the screen, over the main view.
+struct SnapshotInset {
+    SnapshotCamera camera;
+    Rect viewport{0, 0, 1, 1};  // fractions of the screen, as Camera::rect
+    bool mirrored = false;
+};
+
 struct SnapshotLight {
     LightType type = LightType::Point;
     Vec3 position{};
@@ -112,6 +119,7 @@ struct FrameSnapshot {
     QualityPreset quality;   // the engine's preset in force: what the frame is drawn with
     float masterVolume = 1;  // App::master_volume(): every sound is heard at this, 0..1
     SnapshotCamera camera;
+    std::vector<SnapshotInset> insets;  // drawn after the main view, in order of depth
     std::vector<SnapshotLight> lights;
     std::vector<SnapshotMaterial> materials;
     std::vector<SnapshotDraw> draws;

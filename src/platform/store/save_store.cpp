@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <set>
 #include <utility>
 
 #include "platform/engine/log.hpp"
@@ -29,12 +30,24 @@ SaveStore SaveStore::open_file(const std::filesystem::path& path, Log& log) {
         store.log_ = &log;
         return store;
     }
-    log.write("save store: cannot use " + path.string() + " (" + opened.error +
-              "); keeping saves in memory for now and trying the file again at each save; "
-              "the file is left as it is");
     SaveStore store = memory();
     store.pending_file_ = path;
     store.log_ = &log;
+    // Readers are not blocked by a writer in WAL mode, and a full disk or a
+    // read-only file can still be read: start from the saved values.
+    const SqliteBackend::ReadResult read = SqliteBackend::read(path);
+    if (read.ok) store.adopt_read(read.entries);
+    const std::string head = "save store: cannot use " + path.string() + " (" + opened.error + ")";
+    const std::string tail =
+        "keeping saves in memory for now and trying the file again at each save; the file is "
+        "left as it is";
+    if (read.ok) {
+        log.write(head + "; read its " + std::to_string(read.entries.size()) +
+                  " key(s) read-only, " + tail);
+    } else {
+        log.write(head + ", nor read it (" + read.error + "); " + tail +
+                  ", and once it can be read its values win over this session's");
+    }
     return store;
 }
 
@@ -47,7 +60,9 @@ SaveStore::SaveStore(SaveStore&& other) noexcept
       slots_(std::move(other.slots_)),
       dirty_(std::exchange(other.dirty_, 0)),
       erase_all_pending_(std::exchange(other.erase_all_pending_, false)),
+      erase_all_blind_(std::exchange(other.erase_all_blind_, false)),
       pending_file_(std::exchange(other.pending_file_, {})),
+      file_read_(std::exchange(other.file_read_, false)),
       log_(other.log_) {
     other.slots_.clear();
 }
@@ -60,7 +75,9 @@ SaveStore& SaveStore::operator=(SaveStore&& other) noexcept {
     other.slots_.clear();
     dirty_ = std::exchange(other.dirty_, 0);
     erase_all_pending_ = std::exchange(other.erase_all_pending_, false);
+    erase_all_blind_ = std::exchange(other.erase_all_blind_, false);
     pending_file_ = std::exchange(other.pending_file_, {});
+    file_read_ = std::exchange(other.file_read_, false);
     log_ = other.log_;
     return *this;
 }
@@ -114,7 +131,7 @@ void SaveStore::set_string(std::string_view key, std::string_view value) {
 void SaveStore::set(std::string_view key, StoreValue value) {
     auto it = slots_.find(key);
     if (it == slots_.end()) {
-        slots_.emplace(std::string(key), Slot{std::move(value), true, true});
+        slots_.emplace(std::string(key), Slot{std::move(value), true, true, file_unread()});
         ++dirty_;
         return;
     }
@@ -122,6 +139,7 @@ void SaveStore::set(std::string_view key, StoreValue value) {
     if (slot.present && same_value(slot.value, value)) return;  // nothing to save
     slot.value = std::move(value);
     slot.present = true;
+    slot.blind = file_unread();
     mark_dirty(slot);
 }
 
@@ -143,6 +161,7 @@ void SaveStore::erase(std::string_view key) {
     if (it == slots_.end() || !it->second.present) return;
     it->second.present = false;
     it->second.value = std::int32_t{0};  // release a long string now
+    it->second.blind = file_unread();
     mark_dirty(it->second);
 }
 
@@ -150,6 +169,7 @@ void SaveStore::erase_all() {
     slots_.clear();
     dirty_ = 0;
     erase_all_pending_ = true;
+    erase_all_blind_ = file_unread();
 }
 
 SaveResult SaveStore::save() {
@@ -186,9 +206,19 @@ SaveResult SaveStore::save() {
 CommitResult SaveStore::open_pending_file() {
     auto opened = SqliteBackend::open(pending_file_, *log_);
     if (!opened.backend) {
+        // Not writable yet; its values may at least be readable by now.
+        if (!file_read_) {
+            const SqliteBackend::ReadResult read = SqliteBackend::read(pending_file_);
+            if (read.ok) {
+                adopt_read(read.entries);
+                log_->write("save store: read " + pending_file_.string() +
+                            " read-only: " + std::to_string(read.entries.size()) +
+                            " key(s); this session's changes wait for the file to be writable");
+            }
+        }
         return {opened.failure, "cannot use " + pending_file_.string() + " (" + opened.error + ")"};
     }
-    adopt(opened.backend->load());
+    adopt_read(opened.backend->load());
     backend_ = std::move(opened.backend);
     log_->write("save store: " + pending_file_.string() +
                 " can be used now; this session's changes are saved to it from now on");
@@ -196,13 +226,57 @@ CommitResult SaveStore::open_pending_file() {
     return {};
 }
 
-void SaveStore::adopt(std::vector<StoreEntry> entries) {
-    // Everything in the file goes when an erase-all is pending.
-    if (erase_all_pending_) return;
-    for (auto& entry : entries) {
-        // try_emplace keeps what this session wrote or erased.
-        slots_.try_emplace(std::move(entry.key), Slot{std::move(entry.value), true, false});
+void SaveStore::adopt_read(std::vector<StoreEntry> entries) {
+    const std::vector<std::string> given_way = adopt(std::move(entries));
+    file_read_ = true;
+    if (given_way.empty() || log_ == nullptr) return;
+    std::string keys;
+    for (std::size_t i = 0; i < given_way.size() && i < 8; ++i)
+        keys += (i > 0 ? ", " : "") + given_way[i];
+    if (given_way.size() > 8) keys += ", ...";
+    log_->write("save store: " + pending_file_.string() + " holds its own values for " +
+                std::to_string(given_way.size()) +
+                " key(s) this session changed before it could read the save; the save's values "
+                "are kept (" +
+                keys + ")");
+}
+
+std::vector<std::string> SaveStore::adopt(std::vector<StoreEntry> entries) {
+    std::vector<std::string> given_way;
+    // An erase-all asked for after the file was read takes everything in it.
+    if (erase_all_pending_ && !erase_all_blind_) return given_way;
+    if (erase_all_pending_) {
+        // One asked for before the file could be read never erases it.
+        erase_all_pending_ = erase_all_blind_ = false;
+        given_way.push_back("(erase all)");
     }
+    std::set<std::string, std::less<>> in_file;
+    for (auto& entry : entries) {
+        in_file.insert(entry.key);
+        const auto it = slots_.find(entry.key);
+        if (it == slots_.end()) {
+            slots_.emplace(std::move(entry.key), Slot{std::move(entry.value), true, false, false});
+            continue;
+        }
+        Slot& slot = it->second;
+        // A change made after the file was read wins; one made before gives way.
+        if (slot.dirty && !slot.blind) continue;
+        if (slot.dirty) {
+            --dirty_;
+            given_way.push_back(entry.key);
+        }
+        slot = Slot{std::move(entry.value), true, false, false};
+    }
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        Slot& slot = it->second;
+        slot.blind = false;
+        // A value read earlier that the file no longer holds: another program erased it.
+        if (!slot.dirty && !in_file.contains(it->first))
+            it = slots_.erase(it);
+        else
+            ++it;
+    }
+    return given_way;
 }
 
 std::size_t SaveStore::unsaved_changes() const {

@@ -43,10 +43,13 @@ class SaveStore {
     static SaveStore memory();
     // Opens (or creates) the SQLite save at `path`, creating its folder. A
     // damaged file is moved aside and a fresh one started. When the file
-    // cannot be used now (busy, no permission, no file handles, disk errors)
-    // the store keeps values in memory, leaves the file alone and tries it
-    // again at every save(). Every such event is one line in `log`, which
-    // must outlive the store.
+    // cannot be written now (busy, no permission, no file handles, disk
+    // errors) it is read read-only, so the session starts from the saved
+    // values; changes stay in memory, the file is left alone and tried again
+    // at every save(). When even reading fails, the session's values are kept
+    // apart: once the file can be read, its values win over every change made
+    // before (see adopt). Every such event is one line in `log`, which must
+    // outlive the store.
     static SaveStore open_file(const std::filesystem::path& path, Log& log);
 
     ~SaveStore();  // saves, silently: callers that must know call save() first
@@ -80,8 +83,11 @@ class SaveStore {
     SaveResult save();
     // Keys written or erased since the last successful save (erase_all counts as one).
     std::size_t unsaved_changes() const;
-    // True while the save file named to open_file could not be opened.
+    // True while the save file named to open_file could not be opened for writing.
     bool waiting_for_file() const { return !pending_file_.empty(); }
+    // True while waiting for a file whose values could not even be read: the
+    // changes made meanwhile give way to the file's values once it is read.
+    bool file_unread() const { return waiting_for_file() && !file_read_; }
 
     const StoreBackend& backend() const { return *backend_; }
 
@@ -90,21 +96,33 @@ class SaveStore {
         StoreValue value;
         bool present = true;  // false: erased, kept until the erasure is saved
         bool dirty = true;
+        // Written or erased before the session could read the save file: the
+        // file's own value for the key wins over it.
+        bool blind = false;
     };
 
     const Slot* find_present(std::string_view key) const;
     void mark_dirty(Slot& slot);
     void save_quietly() noexcept;
     CommitResult open_pending_file();
-    void adopt(std::vector<StoreEntry> entries);
+    // Takes in the file's values (logging the changes that give way to them)
+    // and marks the file as read.
+    void adopt_read(std::vector<StoreEntry> entries);
+    // Merges the file's values into memory: keys the session has not
+    // changed take the file's value; a change made after the file was read
+    // wins; a change made before it gives way to the file's value for the
+    // same key. Returns the keys that gave way.
+    std::vector<std::string> adopt(std::vector<StoreEntry> entries);
 
     std::unique_ptr<StoreBackend> backend_;
     std::map<std::string, Slot, std::less<>> slots_;
     std::size_t dirty_ = 0;
     bool erase_all_pending_ = false;
-    // Set while the save file could not be opened; values live in memory.
+    bool erase_all_blind_ = false;  // that erase-all came before the file was read
+    // Set while the save file could not be opened for writing; values live in memory.
     std::filesystem::path pending_file_;
-    Log* log_ = nullptr;  // the open_file log, for opening the file later
+    bool file_read_ = false;  // the pending file's values were read (read-only)
+    Log* log_ = nullptr;      // the open_file log, for opening the file later
 };
 
 // $XDG_DATA_HOME/haulpark/save.db when XDG_DATA_HOME is an absolute path,

@@ -4,10 +4,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 #include <thread>
@@ -15,6 +18,7 @@
 
 #include "platform/engine/log.hpp"
 #include "platform/store/set_aside.hpp"
+#include "platform/store/sqlite_rows.hpp"
 
 namespace hp {
 
@@ -24,7 +28,7 @@ constexpr int kSchemaVersion = 1;
 // Another process (the store tool) may hold the write lock for a moment.
 constexpr int kBusyTimeoutMs = 2000;
 
-constexpr const char* kWriteCheck = "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT;";
+constexpr const char* kWriteCheck = "BEGIN IMMEDIATE; PRAGMA user_version = 1;";
 
 constexpr const char* kCreateSchema =
     "BEGIN IMMEDIATE;"
@@ -173,50 +177,12 @@ bool bind_value(sqlite3_stmt* st, int index, const StoreValue& value) {
     return bind_text(st, index, std::get<std::string>(value));
 }
 
-// Reads one kv row; nullopt when the row is not something this code writes.
-std::optional<StoreEntry> read_row(sqlite3_stmt* st) {
-    if (sqlite3_column_type(st, 0) != SQLITE_TEXT) return std::nullopt;
-    StoreEntry entry{column_string(st, 0), {}};
-    if (sqlite3_column_type(st, 1) != SQLITE_INTEGER) return std::nullopt;
-    const auto kind = sqlite3_column_int64(st, 1);
-    const int type = sqlite3_column_type(st, 2);
-    switch (kind) {
-        case static_cast<int>(StoreKind::Int): {
-            if (type != SQLITE_INTEGER) return std::nullopt;
-            const auto v = sqlite3_column_int64(st, 2);
-            if (v < std::numeric_limits<std::int32_t>::min() ||
-                v > std::numeric_limits<std::int32_t>::max()) {
-                return std::nullopt;
-            }
-            entry.value = static_cast<std::int32_t>(v);
-            return entry;
-        }
-        case static_cast<int>(StoreKind::Float): {
-            if (type == SQLITE_NULL) {
-                entry.value = std::numeric_limits<float>::quiet_NaN();
-                return entry;
-            }
-            if (type != SQLITE_FLOAT) return std::nullopt;
-            const double d = sqlite3_column_double(st, 2);
-            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
-                return std::nullopt;
-            }
-            entry.value = static_cast<float>(d);
-            return entry;
-        }
-        case static_cast<int>(StoreKind::String):
-            if (type != SQLITE_TEXT) return std::nullopt;
-            entry.value = column_string(st, 2);
-            return entry;
-        default:
-            return std::nullopt;
-    }
-}
-
-// Checks that the open file is a healthy save and reads its rows. `fresh` is
-// set when the file holds no schema yet (new or empty file).
+// Checks that the open file is a healthy save and reads its rows: the good
+// ones into `rows`, those that cannot be read into `rejected`. `fresh` is set
+// when the file holds no schema yet (new or empty file).
 Problem check_and_load(sqlite3* db, const std::filesystem::path& path,
-                       std::vector<StoreEntry>& rows, bool& fresh) {
+                       std::vector<StoreEntry>& rows, std::vector<RejectedRow>& rejected,
+                       bool& fresh) {
     StmtPtr st;
     int rc = prepare(db, "PRAGMA quick_check", st);
     if (rc != SQLITE_OK) return sqlite_problem(db, rc, "integrity check", path);
@@ -235,7 +201,8 @@ Problem check_and_load(sqlite3* db, const std::filesystem::path& path,
     if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema", path);
     fresh = objects.empty();
     if (fresh) return {};
-    if (objects != std::vector<std::string>{"table kv"}) {
+    const bool has_rejected = objects == std::vector<std::string>{"table kv", "table kv_rejected"};
+    if (objects != std::vector<std::string>{"table kv"} && !has_rejected) {
         std::string list;
         for (const auto& o : objects) list += (list.empty() ? "" : ", ") + o;
         return damaged("not a save file (holds " + list + ")");
@@ -251,6 +218,18 @@ Problem check_and_load(sqlite3* db, const std::filesystem::path& path,
     if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema", path);
     if (columns != "key:1 kind:0 value:0 ")
         return damaged("unexpected columns in table kv: " + columns);
+    if (has_rejected) {
+        rc = prepare(db, "SELECT name, pk FROM pragma_table_info('kv_rejected') ORDER BY cid", st);
+        if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading schema", path);
+        columns.clear();
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            columns += column_string(st.get(), 0) + ":" +
+                       std::to_string(sqlite3_column_int(st.get(), 1)) + " ";
+        }
+        if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading schema", path);
+        if (columns != kRejectedColumns)
+            return damaged("unexpected columns in table kv_rejected: " + columns);
+    }
 
     rc = prepare(db, "PRAGMA user_version", st);
     if (rc != SQLITE_OK || (rc = sqlite3_step(st.get())) != SQLITE_ROW) {
@@ -263,10 +242,13 @@ Problem check_and_load(sqlite3* db, const std::filesystem::path& path,
 
     rc = prepare(db, "SELECT key, kind, value FROM kv", st);
     if (rc != SQLITE_OK) return sqlite_problem(db, rc, "reading values", path);
+    // Row by row: one that cannot be read is set apart, the others load.
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        auto row = read_row(st.get());
-        if (!row) return damaged("malformed row for key '" + column_string(st.get(), 0) + "'");
-        rows.push_back(std::move(*row));
+        RejectedRow bad;
+        if (auto row = read_kv_row(st.get(), bad))
+            rows.push_back(std::move(*row));
+        else
+            rejected.push_back(std::move(bad));
     }
     if (rc != SQLITE_DONE) return sqlite_problem(db, rc, "reading values", path);
     return {};
@@ -312,9 +294,11 @@ struct SqliteOpener {
         }
 
         std::vector<StoreEntry> rows;
+        std::vector<RejectedRow> rejected;
         bool fresh = false;
         // Validate before changing anything, so a foreign file is set aside untouched.
-        if (Problem p = check_and_load(db.get(), path, rows, fresh); p.verdict != Verdict::Ok) {
+        if (Problem p = check_and_load(db.get(), path, rows, rejected, fresh);
+            p.verdict != Verdict::Ok) {
             return {nullptr, std::move(p)};
         }
 
@@ -336,10 +320,16 @@ struct SqliteOpener {
         }
         // A fresh file gets its table; an existing one gets one small write
         // (its schema version, unchanged), so that a file, -wal or -shm that
-        // cannot be written shows now rather than at the first save.
-        const char* first_write = fresh ? kCreateSchema : kWriteCheck;
-        if (prc = sqlite3_exec(db.get(), first_write, nullptr, nullptr, nullptr);
-            prc != SQLITE_OK) {
+        // cannot be written shows now rather than at the first save. Rows that
+        // could not be read move to kv_rejected in the same transaction.
+        if (fresh) {
+            prc = sqlite3_exec(db.get(), kCreateSchema, nullptr, nullptr, nullptr);
+        } else {
+            prc = sqlite3_exec(db.get(), kWriteCheck, nullptr, nullptr, nullptr);
+            if (prc == SQLITE_OK) prc = move_rejected_rows(db.get(), rejected);
+            if (prc == SQLITE_OK) prc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+        }
+        if (prc != SQLITE_OK) {
             Problem p = sqlite_problem(db.get(), prc, fresh ? "creating schema" : "writing", path);
             if (sqlite3_get_autocommit(db.get()) == 0) {
                 sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -351,21 +341,13 @@ struct SqliteOpener {
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
         std::unique_ptr<SqliteBackend> backend(new SqliteBackend(path, std::move(db)));
-        sqlite3* h = backend->db_.get();
-        const std::pair<StmtPtr*, std::string_view> statements[] = {
-            {&backend->begin_, "BEGIN IMMEDIATE"},
-            {&backend->commit_, "COMMIT"},
-            {&backend->rollback_, "ROLLBACK"},
-            {&backend->upsert_,
-             "INSERT INTO kv(key, kind, value) VALUES(?1, ?2, ?3)"
-             " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
-            {&backend->erase_, "DELETE FROM kv WHERE key = ?1"},
-            {&backend->erase_all_, "DELETE FROM kv"},
-        };
-        for (const auto& [slot, sql] : statements) {
-            if (prc = prepare(h, sql, *slot, SQLITE_PREPARE_PERSISTENT); prc != SQLITE_OK) {
-                return {nullptr, sqlite_problem(h, prc, "preparing statements", path)};
-            }
+        if (prc = backend->prepare_statements(); prc != SQLITE_OK) {
+            return {nullptr, sqlite_problem(backend->db_.get(), prc, "preparing statements", path)};
+        }
+        for (const RejectedRow& row : rejected) {
+            log.write("save store: " + path.string() + ": key " + row.key + " cannot be read (" +
+                      row.reason + "); the other keys load, and its row is kept in table " +
+                      kRejectedTable);
         }
         backend->loaded_ = std::move(rows);
         return {std::move(backend), {}};
@@ -423,28 +405,169 @@ SqliteBackend::OpenResult SqliteBackend::open(const std::filesystem::path& path,
             "fresh file " + path.string() + ": " + second.problem.reason};
 }
 
-SqliteBackend::ReadResult SqliteBackend::read(const std::filesystem::path& path) {
+namespace {
+
+// "file:" URI of a path, for the open flags only a URI can give.
+std::string file_uri(const std::filesystem::path& path, std::string_view query) {
+    std::string uri = path.is_absolute() ? "file://" : "file:";
+    for (const char c : path.string()) {
+        if (c == '?' || c == '#' || c == '%' || static_cast<unsigned char>(c) < 0x20) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
+struct ReadAttempt {
+    SqliteBackend::ReadResult result;
+    Problem problem;
+};
+
+// One read-only pass over the file at `uri`; `path` names it in messages.
+ReadAttempt read_once(const std::string& uri, const std::filesystem::path& path) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     DbPtr db(raw);
-    if (rc != SQLITE_OK) return {{}, false, sqlite_problem(db.get(), rc, "open", path).reason};
+    if (rc != SQLITE_OK) {
+        Problem p = sqlite_problem(db.get(), rc, "open", path);
+        return {{{}, false, p.reason, {}}, std::move(p)};
+    }
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    ReadResult result;
+    ReadAttempt a;
+    std::vector<RejectedRow> rejected;
     bool fresh = false;
-    if (Problem p = check_and_load(db.get(), path, result.entries, fresh);
-        p.verdict != Verdict::Ok) {
-        return {{}, false, std::move(p.reason)};
+    a.problem = check_and_load(db.get(), path, a.result.entries, rejected, fresh);
+    if (a.problem.verdict != Verdict::Ok) {
+        a.result = {{}, false, a.problem.reason, {}};
+        return a;
     }
-    std::sort(result.entries.begin(), result.entries.end(),
-              [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
-    result.ok = true;
-    return result;
+    for (const RejectedRow& row : rejected)
+        a.result.rejected.push_back("key " + row.key + " cannot be read (" + row.reason + ")");
+    std::sort(a.result.entries.begin(), a.result.entries.end(),
+              [](const StoreEntry& x, const StoreEntry& y) { return x.key < y.key; });
+    a.result.ok = true;
+    return a;
+}
+
+// Whether the -wal beside the file may hold transactions: more than its header.
+bool wal_may_hold_commits(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path.string() + "-wal", ec);
+    return !ec && size > 32;
+}
+
+// The file and its -wal copied into a fresh private folder, which goes with it.
+struct PrivateCopy {
+    std::filesystem::path dir, file;
+    ~PrivateCopy() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+};
+
+bool copy_aside(const std::filesystem::path& path, PrivateCopy& copy) {
+    std::error_code ec;
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / "haulpark-save.XXXXXX").string();
+    if (ec || ::mkdtemp(tmpl.data()) == nullptr) return false;
+    copy.dir = tmpl;
+    copy.file = copy.dir / "save.db";
+    std::filesystem::copy_file(path, copy.file, ec);
+    if (ec) return false;
+    const std::filesystem::path wal = path.string() + "-wal";
+    if (std::filesystem::exists(wal, ec))
+        std::filesystem::copy_file(wal, copy.file.string() + "-wal", ec);
+    return !ec;
+}
+
+}  // namespace
+
+SqliteBackend::ReadResult SqliteBackend::read(const std::filesystem::path& path) {
+    ReadAttempt first = read_once(file_uri(path, "mode=ro"), path);
+    // Busy beyond the wait, or a file that is not a save: that is the answer.
+    const SaveFailure failure = first.problem.failure;
+    if (first.result.ok || first.problem.verdict == Verdict::Damaged ||
+        failure == SaveFailure::Busy || !path_exists(path))
+        return std::move(first.result);
+    // A read-only reader still needs the -shm beside the file, which a full
+    // disk or a read-only folder may not allow. Without transactions in a
+    // -wal the file alone holds every value, and it can be read as it is.
+    if (!wal_may_hold_commits(path)) {
+        ReadAttempt plain = read_once(file_uri(path, "mode=ro&immutable=1"), path);
+        if (plain.result.ok) return std::move(plain.result);
+    } else if (PrivateCopy copy; copy_aside(path, copy)) {
+        // With a -wal, a private copy of both is read (SQLite replays the -wal there).
+        ReadAttempt copied = read_once(file_uri(copy.file, "mode=ro"), path);
+        if (copied.result.ok) return std::move(copied.result);
+    }
+    return std::move(first.result);
 }
 
 SqliteBackend::SqliteBackend(std::filesystem::path path, DbPtr db)
     : path_(std::move(path)), db_(std::move(db)) {}
+
+int SqliteBackend::prepare_statements() {
+    const std::pair<StmtPtr*, std::string_view> statements[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsert_,
+         "INSERT INTO kv(key, kind, value) VALUES(?1, ?2, ?3)"
+         " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&erase_, "DELETE FROM kv WHERE key = ?1"},
+        {&erase_all_, "DELETE FROM kv"},
+    };
+    for (const auto& [slot, sql] : statements) {
+        if (const int rc = prepare(db_.get(), sql, *slot, SQLITE_PREPARE_PERSISTENT);
+            rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+void SqliteBackend::disconnect() {
+    for (StmtPtr* st : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &erase_all_}) st->reset();
+    db_.reset();
+}
+
+CommitResult SqliteBackend::reconnect() {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    DbPtr db(raw);
+    int prc = rc;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db.get(), 1);
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        // The journal mode is kept in the file; the sync level is the connection's.
+        prc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    }
+    if (prc == SQLITE_OK) {
+        db_ = std::move(db);
+        if (prc = prepare_statements(); prc == SQLITE_OK) return {};
+        db = std::move(db_);
+        disconnect();
+    }
+    const SaveFailure failure = failure_of(db.get(), prc);
+    return {failure, explain(failure, "opening " + path_.string() + " again",
+                             describe_error(db.get(), prc))};
+}
+
+bool SqliteBackend::landed_after_all(const StoreChanges& changes) {
+    // A commit whose last step failed (the fsync, say) may still have put its
+    // whole transaction into the -wal, where the next reader finds it. Close
+    // without a checkpoint, so the -wal stays as it is, and open again: SQLite
+    // then reads the -wal afresh, and the file says what it holds.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    disconnect();
+    if (!reconnect().ok()) return false;
+    return changes_in_file(db_.get(), changes);
+}
 
 SqliteBackend::~SqliteBackend() = default;
 
@@ -453,6 +576,10 @@ std::vector<StoreEntry> SqliteBackend::load() {
 }
 
 CommitResult SqliteBackend::commit(const StoreChanges& changes) {
+    // The connection is gone when opening it again after a failed commit failed.
+    if (!db_) {
+        if (CommitResult again = reconnect(); !again.ok()) return again;
+    }
     sqlite3* db = db_.get();
     StepError error;
     std::string stage = "begin";
@@ -484,6 +611,12 @@ CommitResult SqliteBackend::commit(const StoreChanges& changes) {
         StepError ignored;
         step_done(db, rollback_.get(), ignored);
     }
+    // A failed last step of the commit need not mean that nothing was saved:
+    // the answer is what the file holds.
+    if (stage == "commit" &&
+        (error.failure == SaveFailure::IoError || error.failure == SaveFailure::DiskFull) &&
+        landed_after_all(changes))
+        return {};
     const std::size_t n = changes.changes.size() + (changes.erase_all ? 1 : 0);
     return {error.failure, explain(error.failure,
                                    "saving " + std::to_string(n) + " change(s) to " +
@@ -496,6 +629,7 @@ std::string SqliteBackend::describe() const {
 }
 
 std::string SqliteBackend::journal_mode() const {
+    if (!db_) return {};
     StmtPtr st;
     if (prepare(db_.get(), "PRAGMA journal_mode", st) != SQLITE_OK) return {};
     if (sqlite3_step(st.get()) != SQLITE_ROW) return {};
@@ -503,6 +637,7 @@ std::string SqliteBackend::journal_mode() const {
 }
 
 int SqliteBackend::synchronous() const {
+    if (!db_) return -1;
     StmtPtr st;
     if (prepare(db_.get(), "PRAGMA synchronous", st) != SQLITE_OK) return -1;
     if (sqlite3_step(st.get()) != SQLITE_ROW) return -1;

@@ -131,16 +131,18 @@ TEST(InjectedFaults, OldValuesStayNextSaveCommitsAll) {
                         if (std::string(mode) == "recover") {
                             EXPECT_EQ(one(r, "second"), "saved");
                             EXPECT_EQ(one(r, "unsaved"), "0");
-                            EXPECT_EQ(got.a, 2);
-                            EXPECT_EQ(got.b, 2);
+                            // Changes made before the file could be read give way to it.
+                            const int expected = one(r, "unread") == "1" ? 1 : 2;
+                            EXPECT_EQ(got.a, expected);
+                            EXPECT_EQ(got.b, expected);
                             EXPECT_EQ(got.c, 3);
                         } else {
-                            // All or nothing; a save reported done is on disk.
+                            // All or nothing, and the report says which: a save
+                            // reported done is on disk, and one reported failed is
+                            // not (a failed fsync whose commit landed is saved).
                             EXPECT_EQ(got.a, got.b);
                             EXPECT_TRUE(got.a == 1 || got.a == 2) << got.a;
-                            if (first_saved) {
-                                EXPECT_EQ(got.a, 2);
-                            }
+                            EXPECT_EQ(got.a, first_saved ? 2 : 1);
                         }
                     }
                 }

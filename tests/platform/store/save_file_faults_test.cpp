@@ -101,6 +101,97 @@ TEST_F(SaveFileFaults, ASaveLockedAtStartUpIsOpenedAtALaterSave) {
     EXPECT_EQ(reopened.get_string("Truck"), "blue");
 }
 
+// Another process holding the save's lock until told to let go: a plain
+// write lock (readers go on), or an exclusive one that stops readers too.
+class LockingProcess {
+  public:
+    LockingProcess(const fs::path& file, bool exclusive) {
+        int ready[2], go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            close(go[1]);
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            const char* lock =
+                exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;" : "BEGIN IMMEDIATE;";
+            const bool held = sqlite3_exec(db, lock, nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char ok = held ? 'y' : 'n';
+            char unused = 0;
+            if (write(ready[1], &ok, 1) != 1 || read(go[0], &unused, 1) < 0) _exit(2);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(held ? 0 : 1);
+        }
+        close(ready[1]);
+        close(go[0]);
+        go_ = go[1];
+        char ok = 0;
+        held_ = read(ready[0], &ok, 1) == 1 && ok == 'y';
+        close(ready[0]);
+    }
+    ~LockingProcess() { release(); }
+    bool held() const { return held_; }
+    void release() {
+        if (go_ >= 0) close(go_);  // the child reads end-of-file and lets go
+        go_ = -1;
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int go_ = -1;
+    bool held_ = false;
+};
+
+// A game started while another process holds its save must not take its
+// first-run defaults for the player's progress: the values it saves later
+// never replace the file's with ones it wrote before it had read them.
+TEST_F(SaveFileFaults, AStartOnALockedSaveNeverResetsProgress) {
+    {
+        SaveStore s = SaveStore::open_file(file_, log_);
+        s.set_int("Coins", 98765);
+        s.set_int("TruckLevelNum", 12);
+        s.set_int("FirstRun", 3);
+    }
+    for (const bool exclusive : {false, true}) {
+        SCOPED_TRACE(exclusive ? "exclusive lock: nothing can be read" : "write lock");
+        Log log;
+        LockingProcess other(file_, exclusive);
+        ASSERT_TRUE(other.held());
+        SaveStore s = SaveStore::open_file(file_, log);
+        EXPECT_TRUE(s.waiting_for_file());
+        // With a write lock the file is read read-only at once.
+        EXPECT_EQ(s.file_unread(), exclusive);
+        EXPECT_EQ(s.get_int("Coins"), exclusive ? 0 : 98765);
+        // The game's first start, as its menu writes it when "FirstRun" is not 3.
+        if (s.get_int("FirstRun") != 3) {
+            s.set_int("FirstRun", 3);
+            s.set_int("Coins", 1400);
+            s.set_int("TruckLevelNum", 1);
+        }
+        s.set_int(exclusive ? "Star1" : "Star0", 3);  // a win while the save was held
+        EXPECT_EQ(s.save().failure, SaveFailure::Busy);
+        other.release();
+        EXPECT_TRUE(s.save().ok());
+        EXPECT_FALSE(s.waiting_for_file());
+        EXPECT_EQ(s.get_int("Coins"), 98765);
+
+        SaveStore reopened = SaveStore::open_file(file_, log_);
+        EXPECT_EQ(reopened.get_int("Coins"), 98765);
+        EXPECT_EQ(reopened.get_int("TruckLevelNum"), 12);
+        EXPECT_EQ(reopened.get_int(exclusive ? "Star1" : "Star0"), 3);
+        bool said = false;
+        for (const auto& line : log.lines())
+            said = said || line.find(
+                               "the save's values are kept (Coins, FirstRun, "
+                               "TruckLevelNum)") != std::string::npos;
+        EXPECT_EQ(said, exclusive) << ::testing::PrintToString(log.lines());
+    }
+}
+
 // Four programs opening, writing and closing the same save at once: every
 // open waits for the others instead of falling back to memory.
 TEST_F(SaveFileFaults, WritersOpeningAtOnceAllReachTheFile) {

@@ -320,14 +320,8 @@ TEST_F(SaveStoreFile, UnusableFileIsMovedAsideForAFreshSave) {
          [](const fs::path& p) { run_sql(p, "CREATE TABLE kv(k TEXT PRIMARY KEY, v);"); }},
         {"unknown schema version",
          [&kv](const fs::path& p) { run_sql(p, kv + "PRAGMA user_version = 2;"); }},
-        {"unknown kind",
-         [&kv](const fs::path& p) { run_sql(p, kv + "INSERT INTO kv VALUES('a', 9, 1);"); }},
-        {"int kind holding text",
-         [&kv](const fs::path& p) { run_sql(p, kv + "INSERT INTO kv VALUES('a', 0, 'x');"); }},
-        {"int out of range",
-         [&kv](const fs::path& p) {
-             run_sql(p, kv + "INSERT INTO kv VALUES('a', 0, 4294967296);");
-         }},
+        {"a side table that is not ours",
+         [&kv](const fs::path& p) { run_sql(p, kv + "CREATE TABLE kv_rejected(a, b);"); }},
         {"a directory", [](const fs::path& p) { fs::create_directory(p); }},
         {"overwritten page",
          [](const fs::path& p) {
@@ -376,6 +370,76 @@ TEST_F(SaveStoreFile, UnusableFileIsMovedAsideForAFreshSave) {
         SaveStore s = SaveStore::open_file(file, again);
         EXPECT_EQ(s.get_int("after"), 1);
         EXPECT_TRUE(again.lines().empty());
+    }
+}
+
+// A row this code never writes costs that key only: the others load, the row
+// moves to kv_rejected exactly as it was, and the file stays where it is.
+TEST_F(SaveStoreFile, OneBadRowKeepsEveryOtherKey) {
+    struct Case {
+        const char* name;
+        const char* row;  // the values of one kv row, as SQL
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"int outside 32 bits", "('Legacy', 0, 8589934592)", "an int outside 32 bits: 8589934592"},
+        {"unknown kind", "('Legacy', 9, 1)", "unknown kind 9"},
+        {"int holding text", "('Legacy', 0, 'x')", "an int row holding text 'x'"},
+        {"float out of range", "('Legacy', 1, 1e300)", "a float outside the 32-bit range"},
+        {"string holding a blob", "('Legacy', 2, x'00ff')", "a string row holding a blob"},
+        {"kind that is no number", "('Legacy', 'int', 1)", "its kind is text 'int'"},
+        {"key that is no text", "(x'4c65', 0, 1)", "the key is not text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir.path() / "save.db";
+        {
+            Log log;
+            SaveStore s = SaveStore::open_file(file, log);
+            s.set_int("Coins", 98765);
+            s.set_int("TruckLevelID", 4);
+            s.set_string("username", "HP 2027");
+        }
+        run_sql(file, std::string("INSERT INTO kv VALUES") + c.row + ";");
+        Log log;
+        {
+            SaveStore s = SaveStore::open_file(file, log);
+            EXPECT_EQ(s.keys(), (std::vector<std::string>{"Coins", "TruckLevelID", "username"}));
+            EXPECT_EQ(s.get_int("Coins"), 98765);
+            EXPECT_EQ(s.get_string("username"), "HP 2027");
+            s.set_int("Coins", 50000);
+            EXPECT_TRUE(s.save().ok());
+        }
+        EXPECT_TRUE(damaged_files(dir.path()).empty());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find("kv_rejected"), std::string::npos) << log.lines()[0];
+        if (std::string(c.row).starts_with("('Legacy'")) {
+            EXPECT_NE(log.lines()[0].find("key 'Legacy'"), std::string::npos) << log.lines()[0];
+        }
+
+        // The row is kept with the reason, byte for byte, and is logged only once.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        SqliteBackend::DbPtr db(raw);
+        sqlite3_stmt* st = nullptr;
+        const std::string same =
+            std::string("SELECT count(*) FROM kv_rejected WHERE (key, kind, value) IS ") + c.row +
+            " AND reason LIKE '%' || ?1 || '%'";
+        ASSERT_EQ(sqlite3_prepare_v2(db.get(), same.c_str(), -1, &st, nullptr), SQLITE_OK);
+        SqliteBackend::StmtPtr stmt(st);
+        sqlite3_bind_text(st, 1, c.reason, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+        stmt.reset();
+        db.reset();
+
+        Log again;
+        SaveStore s = SaveStore::open_file(file, again);
+        EXPECT_EQ(s.get_int("Coins"), 50000);
+        EXPECT_EQ(s.get_int("TruckLevelID"), 4);
+        EXPECT_TRUE(again.lines().empty()) << again.lines().front();
     }
 }
 

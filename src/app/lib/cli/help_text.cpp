@@ -111,8 +111,9 @@ usage: haulpark store list | get KEY | set KIND KEY VALUE | erase KEY | erase --
   erase --all        remove every key and save
   --save PATH        the save file (default $XDG_DATA_HOME/haulpark/save.db,
                      else ~/.local/share/haulpark/save.db)
-list and get only read the keys: a missing save reads as empty, and they create no file and
-move none (opening an existing save checks that it can still be written).
+list and get only read the keys: a missing save reads as empty, they create no file and move
+none, and they work beside a running game and on a read-only folder. set and erase are refused
+(exit 1) while a game plays on the save, naming its process.
 examples:
   haulpark store list
   haulpark store get Coins

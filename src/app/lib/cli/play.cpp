@@ -1,9 +1,11 @@
 #include "app/lib/cli/play.hpp"
 
 #include <iostream>
+#include <optional>
 
 #include "app/lib/cli/play_args.hpp"
 #include "app/lib/cli/play_log.hpp"
+#include "app/lib/cli/save_at_exit.hpp"
 #include "app/lib/cli/saved_controls.hpp"
 #include "app/lib/cli/scene_lookup.hpp"
 #include "app/lib/cli/window_choice.hpp"
@@ -12,6 +14,7 @@
 #include "content/engine_setup.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/reflect/scene_error.hpp"
+#include "platform/store/save_hold.hpp"
 #include "platform/store/store_service.hpp"
 
 namespace hp::cli {
@@ -26,6 +29,8 @@ constexpr const char* kStartScenes[] = {"giris", "yard", "Yard", "Demo"};
 int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     auto args = parse_play_args(o.args, err);
     if (!args) return 2;
+    // Declared before the engine, so that the engine's last save happens while it is held.
+    std::optional<SaveHold> hold;
     EngineSetup setup;
     setup.content_dir = o.content;
     auto engine = make_engine(setup);
@@ -60,6 +65,13 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
         err << "play: " << no_such_scene(scene, names) << "\n";
         return 2;
     }
+    // Before anything beside the save is touched (its log file included).
+    auto taken = SaveHold::take(o.save, "haulpark play");
+    if (!taken.hold) {
+        err << "play: " << taken.refusal << "; one game at a time can use a save\n";
+        return 1;
+    }
+    hold = std::move(taken.hold);
     if (const std::string problem = log.open_file(o.save); !problem.empty())
         err << "play: " << problem << "\n";
     if (o.debug_keys) engine->service<App>().set_config("debugKeys", "true");
@@ -67,11 +79,16 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     if (args->dev) engine->service<App>().set_config("devMode", "true");
     engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
     use_saved_controls(*engine);
+    // Past this point the game may change the save: a change that did not
+    // reach it fails the command.
+    const auto finish = [&](int code) {
+        return saved_at_exit(*engine, o.save, "play", err) ? code : 1;
+    };
     try {
         engine->load_scene_now(scene);
     } catch (const SceneError& e) {
         err << "play: cannot start scene " << scene << ": " << e.what() << "\n";
-        return 1;
+        return finish(1);
     }
     WindowChoice choice = choose_window(DisplayEnv::from_environment(), args->headless,
                                         frontend::available(), args->frames);
@@ -79,10 +96,10 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     if (choice.window) {
         switch (frontend::run_window(*engine, err, {o.save, args->dev})) {
             case frontend::WindowRun::Closed:
-                return 0;
+                return finish(0);
             case frontend::WindowRun::Failed:
                 // The engine may be mid-frame: it is not played on headless.
-                return 1;
+                return finish(1);
             case frontend::WindowRun::NoDisplay:
                 break;
         }
@@ -98,7 +115,7 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     out << "ran " << ran << " frames of scene " << engine->active_scene_name();
     if (app.quit_requested()) out << " (the game quit)";
     out << "\n";
-    return 0;
+    return finish(0);
 }
 
 void run_frame(Engine& engine, std::ostream& err) {

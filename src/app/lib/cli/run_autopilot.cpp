@@ -4,20 +4,27 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "app/lib/autopilot/autopilot.hpp"
+#include "app/lib/autopilot/level_drive.hpp"
 #include "app/lib/autopilot/menu_walker.hpp"
+#include "app/lib/cli/level_count.hpp"
 #include "app/lib/cli/run_progress.hpp"
+#include "app/lib/cli/save_at_exit.hpp"
+#include "content/content_index.hpp"
 #include "content/engine_setup.hpp"
 #include "level/kargo.hpp"
 #include "level/parking_manager.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/reflect/field_context.hpp"
+#include "platform/reflect/prefab.hpp"
 #include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/reflect/type_registry.hpp"
+#include "platform/store/save_hold.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
 
@@ -33,7 +40,8 @@ after each win presses the success panel's continue into the next level, up to B
 parking place and obstacles, plans a
 drive for the truck (forward and reverse, on its turning circle), drives it on the real
 physics, holds it in the place, and prints a line per level: the result, stars, time left,
-collisions and coins. It exits 1 when a level is not won.
+collisions and coins. It exits 1 when a level is not won, or when --save was given and a
+change did not reach the save.
   --scene NAME|FILE  play this level scene directly (a scene name, or a scene file)
   --level N          the level to play ("TruckLevelID"; default 0)
   --levels A-B       play levels A to B, one after the other
@@ -52,7 +60,6 @@ namespace {
 constexpr double kDt = 0.02;
 constexpr int kSettleFrames = 10;
 constexpr const char* kStartScene = "giris";
-constexpr double kMaxSeconds = 600;  // a level the pilot has not won by then is lost
 
 std::optional<long long> whole(std::string_view s) {
     long long v = 0;
@@ -78,11 +85,6 @@ nlohmann::json hidden_field(Engine& engine, std::string_view type_name, const Co
     return field->get(c, context);
 }
 
-bool judge_flag(Engine& engine, const ParkingManager& judge, std::string_view name) {
-    const auto value = hidden_field(engine, "ParkingManager", judge, name);
-    return value.is_boolean() && value.get<bool>();
-}
-
 // ", load N of M" in a level with rocks to load, else nothing.
 std::string load_text(Engine& engine) {
     const kargo* load = engine.find_object_of_type<kargo>();
@@ -101,46 +103,36 @@ struct Attempt {
 Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream* trace) {
     SaveStore& store = save_store(engine);
     const int coins_before = store.get_int(keys::kCoins);
-    std::string why;
-    auto pilot = autopilot::Autopilot::take_over(engine, why);
-    if (!pilot) return {false, "not driven: " + why};
     // The level starts for its progress lines when the pilot takes it over, once it settled.
     RunProgress progress(level, engine.time());
-    const long long frames = static_cast<long long>(kMaxSeconds / kDt);
-    for (long long f = 0; f < frames; ++f) {
-        pilot->drive(kDt);
-        engine.frame(kDt);
-        // The judge of the level shown: a level scene holds one per level, all but one hidden.
-        ParkingManager* judge = ParkingManager::instance.get();
-        if (trace && *trace) {
-            const autopilot::Pose2 r = pilot->rear();
-            const auto& c = pilot->last_command();
-            *trace << level << ',' << engine.frame_count() << ',' << engine.time() << ',' << r.x
-                   << ',' << r.z << ',' << r.h << ',' << pilot->speed() << ',' << c.throttle << ','
-                   << c.steer << ',' << c.hand_brake << ',' << pilot->tracker().remaining();
-            if (judge)
-                *trace << ',' << judge->t0 << judge->t1 << judge->t2 << judge->t3 << judge->tFront
-                       << judge->tBack << ',' << judge->CollisionCount;
-            *trace << '\n';
-        }
-        if (auto line = progress.line_at(engine.time(), pilot->tracker().remaining()))
-            out << *line << "\n";
-        if (!judge) return {false, "lost (the judge is gone: a fourth collision)"};
-        if (judge_flag(engine, *judge, "Score")) {
-            const int stars = store.get_int(keys::star(level));
-            const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds : 0;
-            return {true, "won, " + std::to_string(stars) + " stars, time left " +
-                              (judge->timeLimit ? clock_text(left) : std::string("--:--")) +
-                              ", collisions " + std::to_string(judge->CollisionCount) +
-                              ", coins +" +
-                              std::to_string(store.get_int(keys::kCoins) - coins_before) +
-                              load_text(engine)};
-        }
-        if (!pilot->trouble().empty()) return {false, "stuck: " + pilot->trouble()};
-        if (judge->FailedMenu && judge->FailedMenu->active_in_hierarchy())
-            return {false, "lost, collisions " + std::to_string(judge->CollisionCount)};
-    }
-    return {false, "not parked within " + std::to_string(static_cast<int>(kMaxSeconds)) + " s"};
+    const autopilot::DriveEnd end =
+        autopilot::drive_to_win(engine, kDt, [&](const autopilot::Autopilot& pilot) {
+            // The judge of the level shown: a level scene holds one per level, all but one hidden.
+            const ParkingManager* judge = ParkingManager::instance.get();
+            if (trace && *trace) {
+                const autopilot::Pose2 r = pilot.rear();
+                const auto& c = pilot.last_command();
+                *trace << level << ',' << engine.frame_count() << ',' << engine.time() << ',' << r.x
+                       << ',' << r.z << ',' << r.h << ',' << pilot.speed() << ',' << c.throttle
+                       << ',' << c.steer << ',' << c.hand_brake << ','
+                       << pilot.tracker().remaining();
+                if (judge)
+                    *trace << ',' << judge->t0 << judge->t1 << judge->t2 << judge->t3
+                           << judge->tFront << judge->tBack << ',' << judge->CollisionCount;
+                *trace << '\n';
+            }
+            if (auto line = progress.line_at(engine.time(), pilot.tracker().remaining()))
+                out << *line << "\n";
+        });
+    const ParkingManager* judge = ParkingManager::instance.get();
+    if (!end.won || !judge) return {false, end.result};
+    const int stars = store.get_int(keys::star(level));
+    const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds : 0;
+    return {true, "won, " + std::to_string(stars) + " stars, time left " +
+                      (judge->timeLimit ? clock_text(left) : std::string("--:--")) +
+                      ", collisions " + std::to_string(judge->CollisionCount) + ", coins +" +
+                      std::to_string(store.get_int(keys::kCoins) - coins_before) +
+                      load_text(engine)};
 }
 
 // The level scene by name, at level `level`.
@@ -190,6 +182,37 @@ std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream
     return std::string("the menus did not lead to a level");
 }
 
+// Why level `last` cannot be played in `scene` (empty: through the menus),
+// or nullopt when it can: it must be in the level list of the scene played.
+std::optional<std::string> level_problem(Engine& engine, const std::filesystem::path& content,
+                                         const std::string& scene,
+                                         const std::optional<std::filesystem::path>& scene_file,
+                                         long long last) {
+    PrefabLibrary& library = engine.service<PrefabLibrary>();
+    std::optional<std::size_t> count;
+    std::string where;
+    try {
+        if (scene.empty()) {
+            count = content_level_count(library, content);
+            where = "the level scenes in " + content.string();
+        } else {
+            std::optional<std::filesystem::path> file = scene_file;
+            // A content scene: the last file registered under the name is the one loaded.
+            if (!file)
+                for (const ContentScene& s : index_content(content).scenes)
+                    if (s.name == scene) file = s.file;
+            if (file) count = level_count(*checked_scene(library, *file));
+            where = "scene " + scene;
+        }
+    } catch (const SceneError& e) {
+        return "cannot read " + (scene.empty() ? content.string() : scene) + ": " + e.what();
+    }
+    if (!count || last < static_cast<long long>(*count)) return std::nullopt;
+    if (*count == 0) return "the level list of " + where + " is empty";
+    return "level " + std::to_string(last) + " is not in the level list of " + where +
+           " (levels 0 to " + std::to_string(*count - 1) + ")";
+}
+
 }  // namespace
 
 int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::ostream& out,
@@ -236,21 +259,28 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             return 2;
         }
     }
+    // Declared before the engine, so that the engine's last save happens while it is held.
+    std::optional<SaveHold> hold;
     EngineSetup setup;
     setup.content_dir = o.content;
     setup.scripted = true;  // a fixed device clock: runs repeat exactly
     auto engine = make_engine(setup);
-    if (o.save)
-        engine->service<StoreService>().replace(SaveStore::open_file(*o.save, engine->log()));
-    if (seed) engine->random().set_seed(static_cast<std::uint64_t>(*seed));
+    // Every option is checked before the save is opened, so that a refused
+    // run neither creates nor changes it.
     std::string scene = scene_arg;
+    std::optional<std::filesystem::path> scene_file;
     if (!scene.empty() && !engine->has_scene(scene_arg)) {
         try {
             scene = register_scene_file(*engine, scene_arg);
+            scene_file = scene_arg;
         } catch (const std::exception& e) {
             err << "run: no scene " << scene_arg << ": " << e.what() << "\n";
             return 2;
         }
+    }
+    if (auto problem = level_problem(*engine, o.content, scene, scene_file, last)) {
+        err << "run: " << *problem << "\n";
+        return 2;
     }
     std::ofstream trace;
     if (trace_file) {
@@ -262,6 +292,21 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         trace << "level,frame,time,x,z,heading,speed,throttle,steer,hand_brake,to_go,flags,"
                  "collisions\n";
     }
+    if (o.save) {
+        auto taken = SaveHold::take(*o.save, "haulpark run");
+        if (!taken.hold) {
+            err << "run: " << taken.refusal << "; one game at a time can use a save\n";
+            return 1;
+        }
+        hold = std::move(taken.hold);
+        engine->service<StoreService>().replace(SaveStore::open_file(*o.save, engine->log()));
+    }
+    if (seed) engine->random().set_seed(static_cast<std::uint64_t>(*seed));
+    // Past this point the run may have changed the save: a change that did not
+    // reach it fails the run whatever else happened.
+    const auto finish = [&](int code) {
+        return o.save && !saved_at_exit(*engine, *o.save, "run", err) ? 1 : code;
+    };
     int lost = 0;
     std::ofstream* road = trace_file ? &trace : nullptr;
     if (scene.empty()) {
@@ -274,7 +319,7 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         }
         if (stop) {
             err << "run: " << *stop << "\n";
-            return 1;
+            return finish(1);
         }
         autopilot::MenuWalker walker(*engine);
         for (long long level = first; level <= last; ++level) {
@@ -311,7 +356,7 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         }
     }
     out << (last - first + 1 - lost) << " of " << (last - first + 1) << " levels won\n";
-    return lost ? 1 : 0;
+    return finish(lost ? 1 : 0);
 }
 
 }  // namespace hp::cli

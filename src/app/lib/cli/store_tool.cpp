@@ -10,6 +10,7 @@
 #include "app/lib/cli/help_text.hpp"
 #include "app/lib/cli/save_probe.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/store/save_hold.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/store/sqlite_backend.hpp"
 
@@ -137,6 +138,8 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
                 << read.error << "); it is left as it is\n";
             return 1;
         }
+        for (const std::string& line : read.rejected)
+            err << "store " << cmd << ": " << save.string() << ": " << line << "\n";
         if (cmd == "list") {
             if (read.entries.empty())
                 err << "store list: the save at " << save.string() << " holds no keys\n";
@@ -150,6 +153,14 @@ int run_store_tool(std::span<const std::string> args, const std::filesystem::pat
             return 0;
         }
         out << "absent\n";
+        return 1;
+    }
+    // A write waits for no game: a game holds its save for its whole session
+    // and would write its own copy of the values back over this one.
+    const auto taken = SaveHold::take(save, "haulpark store " + cmd);
+    if (!taken.hold) {
+        err << "store " << cmd << ": not saved: " << taken.refusal
+            << "; change the save when that game has ended\n";
         return 1;
     }
     Log log;

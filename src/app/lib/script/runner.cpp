@@ -11,6 +11,7 @@
 #include "app/lib/script/commands_devices.hpp"
 #include "app/lib/script/commands_screen.hpp"
 #include "content/engine_setup.hpp"
+#include "platform/engine/file_read.hpp"
 
 namespace hp::script {
 
@@ -42,12 +43,18 @@ FileResult Runner::run_file(const std::filesystem::path& file) {
         result.error = true;
         return result;
     }
-    std::ifstream in(file);
-    if (!in) {
-        out_ << file.string() << ": cannot open the script: " << std::strerror(errno) << "\n";
+    // Read whole and bounded: a device or a pipe named as a script is refused.
+    const FileText read = read_regular_file(file, kMaxScriptFileBytes);
+    if (!read.ok()) {
+        out_ << file.string() << ": "
+             << (read.open_errno != 0
+                     ? std::string("cannot open the script: ") + std::strerror(read.open_errno)
+                     : "cannot read the script: " + read.error)
+             << "\n";
         result.error = true;
         return result;
     }
+    std::istringstream in(read.text);
     Session s;
     s.file = file;
     s.dir = file.parent_path();
