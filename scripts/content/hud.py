@@ -3,7 +3,7 @@ to the place. Each reading is its own text, with a caption beside it, on a dark 
 stays legible on any ground. Laid out on the 1280 x 720 reference screen in three groups
 that also fit the 960-wide screen of a 4:3 window: the left column keeps to the left edge,
 the clock and the way to the place to the top centre, speed and gear to the bottom centre
-(between the steering wheel and the pedals)."""
+(between the steering wheel and the pedals, over the banner)."""
 
 import scene_kit
 from scene_kit import obj, ref
@@ -24,7 +24,8 @@ def reading(name, t, rect, size=22, align="MiddleCenter"):
 def widgets():
     """The Canvas children of the readings. "Collisions" (the judge's count), "Coins" (the
     wallet) and "Clock/Time" (the judge's clock) keep the texts their owners write."""
-    top, second = 664, 618
+    # Speed and gear stand clear of the banner advertisement at the bottom centre (50 high).
+    top, second, low = 664, 618, 62
     return [
         reading("HitsCaption", "Hits", [16, top, 74, 40], align="MiddleRight"),
         reading("Collisions", "0", [90, top, 40, 40]),
@@ -38,10 +39,10 @@ def widgets():
             reading("Caption", "Place", [535, second, 90, 40], align="MiddleRight"),
             reading("Arrow", "\u2191", [625, second, 44, 40], size=28),
             reading("Distance", "", [669, second, 76, 40], align="MiddleLeft")]),
-        reading("SpeedCaption", "Speed", [475, 14, 90, 40], align="MiddleRight"),
-        reading("Speed", "0 km/h", [565, 14, 110, 40]),
-        reading("GearCaption", "Gear", [685, 14, 70, 40], align="MiddleRight"),
-        reading("Gear", "N", [755, 14, 50, 40]),
+        reading("SpeedCaption", "Speed", [475, low, 90, 40], align="MiddleRight"),
+        reading("Speed", "0 km/h", [565, low, 110, 40]),
+        reading("GearCaption", "Gear", [685, low, 70, 40], align="MiddleRight"),
+        reading("Gear", "N", [755, low, 50, 40]),
     ]
 
 
