@@ -16,12 +16,10 @@
 #include "frontend/png.hpp"
 #include "frontend/render_quality.hpp"
 #include "frontend/screen_density.hpp"
-#include "platform/engine/app.hpp"
-#include "platform/engine/control_scheme.hpp"
-#include "platform/engine/engine.hpp"
-#include "platform/engine/frame_stats.hpp"
-#include "platform/engine/window_focus.hpp"
+#include "platform/engine/input_feed.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/game_door.hpp"
+#include "platform/render/ui_commands.hpp"
 
 namespace hp::frontend {
 
@@ -29,60 +27,50 @@ namespace {
 
 class Desktop {
   public:
-    Desktop(Engine& engine, GlWindow& window, const DesktopOptions& o)
-        : engine_(engine),
-          window_(window),
-          scheme_(o.controls),
-          stats_(engine.service<FrameStats>()) {
+    Desktop(GameDoor& door, GlWindow& window, const DesktopOptions& o)
+        : door_(door), window_(window), scheme_(o.controls) {
         take_event_ = o.take_event;
-        if (o.take_press)
-            input_.take_press = [this, f = o.take_press](Vec2 p) { return f(engine_, p); };
+        input_.take_press = o.take_press;
         pads_.start();  // without it, no controllers
     }
 
     void run(std::ostream& err, const DesktopOptions& o) {
-        App& app = engine_.service<App>();
         sync_screen();
         std::string why;
         audio_ = AudioOutput::open_default(o.clipDirs, why);
         if (!audio_) err << "no sound (" << why << "); playing silently\n";
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        engine_.service<ControlScheme>().report(scheme_.device());
-        bool full = app.full_screen();
+        feed_.control_scheme(scheme_.device());
+        hand_over();
+        snapshot_ = door_.snapshot();
+        bool full = snapshot_.fullScreen;
         window_.set_full_screen(full);
         for (long long n = 0; o.maxFrames < 0 || n < o.maxFrames; ++n) {
             if (!poll()) break;
             Uint64 now = SDL_GetPerformanceCounter();
             double dt = static_cast<double>(now - last) / freq;
             last = now;
-            double step = std::clamp(dt, 1e-4, 0.1);
-            if (o.step)
-                o.step(engine_, step);
-            else
-                engine_.frame(step);
-            if (app.quit_requested()) break;
-            if (app.full_screen() != full) window_.set_full_screen(full = app.full_screen());
-            snapshot_ = take_snapshot(engine_);
-            if (o.decorate) o.decorate(engine_, snapshot_);
-            add_focus_highlight(engine_, snapshot_);
-            add_frame_graph(stats_, snapshot_);
-            if (o.lines) {
-                std::vector<WorldLine> lines;
-                o.lines(engine_, lines);
-                renderer_.set_lines(std::move(lines));
-            }
+            hand_over();
+            door_.frame(std::clamp(dt, 1e-4, 0.1));
+            snapshot_ = door_.snapshot();
+            if (snapshot_.quitRequested) break;
+            if (snapshot_.fullScreen != full) window_.set_full_screen(full = snapshot_.fullScreen);
+            input_.sync(snapshot_);
+            add_focus_highlight(snapshot_);
+            add_frame_graph(snapshot_);
+            renderer_.set_lines(snapshot_.lines);
             if (audio_) {
                 audio_->update(snapshot_);
-                audio_->set_muted(engine_.service<WindowFocus>().muted());
+                audio_->set_muted(snapshot_.muted);
             }
             RenderQuality q = quality_of(snapshot_.quality);
             auto [w, h] = window_.drawable_size();
             bool caret = (SDL_GetTicks() / 500) % 2 == 0;
             Uint64 drawn = SDL_GetPerformanceCounter();
-            renderer_.render(snapshot_, w, h, q, input_.focused(), caret);
-            stats_.add_render_time(static_cast<double>(SDL_GetPerformanceCounter() - drawn) / freq);
-            if (shot_ && o.screenshot_key) o.screenshot_key(engine_, renderer_.read_pixels());
+            renderer_.render(snapshot_, w, h, q, input_.typing(snapshot_), caret);
+            feed_.render_time(static_cast<double>(SDL_GetPerformanceCounter() - drawn) / freq);
+            if (shot_ && o.screenshot_key) o.screenshot_key(renderer_.read_pixels());
             shot_ = false;
             renderer_.present(w, h);
             window_.swap();
@@ -104,15 +92,14 @@ class Desktop {
         float sy = wh ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
-                engine_.checkpoint(Checkpoint::Quit);
+                feed_.closing();
+                hand_over();
                 return false;
             }
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                engine_.checkpoint(Checkpoint::FocusLost);
             if (e.type == SDL_WINDOWEVENT) focus_event(e.window.event);
             choose_scheme(e);
-            if (take_event_ && take_event_(engine_, e)) continue;
-            if (pads_.handle(e, engine_.service<Input>())) continue;
+            if (take_event_ && take_event_(e)) continue;
+            if (pads_.handle(e, feed_)) continue;
             if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
                 sync_screen();
@@ -121,34 +108,33 @@ class Desktop {
             if (e.type == SDL_KEYDOWN && !e.key.repeat &&
                 (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
                  (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-                App& app = engine_.service<App>();
-                app.set_full_screen(!app.full_screen());
+                feed_.full_screen(!snapshot_.fullScreen);
                 continue;
             }
             if (e.type == SDL_KEYDOWN && !e.key.repeat && developer_key(e.key.keysym.scancode))
                 continue;
-            input_.handle(e, engine_, snapshot_, sx, sy, dh);
+            input_.handle(e, feed_, commands_, snapshot_, sx, sy, dh);
         }
         return true;
     }
 
     // Keys typed into a text box are no driving.
     void choose_scheme(const SDL_Event& e) {
-        if (e.type == SDL_KEYDOWN && input_.focused()) return;
-        if (scheme_.see(e)) engine_.service<ControlScheme>().report(scheme_.device());
+        if (e.type == SDL_KEYDOWN && input_.typing(snapshot_)) return;
+        if (scheme_.see(e)) feed_.control_scheme(scheme_.device());
     }
 
     // Leaving the window (or minimising it) pauses a running level and mutes.
     void focus_event(Uint8 what) {
-        if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED)
-            engine_.service<WindowFocus>().set_focused(false);
-        if (what == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.service<WindowFocus>().set_focused(true);
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST) feed_.window_focus(false, true);
+        if (what == SDL_WINDOWEVENT_MINIMIZED) feed_.window_focus(false);
+        if (what == SDL_WINDOWEVENT_FOCUS_GAINED) feed_.window_focus(true);
     }
 
     // F3 switches the frame counter, F12 takes a screenshot of the next frame drawn.
     bool developer_key(SDL_Scancode code) {
         if (code == SDL_SCANCODE_F3) {
-            stats_.set_shown(!stats_.shown());
+            feed_.show_stats(!snapshot_.stats.shown);
             return true;
         }
         if (code == SDL_SCANCODE_F12) {
@@ -160,10 +146,10 @@ class Desktop {
 
     void sync_screen() {
         auto [w, h] = window_.drawable_size();
-        App& app = engine_.service<App>();
-        app.set_screen_size(w, h);
-        app.set_screen_density(screen_density(window_));
+        feed_.screen(w, h, screen_density(window_));
     }
+
+    void hand_over() { door_.hand_over(feed_, commands_); }
 
     // Keeps to the preset's frame rate (0: the display's, by vsync).
     void pace(const RenderQuality& q, Uint64 start, double freq) {
@@ -174,7 +160,7 @@ class Desktop {
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
 
-    Engine& engine_;
+    GameDoor& door_;
     GlWindow& window_;
     FrameRenderer renderer_;
     InputBridge input_;
@@ -182,14 +168,15 @@ class Desktop {
     PadBridge pads_;
     SchemeChooser scheme_;
     FrameSnapshot snapshot_;
-    FrameStats& stats_;
-    std::function<bool(Engine&, const SDL_Event&)> take_event_;
+    InputFeed feed_;
+    UiCommands commands_;
+    std::function<bool(const SDL_Event&)> take_event_;
     bool shot_ = false;
 };
 
 }  // namespace
 
-WindowEnd run_desktop(Engine& engine, std::ostream& err, const DesktopOptions& options) {
+WindowEnd run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& options) {
     std::string why;
     GlWindow::Options wo;
     wo.visible = options.visible;
@@ -200,7 +187,7 @@ WindowEnd run_desktop(Engine& engine, std::ostream& err, const DesktopOptions& o
         return no_display ? WindowEnd::NoDisplay : WindowEnd::Failed;
     }
     try {
-        Desktop desktop(engine, *window, options);
+        Desktop desktop(door, *window, options);
         desktop.run(err, options);
         return WindowEnd::Closed;
     } catch (const std::exception& e) {

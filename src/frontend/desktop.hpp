@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "frontend/scheme_chooser.hpp"
-#include "frontend/world_lines.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/game_door.hpp"
 
 union SDL_Event;
 namespace hp::frontend {
 struct Picture;
-}
-
-namespace hp {
-class Engine;
 }
 
 namespace hp::frontend {
@@ -26,24 +22,16 @@ struct DesktopOptions {
     bool visible = true;
     // Where clip files (<name>.wav) are looked for.
     std::vector<std::filesystem::path> clipDirs;
-    // Runs one engine frame of dt seconds (default: Engine::frame), so that
-    // the caller decides what a failing frame means.
-    std::function<void(Engine&, double)> step;
-    // Adds what the caller draws over the game (its own overlays) to each
-    // frame's snapshot, after the game's UI.
-    std::function<void(Engine&, FrameSnapshot&)> decorate;
     // Offered every press (engine screen pixels) before the game sees it;
     // true when the caller took it.
-    std::function<bool(Engine&, Vec2)> take_press;
+    std::function<bool(Vec2)> take_press;
     // The player's control-scheme setting (see SchemeChooser).
     SchemeSetting controls = SchemeSetting::Auto;
     // Offered every SDL event before the game sees it (a developer's window
     // typing into its own fields); true when the caller took it.
-    std::function<bool(Engine&, const SDL_Event&)> take_event;
-    // World-space lines drawn over the 3D view, under the UI (outlines).
-    std::function<void(Engine&, std::vector<WorldLine>&)> lines;
+    std::function<bool(const SDL_Event&)> take_event;
     // F12: the frame just drawn, to be written somewhere (none: F12 does nothing).
-    std::function<void(Engine&, const Picture&)> screenshot_key;
+    std::function<void(const Picture&)> screenshot_key;
 };
 
 // How a window's run ended.
@@ -53,10 +41,11 @@ enum class WindowEnd {
     Failed,     // the window, its OpenGL context or a frame in it failed
 };
 
-// Runs the engine in a window until it is closed or the game quits: each
-// loop feeds the input, runs one engine frame, takes the frame snapshot and
-// draws it, and plays the sounds. Unless it was closed, the reason is on
-// `err`: "no display: REASON" or "the window failed: REASON".
-WindowEnd run_desktop(Engine& engine, std::ostream& err, const DesktopOptions& options = {});
+// Runs the game behind `door` in a window until it is closed or the game
+// quits: each loop hands over the input feed and the widget commands, runs
+// one frame, takes the frame snapshot and draws it, and plays the sounds.
+// Unless it was closed, the reason is on `err`: "no display: REASON" or "the
+// window failed: REASON".
+WindowEnd run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& options = {});
 
 }  // namespace hp::frontend

@@ -1,10 +1,5 @@
 #include "frontend/focus_highlight.hpp"
 
-#include "platform/engine/engine.hpp"
-#include "platform/engine/game_object.hpp"
-#include "platform/engine/input.hpp"
-#include "platform/engine/ui_rect.hpp"
-
 namespace hp::frontend {
 
 void add_outline(FrameSnapshot& frame, const Rect& r, float t, Color color) {
@@ -20,12 +15,9 @@ void add_outline(FrameSnapshot& frame, const Rect& r, float t, Color color) {
     }
 }
 
-void add_focus_highlight(Engine& engine, FrameSnapshot& frame) {
-    const Button* focused = engine.service<Input>().menu_focus().focused();
-    if (!focused || !focused->can_click()) return;
-    const auto* rect = focused->game_object().get_component<RectTransform>();
-    if (!rect || !rect->enabled()) return;
-    add_outline(frame, screen_rect(*rect), 4 * ui_scale(engine), {1.0f, 0.82f, 0.1f, 1});
+void add_focus_highlight(FrameSnapshot& frame) {
+    if (!frame.focusPresent) return;
+    add_outline(frame, frame.focusRect, 4 * frame.uiScale, {1.0f, 0.82f, 0.1f, 1});
 }
 
 }  // namespace hp::frontend

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/engine/frame_stats.hpp"
-
 namespace hp::frontend {
 
 namespace {
@@ -27,19 +25,20 @@ UiDraw box(Rect r, Color c) {
 
 }  // namespace
 
-std::string frame_counter_text(const FrameStats& stats) {
-    const FrameSample mean = stats.average();
+std::string frame_counter_text(const SnapshotStats& stats) {
+    const FrameSample& mean = stats.mean;
     char text[160];
     std::snprintf(text, sizeof text,
                   "%.0f fps  %.1f ms\nsimulation %.2f  physics %.2f  render %.2f ms",
-                  stats.frames_per_second(), mean.interval * 1000, mean.simulation * 1000,
+                  stats.framesPerSecond, mean.interval * 1000, mean.simulation * 1000,
                   mean.physics * 1000, mean.render * 1000);
     return text;
 }
 
-void add_frame_graph(const FrameStats& stats, FrameSnapshot& frame) {
-    if (!stats.shown()) return;
-    const float width = kColumn * static_cast<float>(FrameStats::kHistory);
+void add_frame_graph(FrameSnapshot& frame) {
+    const SnapshotStats& stats = frame.stats;
+    if (!stats.shown) return;
+    const float width = kColumn * static_cast<float>(stats.history);
     const float panel_w = std::max(width, 330.0f) + 2 * kMargin;
     const float panel_h = kGraphHeight + kTextHeight + 3 * kMargin;
     const float top = static_cast<float>(frame.screenHeight);
@@ -57,10 +56,10 @@ void add_frame_graph(const FrameStats& stats, FrameSnapshot& frame) {
 
     // The height fits the slowest recorded frame, so a slow machine's graph
     // still shows its three parts.
-    const std::size_t n = stats.size();
+    const std::size_t n = stats.samples.size();
     double range_ms = kLeastRangeMs;
     for (std::size_t age = 0; age < n; ++age) {
-        const FrameSample& s = stats.sample(age);
+        const FrameSample& s = stats.samples[age];
         range_ms = std::max(range_ms, (s.simulation + s.physics + s.render) * 1000);
     }
     const float per_ms = kGraphHeight / static_cast<float>(range_ms);
@@ -68,7 +67,7 @@ void add_frame_graph(const FrameStats& stats, FrameSnapshot& frame) {
     frame.ui.push_back(box({x0, y0 + 1000.0f / 60 * per_ms, width, 1}, {1, 1, 1, 0.5f}));
     // Oldest on the left: the newest frame is sample(0).
     for (std::size_t age = 0; age < n; ++age) {
-        const FrameSample& s = stats.sample(age);
+        const FrameSample& s = stats.samples[age];
         const float x = x0 + width - kColumn * static_cast<float>(age + 1);
         float y = y0;
         for (auto [seconds, color] :

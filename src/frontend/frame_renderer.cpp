@@ -92,7 +92,7 @@ void FrameRenderer::ensure_targets(int width, int height, int samples, bool smoo
 }
 
 void FrameRenderer::render(const FrameSnapshot& frame, int width, int height,
-                           const RenderQuality& asked, const InputField* focused, bool caret_on) {
+                           const RenderQuality& asked, WidgetId focused, bool caret_on) {
     // A software renderer shades every lookup on the processor: one shadow lookup a pixel.
     RenderQuality quality = asked;
     if (software_) quality.softShadows = false;

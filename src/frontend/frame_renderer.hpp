@@ -43,10 +43,10 @@ class FrameRenderer {
 
     // Draws into the offscreen target of width x height window pixels.
     void render(const FrameSnapshot& frame, int width, int height, const RenderQuality& quality,
-                const InputField* focused = nullptr, bool caret_on = false);
+                WidgetId focused = 0, bool caret_on = false);
     // The same with the engine's preset that the frame carries.
-    void render(const FrameSnapshot& frame, int width, int height,
-                const InputField* focused = nullptr, bool caret_on = false) {
+    void render(const FrameSnapshot& frame, int width, int height, WidgetId focused = 0,
+                bool caret_on = false) {
         render(frame, width, height, quality_of(frame.quality), focused, caret_on);
     }
     // Copies the last frame into the window's framebuffer (0).

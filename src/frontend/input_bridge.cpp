@@ -1,9 +1,5 @@
 #include "frontend/input_bridge.hpp"
 
-#include "platform/engine/engine.hpp"
-#include "platform/engine/ui_pointer.hpp"
-#include "platform/render/ui_control.hpp"
-
 namespace hp::frontend {
 
 std::optional<Key> key_of(SDL_Scancode sc) {
@@ -47,55 +43,64 @@ int InputBridge::finger_id(SDL_FingerID finger, bool create) {
     return id;
 }
 
-void InputBridge::press(Engine& engine, const FrameSnapshot& last, Vec2 p, int id) {
+void InputBridge::press(InputFeed& feed, UiCommands& commands, Vec2 p, int id) {
     if (take_press && take_press(p)) {
         taken_.insert(id);
         return;
     }
-    // A slider or text box that the pointer reaches (the engine's routing:
-    // not under a blocker or another control) takes it as a player's drag or
-    // focus; buttons and pedals are the engine's to route.
-    Ref<InputField> hit_field;
-    const GameObject* reached = pointer_hit(engine, p).control;
-    for (auto it = last.ui.rbegin(); reached && it != last.ui.rend(); ++it) {
-        if (it->kind == UiDraw::Kind::Slider && it->slider &&
-            &it->slider->game_object() == reached) {
-            drags_[id] = {it->slider, it->rect};
-            slide_to(it->slider, it->rect, p);
-            break;
-        }
-        if (it->kind == UiDraw::Kind::InputField && it->field &&
-            &it->field->game_object() == reached) {
-            hit_field = it->field;
-            break;
-        }
-    }
-    if (id == 0 || hit_field) {
-        focus_ = hit_field;
-        if (focus_)
-            SDL_StartTextInput();
-        else
-            SDL_StopTextInput();
-    }
-    engine.service<Input>().pointer_down(p, id);
+    // A slider or text box reached there takes it (the engine decides, by
+    // its pointer routing); buttons and pedals get the pointer's press. The
+    // box it reaches may be the one whose typing just ended.
+    commands.press(p, id);
+    ended_.reset();
+    feed.pointer_down(p, id);
 }
 
-void InputBridge::move(Engine& engine, Vec2 p, int id) {
+void InputBridge::move(InputFeed& feed, UiCommands& commands, Vec2 p, int id) {
     if (taken_.contains(id)) return;
-    if (auto it = drags_.find(id); it != drags_.end())
-        slide_to(it->second.slider, it->second.rect, p);
-    engine.service<Input>().pointer_move(p, id);
+    commands.slide(p, id);
+    feed.pointer_move(p, id);
 }
 
-void InputBridge::release(Engine& engine, Vec2 p, int id) {
+void InputBridge::release(InputFeed& feed, UiCommands& commands, Vec2 p, int id) {
     if (taken_.erase(id)) return;
-    drags_.erase(id);
-    engine.service<Input>().pointer_up(p, id);
+    commands.release(id);
+    feed.pointer_up(p, id);
 }
 
-void InputBridge::handle(const SDL_Event& e, Engine& engine, const FrameSnapshot& last, float sx,
-                         float sy, int screen_h) {
-    Input& input = engine.service<Input>();
+WidgetId InputBridge::typing(const FrameSnapshot& last) {
+    if (last.frame != seen_frame_) {
+        seen_frame_ = last.frame;
+        ended_.reset();
+    }
+    if (ended_ && *ended_ == last.typing) return 0;
+    return last.typing;
+}
+
+void InputBridge::sync(const FrameSnapshot& frame) {
+    const bool on = frame.typing != 0;
+    if (on == text_input_) return;
+    text_input_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void InputBridge::typing_key(SDL_Scancode code, WidgetId field, UiCommands& commands) {
+    if (code == SDL_SCANCODE_BACKSPACE) commands.erase(field);
+    if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) {
+        commands.submit(field);
+        ended_ = field;
+    }
+    if (code == SDL_SCANCODE_ESCAPE) {
+        commands.stop(field);
+        ended_ = field;
+    }
+}
+
+void InputBridge::handle(const SDL_Event& e, InputFeed& feed, UiCommands& commands,
+                         const FrameSnapshot& last, float sx, float sy, int screen_h) {
     auto mouse_point = [&](int x, int y) {
         return Vec2{static_cast<float>(x) * sx,
                     static_cast<float>(screen_h) - static_cast<float>(y) * sy};
@@ -106,55 +111,45 @@ void InputBridge::handle(const SDL_Event& e, Engine& engine, const FrameSnapshot
     };
     switch (e.type) {
         case SDL_KEYDOWN:
-            if (focus_) {
-                if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) erase_last(focus_);
-                if (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                    e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
-                    submit(focus_);
-                    focus_ = nullptr;
-                    SDL_StopTextInput();
-                }
-                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
-                    focus_ = nullptr;
-                    SDL_StopTextInput();
-                }
+            if (WidgetId field = typing(last)) {
+                typing_key(e.key.keysym.scancode, field, commands);
                 break;
             }
             if (!e.key.repeat)
-                if (auto k = key_of(e.key.keysym.scancode)) input.press(*k);
+                if (auto k = key_of(e.key.keysym.scancode)) feed.key(*k, true);
             break;
         case SDL_KEYUP:
-            if (auto k = key_of(e.key.keysym.scancode)) input.release(*k);
+            if (auto k = key_of(e.key.keysym.scancode)) feed.key(*k, false);
             break;
         case SDL_TEXTINPUT:
-            if (focus_) type_into(focus_, e.text.text);
+            if (WidgetId field = typing(last)) commands.type(field, e.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                press(engine, last, mouse_point(e.button.x, e.button.y), 0);
+                press(feed, commands, mouse_point(e.button.x, e.button.y), 0);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
-                move(engine, mouse_point(e.motion.x, e.motion.y), 0);
+                move(feed, commands, mouse_point(e.motion.x, e.motion.y), 0);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                release(engine, mouse_point(e.button.x, e.button.y), 0);
+                release(feed, commands, mouse_point(e.button.x, e.button.y), 0);
             break;
         case SDL_MOUSEWHEEL:
-            input.scroll(static_cast<float>(e.wheel.y));
+            feed.scroll(static_cast<float>(e.wheel.y));
             break;
         case SDL_FINGERDOWN:
-            press(engine, last, finger_point(e.tfinger.x, e.tfinger.y),
+            press(feed, commands, finger_point(e.tfinger.x, e.tfinger.y),
                   finger_id(e.tfinger.fingerId, true));
             break;
         case SDL_FINGERMOTION:
             if (int id = finger_id(e.tfinger.fingerId, false); id > 0)
-                move(engine, finger_point(e.tfinger.x, e.tfinger.y), id);
+                move(feed, commands, finger_point(e.tfinger.x, e.tfinger.y), id);
             break;
         case SDL_FINGERUP:
             if (int id = finger_id(e.tfinger.fingerId, false); id > 0) {
-                release(engine, finger_point(e.tfinger.x, e.tfinger.y), id);
+                release(feed, commands, finger_point(e.tfinger.x, e.tfinger.y), id);
                 fingers_.erase(e.tfinger.fingerId);
             }
             break;

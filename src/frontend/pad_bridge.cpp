@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/input.hpp"
-
 namespace hp::frontend {
 
 std::optional<PadButton> pad_button_of(Uint8 b) {
@@ -91,18 +89,18 @@ SDL_JoystickID PadBridge::open(int device_index) {
     return id;
 }
 
-void PadBridge::connect(SDL_JoystickID id, Input& input) {
+void PadBridge::connect(SDL_JoystickID id, InputFeed& feed) {
     Pad& pad = pads_[id];
     if (pad.connected) return;
     pad.connected = true;
-    input.pad_connected(id);
+    feed.pad_connected(id);
 }
 
-bool PadBridge::handle(const SDL_Event& e, Input& input) {
+bool PadBridge::handle(const SDL_Event& e, InputFeed& feed) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: {
             const SDL_JoystickID id = open(e.cdevice.which);
-            if (id >= 0) connect(id, input);
+            if (id >= 0) connect(id, feed);
             return true;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
@@ -111,23 +109,23 @@ bool PadBridge::handle(const SDL_Event& e, Input& input) {
             if (it->second.controller) SDL_GameControllerClose(it->second.controller);
             const bool connected = it->second.connected;
             pads_.erase(it);
-            if (connected) input.pad_disconnected(e.cdevice.which);
+            if (connected) feed.pad_disconnected(e.cdevice.which);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (auto b = pad_button_of(e.cbutton.button)) {
-                connect(e.cbutton.which, input);
-                input.pad_button(e.cbutton.which, *b, e.type == SDL_CONTROLLERBUTTONDOWN);
+                connect(e.cbutton.which, feed);
+                feed.pad_button(e.cbutton.which, *b, e.type == SDL_CONTROLLERBUTTONDOWN);
             }
             return true;
         case SDL_CONTROLLERAXISMOTION:
             if (auto a = pad_axis_of(e.caxis.axis)) {
-                connect(e.caxis.which, input);
+                connect(e.caxis.which, feed);
                 float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
                 // SDL's stick y grows downwards; the engine's grows up.
                 if (*a == PadAxis::LeftY || *a == PadAxis::RightY) v = -v;
-                input.pad_axis(e.caxis.which, *a, v);
+                feed.pad_axis(e.caxis.which, *a, v);
             }
             return true;
         default:

@@ -5,11 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/engine/gamepad.hpp"
-
-namespace hp {
-class Input;
-}
+#include "platform/engine/input_feed.hpp"
 
 namespace hp::frontend {
 
@@ -38,7 +34,7 @@ class PadBridge {
     // connects it). False when the subsystem does not start.
     bool start();
     // True when it was a controller event.
-    bool handle(const SDL_Event& e, Input& input);
+    bool handle(const SDL_Event& e, InputFeed& feed);
 
   private:
     struct Pad {
@@ -47,7 +43,7 @@ class PadBridge {
     };
     // Opens the controller at a device index once: a second open is closed again.
     SDL_JoystickID open(int device_index);
-    void connect(SDL_JoystickID id, Input& input);
+    void connect(SDL_JoystickID id, InputFeed& feed);
 
     std::map<SDL_JoystickID, Pad> pads_;
     bool started_ = false;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/engine/quality.hpp"
+#include "platform/render/frame_snapshot.hpp"
 
 namespace hp::frontend {
 

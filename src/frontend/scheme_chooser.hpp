@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/engine/control_scheme.hpp"
+#include "platform/engine/input_feed.hpp"
 
 namespace hp::frontend {
 
@@ -24,7 +24,7 @@ SchemeSetting scheme_setting_of(std::string_view text);
 // into a text box. Starts with keys unless the setting fixes touch.
 class SchemeChooser {
   public:
-    using Device = ControlScheme::Device;
+    using Device = ControlDevice;
 
     explicit SchemeChooser(SchemeSetting setting = SchemeSetting::Auto);
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "frontend/gl.hpp"
-#include "platform/engine/math.hpp"
 #include "platform/render/mat4.hpp"
 
 namespace hp::frontend {

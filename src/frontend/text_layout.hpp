@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "frontend/font_atlas.hpp"
-#include "platform/engine/ui_rect.hpp"
-#include "platform/engine/ui_widgets.hpp"
+#include "platform/render/frame_snapshot.hpp"
 
 namespace hp::frontend {
 

@@ -175,7 +175,7 @@ void UiRenderer::field(const UiDraw& d, bool focused, bool caret_on) {
     text(d, shown, size, text_rect, TextAnchor::MiddleLeft, {0.1f, 0.1f, 0.1f, 1});
 }
 
-void UiRenderer::draw(const FrameSnapshot& frame, int width, int height, const InputField* focused,
+void UiRenderer::draw(const FrameSnapshot& frame, int width, int height, WidgetId focused,
                       bool caret_on) {
     draw_calls_ = 0;
     scale_ = frame.uiScale > 0 ? frame.uiScale : 1;
@@ -199,7 +199,7 @@ void UiRenderer::draw(const FrameSnapshot& frame, int width, int height, const I
                 slider(d);
                 break;
             case UiDraw::Kind::InputField:
-                field(d, focused && d.field.get() == focused, caret_on);
+                field(d, focused != 0 && d.widget == focused, caret_on);
                 break;
         }
     }

@@ -23,8 +23,8 @@ class UiRenderer {
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     // `focused` is the text box being typed into (drawn with a caret), if any.
-    void draw(const FrameSnapshot& frame, int width, int height,
-              const InputField* focused = nullptr, bool caret_on = false);
+    void draw(const FrameSnapshot& frame, int width, int height, WidgetId focused = 0,
+              bool caret_on = false);
     int draw_calls() const { return draw_calls_; }
     FontAtlas& font() { return *font_; }
 

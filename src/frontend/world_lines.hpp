@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/engine/math.hpp"
+#include "platform/render/frame_snapshot.hpp"
 
 namespace hp::frontend {
 
 // A line in world space, drawn over the 3D view (collider outlines).
-struct WorldLine {
-    Vec3 a, b;
-    Color color;
-};
+using hp::WorldLine;
 
 }  // namespace hp::frontend

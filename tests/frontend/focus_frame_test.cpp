@@ -17,19 +17,22 @@ TEST(FocusFrame, SurroundsThePadFocusedButton) {
     auto engine = make_engine({default_content_dir(), true});
     engine->load_scene_now("giris");
     engine->frame(0.02);
-    FrameSnapshot none;
-    frontend::add_focus_highlight(*engine, none);
-    EXPECT_TRUE(none.ui.empty()) << "no pad, no focus";
+    FrameSnapshot none = take_snapshot(*engine);
+    const std::size_t drawn = none.ui.size();
+    frontend::add_focus_highlight(none);
+    EXPECT_EQ(none.ui.size(), drawn) << "no pad, no focus";
     engine->service<Input>().pad_connected(1);
     engine->frame(0.02);
     engine->frame(0.02);
     const Button* focused = engine->service<Input>().menu_focus().focused();
     ASSERT_NE(focused, nullptr);
     const Rect r = screen_rect(*focused->game_object().get_component<RectTransform>());
-    FrameSnapshot frame;
-    frontend::add_focus_highlight(*engine, frame);
-    ASSERT_EQ(frame.ui.size(), 4u);
-    for (const UiDraw& bar : frame.ui) {
+    FrameSnapshot frame = take_snapshot(*engine);
+    const std::size_t before = frame.ui.size();
+    frontend::add_focus_highlight(frame);
+    ASSERT_EQ(frame.ui.size(), before + 4);
+    for (std::size_t i = before; i < frame.ui.size(); ++i) {
+        const UiDraw& bar = frame.ui[i];
         // Each bar touches the button's edge from outside.
         const bool below = bar.rect.y + bar.rect.height == r.y;
         const bool above = bar.rect.y == r.y + r.height;

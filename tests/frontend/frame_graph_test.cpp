@@ -7,20 +7,22 @@
 #include "content/engine_setup.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/frame_stats.hpp"
+#include "platform/render/frame_snapshot.hpp"
 
 namespace hp::test {
 namespace {
 
 TEST(FrameGraph, ShownOnlyWhenSwitchedOnWithPartsInProportion) {
     auto engine = make_engine({default_content_dir(), true});
-    FrameStats stats(*engine);
-    FrameSnapshot frame;
-    frontend::add_frame_graph(stats, frame);
+    FrameStats& stats = engine->service<FrameStats>();
+    FrameSnapshot frame = take_snapshot(*engine);
+    frontend::add_frame_graph(frame);
     EXPECT_TRUE(frame.ui.empty());
     stats.set_shown(true);
     for (int i = 0; i < 10; ++i) stats.record({0.02, 0.004, 0.002, 0.008});
-    frontend::add_frame_graph(stats, frame);
-    EXPECT_EQ(frontend::frame_counter_text(stats),
+    frame = take_snapshot(*engine);
+    frontend::add_frame_graph(frame);
+    EXPECT_EQ(frontend::frame_counter_text(frame.stats),
               "50 fps  20.0 ms\nsimulation 4.00  physics 2.00  render 8.00 ms");
     // Panel, text, the 1/60 s line, then three parts a column for each frame.
     ASSERT_EQ(frame.ui.size(), 3u + 10 * 3);

@@ -1,6 +1,6 @@
 // SDL's keyboard, mouse, touch and text events, made by hand, reaching the
-// engine's keys and pointer events and the widgets of the last frame, with
-// no window.
+// engine's keys and pointer events (the input feed) and the widgets of the
+// last frame (the command queue) through the game's door, with no window.
 #include "frontend/input_bridge.hpp"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/reflect/scene_file.hpp"
+#include "platform/render/engine_door.hpp"
+#include "platform/render/ui_control.hpp"
 #include "reference_scene.hpp"
 
 namespace hp::frontend {
@@ -76,20 +78,24 @@ SDL_Event text(const char* utf8) {
 
 class Bridge : public ::testing::Test {
   protected:
-    Bridge() : engine_(make_engine({default_content_dir(), true})) {
+    Bridge() : engine_(make_engine({default_content_dir(), true})), door_(*engine_) {
         engine_->service<App>().set_screen_size(400, 300);
         engine_->load_scene(register_scene_text(
             *engine_, hp::test::in_reference_pixels(kScene, 300), "bridge.json"));
-        engine_->frame(0.02);
-        last_ = take_snapshot(*engine_);
+        frame();
     }
 
     // Window coordinates are half the engine's pixels (a high-DPI window
-    // of 200 x 150 points).
-    void send(const SDL_Event& e) { bridge_.handle(e, *engine_, last_, 2, 2, 300); }
+    // of 200 x 150 points). The event is handed over at once.
+    void send(const SDL_Event& e) {
+        bridge_.handle(e, feed_, commands_, last_, 2, 2, 300);
+        door_.hand_over(feed_, commands_);
+    }
+    // The snapshot as the engine is now (no frame run).
+    void look() { last_ = door_.snapshot(); }
     void frame() {
-        engine_->frame(0.02);
-        last_ = take_snapshot(*engine_);
+        door_.frame(0.02);
+        look();
     }
     Input& input() { return engine_->service<Input>(); }
     std::vector<PointerEvent> pointers() {
@@ -102,6 +108,9 @@ class Bridge : public ::testing::Test {
     }
 
     std::unique_ptr<Engine> engine_;
+    EngineDoor door_;
+    InputFeed feed_;
+    UiCommands commands_;
     FrameSnapshot last_;
     InputBridge bridge_;
 };
@@ -202,7 +211,8 @@ TEST_F(Bridge, TextGoesIntoTheFocusedBoxAndNotToTheGame) {
     box.end_edit().subscribe([&](const std::string& t) { submitted.push_back(t); });
     send(mouse_button(SDL_MOUSEBUTTONDOWN, 50, 40));  // engine (100, 220): the box
     send(mouse_button(SDL_MOUSEBUTTONUP, 50, 40));
-    EXPECT_EQ(bridge_.focused(), &box);
+    look();
+    EXPECT_EQ(bridge_.typing(last_), widget_id(box));
     send(text("Kırş"));
     send(text("ğ"));
     EXPECT_EQ(box.text(), "Kırşğ");
@@ -213,13 +223,25 @@ TEST_F(Bridge, TextGoesIntoTheFocusedBoxAndNotToTheGame) {
     EXPECT_FALSE(input().get_key_down(Key::H)) << "typed keys are the box's";
     send(key(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
     EXPECT_EQ(submitted, std::vector<std::string>{"Kırş"});
-    EXPECT_EQ(bridge_.focused(), nullptr);
+    EXPECT_EQ(bridge_.typing(last_), 0u) << "ended at once, before the next frame";
     send(text("x"));
+    look();
     EXPECT_EQ(box.text(), "Kırş") << "no box has the focus";
-    // A press elsewhere leaves a box without its focus.
+    EXPECT_EQ(last_.typing, 0u);
+    // Escape leaves the box without submitting; so does a press elsewhere.
+    send(mouse_button(SDL_MOUSEBUTTONDOWN, 50, 40));
+    look();
+    send(key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
+    send(text("y"));
+    frame();
+    EXPECT_FALSE(input().get_key_down(Key::Escape)) << "the box's Escape, not the game's";
+    EXPECT_EQ(last_.typing, 0u);
     send(mouse_button(SDL_MOUSEBUTTONDOWN, 50, 40));
     send(mouse_button(SDL_MOUSEBUTTONDOWN, 190, 140));
-    EXPECT_EQ(bridge_.focused(), nullptr);
+    look();
+    EXPECT_EQ(last_.typing, 0u);
+    EXPECT_EQ(box.text(), "Kırş");
+    EXPECT_EQ(submitted.size(), 1u);
 }
 
 }  // namespace

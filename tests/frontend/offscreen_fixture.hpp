@@ -76,19 +76,18 @@ class Offscreen : public ::testing::Test {
     // Renders the engine's state at width x height, saved as `label`: the
     // High preset without anti-aliasing, `focused` the text box typed into.
     frontend::Picture render(const char* label, int width = 320, int height = 180,
-                             const InputField* focused = nullptr, bool caret_on = false) {
+                             WidgetId focused = 0, bool caret_on = false) {
         frontend::RenderQuality q = frontend::quality_for("High", 2);
         q.antiAliasing = 1;
         return shoot(label, width, height, &q, focused, caret_on);
     }
     // The same with the engine's quality preset in force.
     frontend::Picture render_as_set(const char* label, int width = 320, int height = 180) {
-        return shoot(label, width, height, nullptr, nullptr, false);
+        return shoot(label, width, height, nullptr, 0, false);
     }
 
     frontend::Picture shoot(const char* label, int width, int height,
-                            const frontend::RenderQuality* q, const InputField* focused,
-                            bool caret_on) {
+                            const frontend::RenderQuality* q, WidgetId focused, bool caret_on) {
         engine_->service<App>().set_screen_size(width, height);
         snapshot_ = take_snapshot(*engine_);
         if (q)

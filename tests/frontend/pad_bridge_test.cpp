@@ -1,11 +1,12 @@
 // SDL's game controller events, made by hand, reaching the engine's pad
-// input and through it the driving axes and actions.
+// input through the input feed, and through it the driving axes and actions.
 #include "frontend/pad_bridge.hpp"
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
+#include "platform/engine/input_feed.hpp"
 
 namespace hp::frontend {
 namespace {
@@ -30,14 +31,16 @@ SDL_Event axis(SDL_JoystickID id, Uint8 a, Sint16 v) {
 TEST(PadBridge, ControllerEventsReachTheDrivingInput) {
     Engine engine;
     Input& input = engine.service<Input>();
+    InputFeed feed;
     PadBridge bridge;
-    EXPECT_TRUE(bridge.handle(axis(3, SDL_CONTROLLER_AXIS_LEFTX, -32768), input));
-    EXPECT_TRUE(bridge.handle(axis(3, SDL_CONTROLLER_AXIS_LEFTY, -32767), input));  // up
-    EXPECT_TRUE(bridge.handle(axis(3, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), input));
-    EXPECT_TRUE(bridge.handle(button(3, SDL_CONTROLLER_BUTTON_X, true), input));
+    EXPECT_TRUE(bridge.handle(axis(3, SDL_CONTROLLER_AXIS_LEFTX, -32768), feed));
+    EXPECT_TRUE(bridge.handle(axis(3, SDL_CONTROLLER_AXIS_LEFTY, -32767), feed));  // up
+    EXPECT_TRUE(bridge.handle(axis(3, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), feed));
+    EXPECT_TRUE(bridge.handle(button(3, SDL_CONTROLLER_BUTTON_X, true), feed));
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
-    EXPECT_FALSE(bridge.handle(key, input));
+    EXPECT_FALSE(bridge.handle(key, feed));
+    apply_feed(engine, feed);
     engine.frame(0.02);
     EXPECT_TRUE(input.pad_present());
     EXPECT_LT(input.get_axis("Horizontal"), -0.7f);  // the stick is pushed diagonally
@@ -48,7 +51,8 @@ TEST(PadBridge, ControllerEventsReachTheDrivingInput) {
     SDL_Event removed{};
     removed.type = SDL_CONTROLLERDEVICEREMOVED;
     removed.cdevice.which = 3;
-    EXPECT_TRUE(bridge.handle(removed, input));
+    EXPECT_TRUE(bridge.handle(removed, feed));
+    apply_feed(engine, feed);
     engine.frame(0.02);
     EXPECT_FALSE(input.pad_present());
     EXPECT_TRUE(input.get_action_up(Action::HandBrake));
@@ -67,14 +71,16 @@ TEST(PadBridge, APluggedPadIsOpenedOnceAndClosedAtTheEnd) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
     Engine engine;
     Input& input = engine.service<Input>();
+    InputFeed feed;
     {
         PadBridge bridge;
         ASSERT_TRUE(bridge.start());
         SDL_Event added{};
         added.type = SDL_CONTROLLERDEVICEADDED;
         added.cdevice.which = index;
-        EXPECT_TRUE(bridge.handle(added, input));
-        EXPECT_TRUE(bridge.handle(added, input));  // told twice: still one pad
+        EXPECT_TRUE(bridge.handle(added, feed));
+        EXPECT_TRUE(bridge.handle(added, feed));  // told twice: still one pad
+        apply_feed(engine, feed);
         engine.frame(0.02);
         EXPECT_TRUE(input.pad_present());
         EXPECT_NE(SDL_GameControllerFromInstanceID(id), nullptr);

@@ -9,7 +9,7 @@
 namespace hp::frontend {
 namespace {
 
-using Device = ControlScheme::Device;
+using Device = ControlDevice;
 
 SDL_Event event(Uint32 type) {
     SDL_Event e{};

@@ -131,8 +131,8 @@ TEST_F(Offscreen, TextBoxShowsTypedTextAndTheCaret) {
     EXPECT_LT(text.x1, 200) << "the word starts at the left";
     EXPECT_GT(text.y1 - text.y0, 10);
     // Typed into: an orange frame and, while it blinks on, a caret after the text.
-    auto caret_on = render("caret-on", 320, 180, field, true);
-    auto caret_off = render("caret-off", 320, 180, field, false);
+    auto caret_on = render("caret-on", 320, 180, widget_id(*field), true);
+    auto caret_off = render("caret-off", 320, 180, widget_id(*field), false);
     EXPECT_EQ(inside(caret_off), text);
     Box with_caret = inside(caret_on);
     EXPECT_GT(with_caret.x1, text.x1 + 2);

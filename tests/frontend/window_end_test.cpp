@@ -10,6 +10,7 @@
 #include "frontend/desktop.hpp"
 #include "gl_driver_pin.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/render/engine_door.hpp"
 
 namespace hp::frontend {
 namespace {
@@ -21,25 +22,26 @@ TEST(WindowEnd, AFrameThatThrowsFailsTheWindow) {
     o.visible = false;
     o.maxFrames = 5;
     int frames = 0;
-    std::ostringstream err;
-    o.step = [&](Engine& e, double dt) {
+    EngineDoor failing(engine, [&](Engine& e, double dt) {
         test::keep_gl_driver_loaded();  // loaded by now (see gl_driver_pin.hpp)
         if (++frames == 2) throw std::runtime_error("a hook broke");
         e.frame(dt);
-    };
-    EXPECT_EQ(run_desktop(engine, err, o), WindowEnd::Failed);
+    });
+    std::ostringstream err;
+    EXPECT_EQ(run_desktop(failing, err, o), WindowEnd::Failed);
     EXPECT_NE(err.str().find("the window failed: a hook broke"), std::string::npos) << err.str();
     EXPECT_EQ(frames, 2);
-    o.step = {};
-    std::ostringstream fine;
-    EXPECT_EQ(run_desktop(engine, fine, o), WindowEnd::Closed);
+    EngineDoor fine(engine);
+    std::ostringstream quiet;
+    EXPECT_EQ(run_desktop(fine, quiet, o), WindowEnd::Closed);
 }
 
 TEST(WindowEnd, NoVideoIsNoDisplay) {
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     Engine engine;
+    EngineDoor door(engine);
     std::ostringstream err;
-    EXPECT_EQ(run_desktop(engine, err, {}), WindowEnd::NoDisplay);
+    EXPECT_EQ(run_desktop(door, err, {}), WindowEnd::NoDisplay);
     EXPECT_NE(err.str().find("no display: "), std::string::npos) << err.str();
 }
 

@@ -3,20 +3,12 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/engine/frame_sample.hpp"
 #include "platform/engine/service.hpp"
 
 namespace hp {
 
 class Engine;
-
-// One frame's cost in wall-clock seconds. `simulation` is the frame without
-// its physics step; `render` is what the front end reported for drawing it.
-struct FrameSample {
-    double interval = 0;  // the frame's real duration (the dt it was run with)
-    double simulation = 0;
-    double physics = 0;
-    double render = 0;
-};
 
 // The last kHistory frames' costs, for the frame counter and graph. It
 // exists only once something asks for it (the front end), and only reads

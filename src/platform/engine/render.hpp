@@ -7,6 +7,7 @@
 
 #include "platform/engine/assets.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/light_type.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/ui_rect.hpp"
 
@@ -58,8 +59,6 @@ class MeshFilter final : public Component {
     Vec3 size{1, 1, 1};
     Vec3 center{};
 };
-
-enum class LightType { Spot, Directional, Point };
 
 class Light final : public Component {
   public:

@@ -9,23 +9,11 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/event.hpp"
 #include "platform/engine/math.hpp"
+#include "platform/engine/text_anchor.hpp"
 
 namespace hp {
 
 class Object;
-
-// Where a label's lines sit in its rectangle.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // A text label (UTF-8), drawn in its object's RectTransform; lines longer
 // than the rectangle wrap at spaces.

@@ -7,10 +7,16 @@
 #include <unordered_map>
 
 #include "platform/engine/app.hpp"
+#include "platform/engine/audio.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/frame_stats.hpp"
+#include "platform/engine/game_object.hpp"
 #include "platform/engine/input.hpp"
+#include "platform/engine/render.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/ui_reach.hpp"
+#include "platform/engine/window_focus.hpp"
+#include "platform/render/ui_control.hpp"
 
 namespace hp {
 
@@ -47,6 +53,13 @@ class SnapshotBuilder {
         if (auto& names = app.quality_names();
             out_.qualityLevel >= 0 && static_cast<std::size_t>(out_.qualityLevel) < names.size())
             out_.qualityName = names[static_cast<std::size_t>(out_.qualityLevel)];
+        out_.fullScreen = app.full_screen();
+        out_.quitRequested = app.quit_requested();
+        if (const auto* focus = engine_.find_service<WindowFocus>()) out_.muted = focus->muted();
+        if (const auto* control = engine_.find_service<UiControl>())
+            out_.typing = control->typing();
+        take_focus();
+        take_stats();
         take_camera();
         if (const auto& sky = app.sky_material()) {
             out_.sky.present = true;
@@ -64,6 +77,30 @@ class SnapshotBuilder {
     }
 
   private:
+    // The pad's menu focus: a button that can be clicked, with a rectangle.
+    void take_focus() {
+        const Button* focused = engine_.service<Input>().menu_focus().focused();
+        if (!focused || !focused->can_click()) return;
+        const auto* rect = focused->game_object().get_component<RectTransform>();
+        if (!rect || !rect->enabled()) return;
+        out_.focusPresent = true;
+        out_.focusRect = screen_rect(*rect);
+    }
+
+    // The frame counter's figures, once a front end asked for them and
+    // while they are shown.
+    void take_stats() {
+        const auto* stats = engine_.find_service<FrameStats>();
+        if (!stats || !stats->shown()) return;
+        SnapshotStats& s = out_.stats;
+        s.shown = true;
+        s.framesPerSecond = stats->frames_per_second();
+        s.mean = stats->average();
+        s.history = FrameStats::kHistory;
+        for (std::size_t age = 0; age < stats->size(); ++age)
+            s.samples.push_back(stats->sample(age));
+    }
+
     static SnapshotCamera camera_view(const Camera& cam) {
         const Transform& t = cam.transform();
         return {
@@ -192,7 +229,7 @@ class SnapshotBuilder {
             float span = s->max_value() - s->min_value();
             d.fill = span != 0 ? clamp01((s->value() - s->min_value()) / span) : 0;
             d.interactable = s->interactable;
-            d.slider = Ref<Slider>(s);
+            d.widget = widget_id(*s);
             out_.ui.push_back(std::move(d));
         }
         for (auto* f : o.get_components<InputField>()) {
@@ -201,7 +238,7 @@ class SnapshotBuilder {
             d.kind = UiDraw::Kind::InputField;
             d.rect = rect;
             d.text = f->text();
-            d.field = Ref<InputField>(f);
+            d.widget = widget_id(*f);
             out_.ui.push_back(std::move(d));
         }
         for (auto* text : o.get_components<Text>()) {

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/audio.hpp"
+// Plain types only: a front end reads the snapshot without the engine.
+#include "platform/engine/frame_sample.hpp"
+#include "platform/engine/light_type.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/quality.hpp"
-#include "platform/engine/ref.hpp"
-#include "platform/engine/render.hpp"
-#include "platform/engine/ui_rect.hpp"
-#include "platform/engine/ui_widgets.hpp"
+#include "platform/engine/record_list.hpp"
+#include "platform/engine/rect.hpp"
+#include "platform/engine/text_anchor.hpp"
 #include "platform/render/mat4.hpp"
 
 namespace hp {
@@ -20,6 +21,8 @@ class Engine;
 // What a front end draws after a frame: a read-only copy of the render state
 // of the engine (camera, lights, renderers, sky, UI), taken on request. The
 // engine never builds one by itself, so a headless run never pays for it.
+// It holds plain values only, never a live object: a widget the front end
+// works on is named by its id (see ui_commands.hpp).
 
 enum class MeshShape : std::uint8_t { Cube, Cylinder, Sphere, Capsule, Plane, Cone, Wheel };
 inline constexpr int kMeshShapeCount = 7;
@@ -75,6 +78,9 @@ struct SnapshotSky {
     Color color{0.52f, 0.68f, 0.86f, 1};  // the sky's main colour (the horizon)
 };
 
+// A slider or text box, the same from frame to frame while it lives (0: none).
+using WidgetId = std::uint64_t;
+
 // A UI element, in draw order (creation order of the objects, so a parent
 // under its children, and later objects over earlier ones).
 struct UiDraw {
@@ -89,8 +95,7 @@ struct UiDraw {
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool interactable = true;
-    Ref<Slider> slider;     // for the front end's drag (see ui_control.hpp)
-    Ref<InputField> field;  // for the front end's text entry
+    WidgetId widget = 0;  // Slider, InputField: which one (for the front end's commands)
 };
 
 // An enabled AudioSource on an active object.
@@ -106,6 +111,21 @@ struct SnapshotSound {
     std::vector<PlayedClip> recent;  // the latest of those starts, oldest first
 };
 inline constexpr std::size_t kRecentStarts = 8;
+
+// The frame counter's figures (FrameStats), while the counter is shown.
+struct SnapshotStats {
+    bool shown = false;
+    double framesPerSecond = 0;
+    FrameSample mean;
+    std::vector<FrameSample> samples;  // the recorded frames, newest first
+    std::size_t history = 120;         // how many frames the record keeps at most
+};
+
+// A line in world space, drawn over the 3D view under the UI (outlines).
+struct WorldLine {
+    Vec3 a, b;
+    Color color;
+};
 
 struct FrameSnapshot {
     std::uint64_t frame = 0;
@@ -126,6 +146,16 @@ struct FrameSnapshot {
     SnapshotSky sky;
     std::vector<UiDraw> ui;
     std::vector<SnapshotSound> sounds;
+    std::vector<WorldLine> lines;
+    // The button a pad works the menus with (Input's menu focus), in screen
+    // pixels; none while no button has it (no pad connected).
+    bool focusPresent = false;
+    Rect focusRect{};
+    WidgetId typing = 0;  // the text box being typed into (0: none)
+    SnapshotStats stats;
+    bool fullScreen = false;     // App::full_screen(): what the window should be
+    bool muted = false;          // the window is out of focus: no sound
+    bool quitRequested = false;  // the game asked to quit: the front end closes
 };
 
 // Reads the engine's state after a frame. Only active objects with enabled

@@ -206,8 +206,10 @@ SaveResult SaveStore::save() {
 CommitResult SaveStore::open_pending_file() {
     auto opened = SqliteBackend::open(pending_file_, *log_);
     if (!opened.backend) {
-        // Not writable yet; its values may at least be readable by now.
-        if (!file_read_) {
+        // Not writable yet; its values may at least be readable by now. A
+        // lock that outlasted the wait would only cost another wait: until the
+        // file is read, its values win over this session's anyway.
+        if (!file_read_ && opened.failure != SaveFailure::Busy) {
             const SqliteBackend::ReadResult read = SqliteBackend::read(pending_file_);
             if (read.ok) {
                 adopt_read(read.entries);

@@ -9,7 +9,10 @@
 #include "platform/engine/app.hpp"
 #include "platform/engine/audio.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/frame_stats.hpp"
 #include "platform/engine/input.hpp"
+#include "platform/engine/render.hpp"
+#include "platform/engine/ui_widgets.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/render/frame_snapshot.hpp"
 #include "platform/render/ui_control.hpp"
@@ -165,27 +168,96 @@ TEST_F(Snapshot, ButtonPressedAndDisabledTints) {
     EXPECT_FALSE(ui(UiDraw::Kind::Image, 1)->interactable);
 }
 
-TEST_F(Snapshot, SliderDragAndTextEntry) {
+// The front end names widgets by id and works them through the command
+// queue: a press reaches a slider or text box by the engine's routing, the
+// slider follows its pointer until released, and typing goes to the text box
+// the snapshot says is typed into.
+TEST_F(Snapshot, WidgetsWorkedThroughCommands) {
     snap = take_snapshot(*engine);
-    const UiDraw* s = ui(UiDraw::Kind::Slider);
-    EXPECT_TRUE(slide_to(s->slider, s->rect, {175, 60}));
-    EXPECT_FLOAT_EQ(engine->find_path("Canvas/Panel/Volume")->get_component<Slider>()->value(),
-                    7.5f);
-    const UiDraw* f = ui(UiDraw::Kind::InputField);
-    std::string ended;
+    auto* slider = engine->find_path("Canvas/Panel/Volume")->get_component<Slider>();
     auto* field = engine->find_path("Canvas/Panel/Plate")->get_component<InputField>();
+    EXPECT_EQ(ui(UiDraw::Kind::Slider)->widget, widget_id(*slider));
+    EXPECT_EQ(ui(UiDraw::Kind::InputField)->widget, widget_id(*field));
+    EXPECT_EQ(snap.typing, 0u);
+
+    UiControl& control = engine->service<UiControl>();
+    UiCommands commands;
+    commands.press({175, 60}, 1);
+    commands.slide({125, 0}, 1);  // a drag follows x wherever the pointer goes
+    control.apply(commands);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_FLOAT_EQ(slider->value(), 2.5f);
+    EXPECT_EQ(control.dragging(1), slider);
+    commands.release(1);
+    commands.slide({175, 60}, 1);  // released: no longer dragged
+    commands.press({50, 70}, 2);   // the button takes this one
+    commands.slide({190, 60}, 2);
+    control.apply(commands);
+    EXPECT_FLOAT_EQ(slider->value(), 2.5f);
+
+    std::string ended;
     field->end_edit().subscribe(*field, [&](const std::string& t) { ended = t; });
-    type_into(f->field, "ğ");
+    commands.press({150, 85}, 0);
+    control.apply(commands);
+    snap = take_snapshot(*engine);
+    const WidgetId plate = snap.typing;
+    ASSERT_EQ(plate, widget_id(*field));
+    commands.type(plate, "ğ");
+    commands.type(plate + 1, "x");  // not the text box typed into
+    control.apply(commands);
     EXPECT_EQ(field->text(), "34 TRğ");
-    erase_last(f->field);  // the whole two-byte letter
-    erase_last(f->field);
+    commands.erase(plate);  // the whole two-byte letter
+    commands.erase(plate);
+    commands.submit(plate);
+    commands.type(plate, "after");  // the edit is over
+    control.apply(commands);
     EXPECT_EQ(field->text(), "34 T");
-    submit(f->field);
     EXPECT_EQ(ended, "34 T");
+    EXPECT_EQ(take_snapshot(*engine).typing, 0u);
+
+    // A mouse press elsewhere ends the typing; a finger's does not.
+    for (auto [pointer, still] : {std::pair{3, true}, std::pair{0, false}}) {
+        commands.press({150, 85}, 0);
+        commands.press({50, 70}, pointer);
+        control.apply(commands);
+        EXPECT_EQ(control.typing() != 0, still) << pointer;
+    }
+
     // Gone widgets are left alone.
+    commands.press({150, 85}, 0);
+    commands.press({175, 60}, 1);
+    control.apply(commands);
     engine->destroy(*engine->find_path("Canvas/Panel"));
-    EXPECT_FALSE(slide_to(s->slider, s->rect, {120, 60}));
-    type_into(f->field, "x");
+    engine->frame(0.02);
+    EXPECT_EQ(control.typing(), 0u);
+    EXPECT_EQ(control.dragging(1), nullptr);
+    commands.slide({120, 60}, 1);
+    commands.type(plate, "x");
+    control.apply(commands);
+}
+
+// The pad's focus rectangle, the frame counter's figures and the window's
+// wishes travel in the snapshot.
+TEST_F(Snapshot, FocusStatsAndWindowState) {
+    snap = take_snapshot(*engine);
+    EXPECT_FALSE(snap.focusPresent) << "no pad, no focus";
+    EXPECT_FALSE(snap.stats.shown);
+    EXPECT_FALSE(snap.muted);
+    EXPECT_FALSE(snap.quitRequested);
+    engine->service<Input>().pad_connected(1);
+    engine->service<FrameStats>().set_shown(true);
+    engine->service<App>().set_full_screen(true);
+    engine->frame(0.02);
+    engine->frame(0.02);
+    snap = take_snapshot(*engine);
+    EXPECT_TRUE(snap.focusPresent);
+    EXPECT_EQ(snap.focusRect, (Rect{10, 50, 80, 40}));
+    EXPECT_TRUE(snap.stats.shown);
+    EXPECT_EQ(snap.stats.samples.size(), 2u);
+    EXPECT_EQ(snap.stats.history, FrameStats::kHistory);
+    EXPECT_TRUE(snap.fullScreen);
+    engine->service<App>().quit();
+    EXPECT_TRUE(take_snapshot(*engine).quitRequested);
 }
 
 TEST_F(Snapshot, SkyComesFromTheScenesSkyMaterial) {

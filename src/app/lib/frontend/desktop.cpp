@@ -21,6 +21,7 @@
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/reflect/scene_error.hpp"
+#include "platform/render/engine_door.hpp"
 #include "platform/store/store_service.hpp"
 #endif
 
@@ -113,8 +114,7 @@ bool available() {
 WindowRun run_window(Engine& engine, std::ostream& err, const WindowOptions& window) {
     // The volume and quality the player chose last time, in force from the first frame.
     PreferenceKeeper preferences(engine, preferences_file(window.save));
-    DesktopOptions options;
-    options.step = [&err, &preferences](Engine& e, double dt) {
+    auto step = [&err, &preferences](Engine& e, double dt) {
         try {
             e.frame(dt);
         } catch (const SceneError& ex) {
@@ -126,28 +126,28 @@ WindowRun run_window(Engine& engine, std::ostream& err, const WindowOptions& win
     // The developer's inspector: open from the start with --dev, F4 either way.
     InspectorView inspector(engine, window.save.parent_path());
     inspector.set_open(window.dev);
-    options.decorate = [&inspector](Engine& e, FrameSnapshot& frame) {
+    auto decorate = [&inspector](Engine& e, FrameSnapshot& frame) {
         draw_ads(e, frame);
         inspector.draw(frame);
+        frame.lines = inspector.outlines();
     };
-    options.lines = [&inspector](Engine&, std::vector<WorldLine>& lines) {
-        lines = inspector.outlines();
-    };
-    options.take_event = [&inspector](Engine& e, const SDL_Event& ev) {
-        return inspector_event(inspector, e, ev);
+    EngineDoor door(engine, step, decorate);
+    DesktopOptions options;
+    options.take_event = [&inspector, &engine](const SDL_Event& ev) {
+        return inspector_event(inspector, engine, ev);
     };
     options.clipDirs = {default_content_dir() / "sounds"};
-    options.take_press = [&inspector](Engine& e, Vec2 p) {
+    options.take_press = [&inspector, &engine](Vec2 p) {
         if (inspector.press(p)) return true;
-        const App& app = e.service<App>();
-        return ad_overlay_press(e, p, static_cast<float>(app.screen_width()),
+        const App& app = engine.service<App>();
+        return ad_overlay_press(engine, p, static_cast<float>(app.screen_width()),
                                 static_cast<float>(app.screen_height()));
     };
     options.controls = scheme_setting_of(save_store(engine).get_string(kSchemeSettingKey));
-    options.screenshot_key = [save = window.save](Engine& e, const Picture& picture) {
-        write_screenshot(e, picture, save);
+    options.screenshot_key = [save = window.save, &engine](const Picture& picture) {
+        write_screenshot(engine, picture, save);
     };
-    const WindowEnd end = run_desktop(engine, err, options);
+    const WindowEnd end = run_desktop(door, err, options);
     preferences.finish();
     switch (end) {
         case WindowEnd::Closed:

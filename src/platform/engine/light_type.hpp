@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hp {
+
+enum class LightType { Spot, Directional, Point };
+
+}  // namespace hp
