@@ -342,9 +342,9 @@ def level_truck(i):
         obj("HighCamera", position=[0, 15, -15], components=[
             {"type": "Camera", "enabled": False, "fieldOfView": 60},
             {"type": "SmoothFollow2", "distance": 15, "height": 15, "damping": 3, "rotationDamping": 4}]),
-        obj("TopCamera", position=[0, 24, 0], rotation=[90, 0, 0], components=[
+        obj("TopCamera", position=[0, 26, 0], rotation=[90, 0, 0], components=[
             {"type": "Camera", "enabled": False, "fieldOfView": 60},
-            {"type": "TopDownCamera", "height": 24, "ahead": 4, "rotationDamping": 4}]),
+            {"type": "TopDownCamera", "height": 26, "ahead": 5, "rotationDamping": 4}]),
         _controls(),
     ])
     write("prefabs/trucks/level/truck%d.json" % i, {"objects": [rig]})
