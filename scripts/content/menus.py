@@ -69,6 +69,13 @@ def _modal(box, items, color=(0.93, 0.93, 0.9, 1)):
 
 
 DARK_TEXT = [0.12, 0.12, 0.14, 1]
+LIGHT_TEXT = [0.97, 0.97, 0.95, 1]
+
+
+def _plate(name, rect):
+    """A dark see-through plate under a caption that stands on the sky, so that it reads on
+    each of the three skies."""
+    return obj(name, components=[{"type": "RectTransform", "rect": rect}, image(color=[0.08, 0.09, 0.12, 0.55])])
 # The win panel's star plates and their ink.
 STAR_PLATE, STAR_INK = [0.98, 0.82, 0.2, 1], [0.35, 0.25, 0.02, 1]
 
@@ -141,7 +148,8 @@ def _level_select(n):
         {"type": "LevelTileFaces", "Locks": lists["Locks"],
          "numbers": [ref(sel + "/Buttons/Level%d/Number" % k) for k in range(n)],
          "times": lists["bestTime"]}], children=[
-        label("Title", "Choose a level", [440, 664, 400, 44], size=30),
+        _plate("TitlePlate", [440, 662, 400, 48]),
+        label("Title", "Choose a level", [440, 664, 400, 44], size=30, color=LIGHT_TEXT),
         _group("Buttons", n, tiles), _group("Stars", n, stars), _group("Times", n, times),
         _group("Locks", n, locks),
         _key("Back", [40, 30, 140, 56], call("Utility", "MainUtility.SetTrue", ref("Canvas/Main")),
@@ -210,7 +218,8 @@ def _main_menu():
         _key("Later", [180, 194, 118, 56], call("Utility", "MainUtility.SetFalse", ref(main + "/RatePrompt")),
              size=20)])
     return obj("Main", children=[
-        label("Title", "haulpark", [440, 616, 400, 80], size=52),
+        _plate("TitlePlate", [440, 616, 400, 80]),
+        label("Title", "haulpark", [440, 616, 400, 80], size=52, color=LIGHT_TEXT),
         _key("Play", [520, 250, 240, 84], call("Utility", "MainUtility.SetTrue", ref("Canvas/LevelSelect")),
              call("Utility", "MainUtility.SetFalse", ref(main)), size=32),
         _key("Garage", [540, 160, 200, 70], call("Utility", "MainUtility.LoadLevel", "Garage"), size=24),
@@ -221,7 +230,8 @@ def _main_menu():
         gift,
         rating,
         obj("Extras", children=[
-            label("SkyCaption", "Sky", [40, 656, 256, 30], size=18),
+            _plate("SkyPlate", [32, 592, 272, 96]),
+            label("SkyCaption", "Sky", [40, 656, 256, 30], size=18, color=LIGHT_TEXT),
             _key("Sky1", [40, 600, 80, 52], call("Control", "kontrol.skydegis"), caption="Day", size=18),
             _key("Sky2", [128, 600, 80, 52], call("Control", "kontrol.skydegis2"), caption="Dusk", size=18),
             _key("Sky3", [216, 600, 80, 52], call("Control", "kontrol.skydegis3"), caption="Night", size=18),
@@ -273,7 +283,8 @@ def giris():
         obj("Camera", tag="MainCamera", position=[0, 3, -10], rotation=[15, 0, 0],
             components=[{"type": "Camera", "fieldOfView": 60}, {"type": "MenuCamera"}]),
         obj("Canvas", children=[
-            label("Coins", "", [1040, 660, 200, 40], size=24),
+            _plate("CoinsPlate", [1040, 660, 200, 40]),
+            label("Coins", "", [1040, 660, 200, 40], size=24, color=LIGHT_TEXT),
             obj("Ads", components=[{"type": "RectTransform", "rect": [480, 0, 320, 50]},
                                    image("ad_banner")]),
             _main_menu(), _level_select(n), _settings(), controls_screen.panel(),
