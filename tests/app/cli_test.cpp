@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../platform/store/store_test_support.hpp"
+#include "app/lib/cli/content_command.hpp"
 #include "app/lib/cli/help_text.hpp"
 #include "app/lib/cli/run_autopilot.hpp"
 #include "app/lib/cli/scene_lookup.hpp"
@@ -151,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HelpScript", {"help", "script"}, 0, std::string(kScriptHelp), ""},
         Case{"HelpRun", {"help", "run"}, 0, std::string(kRunHelp), ""},
         Case{"RunHelp", {"run", "--help"}, 0, std::string(kRunHelp), ""},
+        Case{"HelpContent", {"help", "content"}, 0, std::string(kContentHelp), ""},
         Case{"MainHelp", {"--help"}, 0, std::string(kMainHelp), ""},
         Case{"HelpUnknown",
              {"help", "drive"},
@@ -194,7 +196,8 @@ TEST(ProgramTest, NoStartSceneOrNoScenesAtAllSayWhatToDo) {
 
 // Every option a help text names is used in one of its examples.
 TEST(HelpTest, EveryOptionHasAnExample) {
-    for (std::string_view help : {kMainHelp, kPlayHelp, kScriptHelp, kStoreHelp, kRunHelp}) {
+    for (std::string_view help :
+         {kMainHelp, kPlayHelp, kScriptHelp, kStoreHelp, kRunHelp, kContentHelp}) {
         auto examples_at = help.find("\nexamples:\n");
         ASSERT_NE(examples_at, std::string_view::npos) << help;
         std::string_view examples = help.substr(examples_at);

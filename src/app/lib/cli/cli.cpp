@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/lib/cli/content_command.hpp"
 #include "app/lib/cli/help_text.hpp"
 #include "app/lib/cli/play.hpp"
 #include "app/lib/cli/run_autopilot.hpp"
@@ -74,7 +75,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         auto text = help_for(topic);
         if (!text) {
             err << "haulpark help: no command \"" << topic
-                << "\"; the commands are play, script, store, run and help\n";
+                << "\"; the commands are play, script, store, run, content and help\n";
             return 2;
         }
         out << *text;
@@ -97,6 +98,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     }
     if (command == "store")
         return run_store_tool(rest, o.save.value_or(default_save_path()), out, err);
+    if (command == "content") return run_content_command(rest, o.content, out, err);
     if (command == "run") return run_autopilot({o.content, o.save}, rest, out, err);
     if (command == "play") {
         PlayOptions p;
@@ -107,7 +109,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         return play(p, out, err);
     }
     err << "haulpark: unknown command \"" << command
-        << "\"; the commands are play, script, store, run and help (see haulpark help)\n";
+        << "\"; the commands are play, script, store, run, content and help (see haulpark help)\n";
     return 2;
 }
 

@@ -1,5 +1,6 @@
 #include "app/lib/cli/help_text.hpp"
 
+#include "app/lib/cli/content_command.hpp"
 #include "app/lib/cli/run_autopilot.hpp"
 
 namespace hp::cli {
@@ -10,7 +11,7 @@ const std::string_view kMainHelp = &R"(
 haulpark: a truck-parking game, and the small engine it runs on
 
 usage: haulpark [COMMAND] [OPTIONS]          (no command: haulpark play)
-  play [--headless] [--frames N] [--scene NAME] [--dev]
+  play [--headless] [--frames N] [--scene NAME] [--level N] [--dev]
                      play, in a window where there is a display, else headless
   script [--log] FILE...
                      run scenario scripts headless; exit 0 only when every expectation held
@@ -18,6 +19,7 @@ usage: haulpark [COMMAND] [OPTIONS]          (no command: haulpark play)
                      look into the save, or change it
   run [--scene NAME|FILE] [--level N | --levels A-B]
                      let the autopilot play the game headless and report each level
+  content check      look through the scenes and templates for faults a level designer makes
   help [COMMAND]     this text, or one command's options with examples
 
 options:
@@ -52,17 +54,19 @@ examples:
   haulpark play --scene Yard --debug-keys    start in the driving yard, developer keys on
   haulpark play --scene Yard --dev           the driving yard with the inspector open
   haulpark play --headless --frames 600      12 seconds of game time without a window
+  haulpark play --level 9                    level 9 (from 0: tile 10) of the level scene
   haulpark play --content ~/levels --save /tmp/try.db
   haulpark script --log tests/scenarios/example.hps
   haulpark store get Coins
   haulpark store erase --all                 start again from an empty save
   haulpark store --help                      the store's commands, with examples
   haulpark run --scene Level --levels 0-4    the autopilot plays the first five levels
+  haulpark content check --content ~/levels  every problem of a content folder, one a line
 )"[1];
 
 const std::string_view kPlayHelp = &R"(
-usage: haulpark play [--headless] [--frames N] [--scene NAME] [--save PATH] [--content DIR]
-                     [--debug-keys] [--dev]
+usage: haulpark play [--headless] [--frames N] [--scene NAME] [--level N] [--save PATH]
+                     [--content DIR] [--debug-keys] [--dev]
 Starts the game at its start scene: the main menu giris, else the driving yard Yard, else
 Demo. Where there is a display it opens a window and runs until the window is closed.
 Without a display, or with --headless, it runs N frames of 1/50 s headless and stops.
@@ -72,6 +76,10 @@ the quality preset chosen in the settings beside the save as well (save.preferen
   --headless         no window, even where there is a display
   --frames N         headless frames to run, 1 to 10000000 (default 300: 6 seconds)
   --scene NAME       start at the scene NAME; names keep their case (Yard, not yard)
+  --level N          start in level N, counted from 0 as the save counts it ("TruckLevelID";
+                     the level select's tile 1 is level 0): the save's TruckLevelID is set
+                     to N and the level scene (the one with the level list, or --scene)
+                     loads; N must lie within that scene's level list
   --save PATH        play with this save file
   --content DIR      take the scene and template files from DIR
   --debug-keys       H erases the save, E adds coins
@@ -87,6 +95,7 @@ examples:
   haulpark play --headless --frames 50 --save /tmp/try.db
   haulpark play --content ~/levels --scene Garage
   haulpark play --scene Level --dev
+  haulpark play --level 4                    the fifth level, tile 5 of the level select
 )"[1];
 
 const std::string_view kScriptHelp = &R"(
@@ -129,6 +138,7 @@ std::optional<std::string_view> help_for(std::string_view command) {
     if (command == "script") return kScriptHelp;
     if (command == "store") return kStoreHelp;
     if (command == "run") return kRunHelp;
+    if (command == "content") return kContentHelp;
     return std::nullopt;
 }
 

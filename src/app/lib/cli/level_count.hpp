@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/reflect/scene_doc.hpp"
 
 namespace hp {
+class Engine;
 class PrefabLibrary;
-}
+}  // namespace hp
 
 namespace hp::cli {
 
@@ -23,5 +25,19 @@ std::optional<std::size_t> level_count(const SceneDoc& scene);
 // are read and checked.
 std::optional<std::size_t> content_level_count(PrefabLibrary& library,
                                                const std::filesystem::path& content_dir);
+
+// The name of the scene under the content folder with the most levels (the
+// game's level scene), or nullopt when no scene there has a level loader.
+std::optional<std::string> content_level_scene(PrefabLibrary& library,
+                                               const std::filesystem::path& content_dir);
+
+// Why level `last` cannot be played in `scene` (empty: whichever level scene
+// the menus lead to), or nullopt when it can: it must lie in the level list of
+// that scene. `scene_file` is the scene's file when it was named by file.
+// Read before any save is opened, so that a refused command changes nothing.
+std::optional<std::string> level_problem(Engine& engine, const std::filesystem::path& content,
+                                         const std::string& scene,
+                                         const std::optional<std::filesystem::path>& scene_file,
+                                         long long last);
 
 }  // namespace hp::cli

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/lib/cli/level_count.hpp"
 #include "app/lib/cli/play_args.hpp"
 #include "app/lib/cli/play_log.hpp"
 #include "app/lib/cli/save_at_exit.hpp"
@@ -12,9 +13,11 @@
 #include "app/lib/frontend/desktop.hpp"
 #include "content/engine_setup.hpp"
 #include "platform/engine/app.hpp"
+#include "platform/reflect/prefab.hpp"
 #include "platform/reflect/scene_error.hpp"
 #include "platform/store/save_hold.hpp"
 #include "platform/store/store_service.hpp"
+#include "state/keys.hpp"
 
 namespace hp::cli {
 
@@ -37,6 +40,16 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     // know), and to its file beside the save once the command line is found good.
     PlayLog log(engine->log(), args->dev ? &out : nullptr, err);
     std::string scene = args->scene;
+    if (scene.empty() && args->level) {
+        // A level: the content's level scene.
+        auto levels = content_level_scene(engine->service<PrefabLibrary>(), o.content);
+        if (!levels) {
+            err << "play: --level: no scene in " << o.content.string()
+                << " has a level list (a LevelLoader); name one with --scene NAME\n";
+            return 2;
+        }
+        scene = *levels;
+    }
     if (scene.empty())
         for (const char* candidate : kStartScenes)
             if (engine->has_scene(candidate)) {
@@ -59,6 +72,11 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
         err << "play: " << no_such_scene(scene, names) << "\n";
         return 2;
     }
+    if (args->level)
+        if (auto problem = level_problem(*engine, o.content, scene, std::nullopt, *args->level)) {
+            err << "play: " << *problem << "\n";
+            return 2;
+        }
     // Before anything beside the save is touched (its log file included).
     auto taken = SaveHold::take(o.save, "haulpark play");
     if (!taken.hold) {
@@ -73,6 +91,9 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     if (args->dev) engine->service<App>().set_config("devMode", "true");
     engine->service<StoreService>().replace(SaveStore::open_file(o.save, engine->log()));
     use_saved_controls(*engine);
+    // The level the level scene shows, as the level select would choose it.
+    if (args->level)
+        save_store(*engine).set_int(keys::kTruckLevelID, static_cast<int>(*args->level));
     // Past this point the game may change the save: a change that did not
     // reach it fails the command.
     const auto finish = [&](int code) {

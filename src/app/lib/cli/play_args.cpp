@@ -5,6 +5,11 @@
 
 namespace hp::cli {
 
+namespace {
+// "TruckLevelID" is a 32-bit key of the save.
+constexpr long long kMaxLevel = 2147483647;
+}  // namespace
+
 std::optional<long long> parse_frame_count(std::string_view text) {
     long long n = 0;
     const char* end = text.data() + text.size();
@@ -37,6 +42,19 @@ std::optional<PlayArgs> parse_play_args(std::span<const std::string> args, std::
                 return std::nullopt;
             }
             p.frames = *n;
+        } else if (a == "--level") {
+            const std::string* v = value_of(i);
+            long long n = -1;
+            if (v) {
+                auto [stop, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+                if (ec != std::errc{} || stop != v->data() + v->size() || n > kMaxLevel) n = -1;
+            }
+            if (n < 0) {
+                err << "play: --level needs a level number of 0 or more, counted from 0"
+                    << (v ? ", not \"" + *v + "\"" : std::string()) << " (for example --level 4)\n";
+                return std::nullopt;
+            }
+            p.level = n;
         } else if (a == "--scene") {
             const std::string* v = value_of(i);
             if (!v || v->empty()) {

@@ -17,11 +17,13 @@ struct PlayArgs {
     bool headless = false;
     long long frames = kDefaultFrames;
     std::string scene;  // empty: the start scene
-    bool dev = false;   // the engine log on the terminal too; the window opens with the inspector;
-                        // devMode is set
+    // --level N: "TruckLevelID" set to N (from 0) and the level scene loaded.
+    std::optional<long long> level;
+    bool dev = false;  // the engine log on the terminal too; the window opens with the inspector;
+                       // devMode is set
 };
 
-// Reads --headless, --frames N, --scene NAME and --dev. A missing or bad value or an
+// Reads --headless, --frames N, --scene NAME, --level N and --dev. A missing or bad value or an
 // unknown word is explained on `err` and gives nullopt.
 std::optional<PlayArgs> parse_play_args(std::span<const std::string> args, std::ostream& err);
 

@@ -182,37 +182,6 @@ std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream
     return std::string("the menus did not lead to a level");
 }
 
-// Why level `last` cannot be played in `scene` (empty: through the menus),
-// or nullopt when it can: it must be in the level list of the scene played.
-std::optional<std::string> level_problem(Engine& engine, const std::filesystem::path& content,
-                                         const std::string& scene,
-                                         const std::optional<std::filesystem::path>& scene_file,
-                                         long long last) {
-    PrefabLibrary& library = engine.service<PrefabLibrary>();
-    std::optional<std::size_t> count;
-    std::string where;
-    try {
-        if (scene.empty()) {
-            count = content_level_count(library, content);
-            where = "the level scenes in " + content.string();
-        } else {
-            std::optional<std::filesystem::path> file = scene_file;
-            // A content scene: the last file registered under the name is the one loaded.
-            if (!file)
-                for (const ContentScene& s : index_content(content).scenes)
-                    if (s.name == scene) file = s.file;
-            if (file) count = level_count(*checked_scene(library, *file));
-            where = "scene " + scene;
-        }
-    } catch (const SceneError& e) {
-        return "cannot read " + (scene.empty() ? content.string() : scene) + ": " + e.what();
-    }
-    if (!count || last < static_cast<long long>(*count)) return std::nullopt;
-    if (*count == 0) return "the level list of " + where + " is empty";
-    return "level " + std::to_string(last) + " is not in the level list of " + where +
-           " (levels 0 to " + std::to_string(*count - 1) + ")";
-}
-
 }  // namespace
 
 int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::ostream& out,
