@@ -59,8 +59,9 @@ TEST(ContentCheck, FindsEachKindOfFaultWithItsFileAndPath) {
         kBroken +
             "/scenes/other.json: Levels: LevelLoader.Levels has 3 entries, but the "
             "content's LevelSelect.Locks has 2",
-        // a button another control covers
+        // a button another control covers, one that leaves the screen
         giris + "covered: Canvas/Under: a click at its centre reaches Canvas/Over",
+        giris + "layout: Canvas/Edge",
         // unreached types: Island is named by nothing, so its Statistics is not used
         kBroken + ": behaviour type Statistics is registered, but no scene reachable from giris",
         // the allowed list's own faults
