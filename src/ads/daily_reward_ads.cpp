@@ -20,6 +20,8 @@ namespace hp {
 namespace {
 
 constexpr std::string_view kReady = "Ready!";
+// The longest wait between gifts content may set: a year, in milliseconds.
+constexpr double kLongestGiftPeriodMs = 366.0 * 24 * 3600 * 1000;
 
 // Digits only (no sign, no separators), the whole text, within 64 bits.
 std::optional<std::uint64_t> parse_ticks(std::string_view text) {
@@ -97,6 +99,7 @@ void DailyRewardads::GiftClick() {
 
 void DailyRewardads::reflect(TypeBuilder<DailyRewardads>& t) {
     t.field("msToWait", &DailyRewardads::msToWait)
+        .within(0, kLongestGiftPeriodMs)
         .field("lastGiftGive", &DailyRewardads::lastGiftGive)
         .field("button", &DailyRewardads::button)
         .field("GiftTimer", &DailyRewardads::GiftTimer)

@@ -81,7 +81,32 @@ struct NameEntry {
 struct DocEntry {
     fs::file_time_type time;
     std::shared_ptr<const SceneDoc> doc;
+    // Every template the document copies, at any depth, with its time when read.
+    std::vector<std::pair<fs::path, fs::file_time_type>> templates;
 };
+
+void collect_templates(const ObjectDoc& o, DocEntry& e) {
+    if (o.prefab) {
+        const fs::path& file = o.prefab->file;
+        auto same = [&](const auto& t) { return t.first == file; };
+        if (std::none_of(e.templates.begin(), e.templates.end(), same)) {
+            std::error_code ec;
+            e.templates.emplace_back(file, fs::last_write_time(file, ec));
+            collect_templates(o.prefab->root, e);
+        }
+    }
+    for (const ObjectDoc& child : o.children) collect_templates(child, e);
+}
+
+// The scene file and every template it copies are as they were when read.
+bool still_current(const DocEntry& e, fs::file_time_type scene_time) {
+    if (e.time != scene_time) return false;
+    for (const auto& [file, time] : e.templates) {
+        std::error_code ec;
+        if (fs::last_write_time(file, ec) != time || ec) return false;
+    }
+    return true;
+}
 
 // Process-wide: every engine made in this process (a run of many scenario
 // files, the test programs) shares what was read. Both hold only what the
@@ -128,6 +153,8 @@ ContentIndex index_content(const fs::path& dir) {
          it.increment(ec))
         if (it->is_regular_file(ec) && it->path().extension() == ".json")
             files.push_back(it->path());
+    // Out of file handles, say: the scenes found so far are kept, and the reason told.
+    if (ec) out.listing_error = ec.message();
     std::sort(files.begin(), files.end());
     Caches& c = caches();
     for (const fs::path& f : files) {
@@ -163,11 +190,13 @@ std::shared_ptr<const SceneDoc> checked_scene(PrefabLibrary& library, const fs::
     {
         std::lock_guard lock(c.mutex);
         auto it = c.docs.find(key);
-        if (it != c.docs.end() && it->second.time == time) return it->second.doc;
+        if (it != c.docs.end() && still_current(it->second, time)) return it->second.doc;
     }
     auto doc = read_scene_file(library, file);
+    DocEntry entry{time, doc, {}};
+    for (const ObjectDoc& o : doc->objects) collect_templates(o, entry);
     std::lock_guard lock(c.mutex);
-    c.docs[key] = DocEntry{time, doc};
+    c.docs[key] = std::move(entry);
     return doc;
 }
 

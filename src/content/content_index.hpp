@@ -26,6 +26,8 @@ struct ContentProblem {
 struct ContentIndex {
     std::vector<ContentScene> scenes;  // sorted by file path
     std::vector<ContentProblem> problems;
+    // Why the folder could not be listed (whole or in part); empty when it was.
+    std::string listing_error;
 };
 
 // Finds the scene files under `dir` by reading only as far as each file's
@@ -35,8 +37,9 @@ struct ContentIndex {
 ContentIndex index_content(const std::filesystem::path& dir);
 
 // Reads and checks a scene file, or returns the document checked earlier in
-// this process when the file's modification time (and the template folders)
-// are the same. Throws SceneError naming the file, object path and key.
+// this process when the file's modification time, the template folders and
+// the modification time of every template it copies are the same. Throws SceneError naming the
+// file, object path and key.
 std::shared_ptr<const SceneDoc> checked_scene(PrefabLibrary& library,
                                               const std::filesystem::path& file);
 

@@ -34,6 +34,9 @@ void register_content_scenes(Engine& engine, const std::filesystem::path& dir) {
             std::shared_ptr<const SceneDoc> doc = checked_scene(e->service<PrefabLibrary>(), file);
             return SceneBuilder([doc](Engine& target) { build_scene(target, *doc); });
         });
+    if (!index.listing_error.empty())
+        engine.log().write("content folder " + display_path(dir) + " cannot be listed (" +
+                           index.listing_error + "); its scenes cannot all be found");
     for (const ContentProblem& p : index.problems)
         engine.log().write("content file " + display_path(p.file) + " " + p.message +
                            "; its scene cannot be loaded");

@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <limits>
 
 #include "frontend/clip_synth.hpp"
 
@@ -64,7 +65,8 @@ struct AudioOutput::Impl {
     bool loopback = false;
     LPALCRENDERSAMPLESSOFT render_samples = nullptr;
     std::vector<std::filesystem::path> dirs;
-    std::map<std::string, ALuint> buffers;
+    // By clip name and length: one clip named at two lengths is two sounds.
+    std::map<std::pair<std::string, double>, ALuint> buffers;
 
     struct Voice {
         ALuint source = 0;
@@ -73,10 +75,12 @@ struct AudioOutput::Impl {
         bool active = false;
         std::uint64_t seen = 0;
     };
-    std::map<std::uintptr_t, Voice> voices;
+    std::map<std::uint64_t, Voice> voices;  // by the source's id
     std::vector<ALuint> one_shots;
 
     ~Impl() {
+        // Sources and buffers belong to this context: it must be current.
+        if (context) alcMakeContextCurrent(context);
         for (auto& [id, v] : voices) alDeleteSources(1, &v.source);
         if (!one_shots.empty())
             alDeleteSources(static_cast<ALsizei>(one_shots.size()), one_shots.data());
@@ -87,13 +91,17 @@ struct AudioOutput::Impl {
     }
 
     ALuint buffer(const std::string& name, double length) {
-        if (auto it = buffers.find(name); it != buffers.end()) return it->second;
+        if (auto it = buffers.find({name, length}); it != buffers.end()) return it->second;
         ClipSamples c = load_clip(name, length, dirs);
+        // OpenAL takes a buffer's size as a 32-bit count of bytes.
+        constexpr std::size_t kMostSamples =
+            static_cast<std::size_t>(std::numeric_limits<ALsizei>::max()) / sizeof(std::int16_t);
+        if (c.samples.size() > kMostSamples) c.samples.resize(kMostSamples);
         ALuint b = 0;
         alGenBuffers(1, &b);
         alBufferData(b, AL_FORMAT_MONO16, c.samples.data(),
                      static_cast<ALsizei>(c.samples.size() * sizeof(std::int16_t)), c.rate);
-        buffers.emplace(name, b);
+        buffers.emplace(std::make_pair(name, length), b);
         return b;
     }
 
@@ -125,7 +133,7 @@ struct AudioOutput::Impl {
             alGenSources(1, &free_source);
             one_shots.push_back(free_source);
         }
-        alSourcei(free_source, AL_BUFFER, static_cast<ALint>(buffer(clip.clip, 1.0)));
+        alSourcei(free_source, AL_BUFFER, static_cast<ALint>(buffer(clip.clip, clip.length)));
         alSourcei(free_source, AL_LOOPING, AL_FALSE);
         place(free_source, s, s.volume);
         alSourcePlay(free_source);
@@ -282,6 +290,7 @@ std::vector<float> AudioOutput::render(int frames) {
 }
 
 int AudioOutput::voices_playing() const {
+    alcMakeContextCurrent(impl_->context);
     int n = 0;
     auto count = [&](ALuint src) {
         ALint state = 0;

@@ -27,7 +27,7 @@ template <class F>
 ClipSamples make(double seconds, F&& wave) {
     ClipSamples c;
     c.rate = kRate;
-    auto n = static_cast<std::size_t>(std::max(seconds, 0.05) * kRate);
+    auto n = static_cast<std::size_t>(std::clamp(seconds, 0.05, kLongestMadeSound) * kRate);
     c.samples.resize(n);
     std::uint32_t seed = 12345;
     for (std::size_t i = 0; i < n; ++i) {

@@ -7,6 +7,8 @@
 
 namespace hp::frontend {
 
+inline constexpr double kLongestMadeSound = 30;
+
 // Mono 16-bit samples of a clip.
 struct ClipSamples {
     int rate = 22050;
@@ -19,7 +21,9 @@ struct ClipSamples {
 // diesel rumble, "horn" a two-tone horn, "beep"/"beeper" a back-up beep,
 // "crash"/"hit" a thud of noise, "gear"/"shift" a click, "alarm"/"siren" a
 // wail, "jingle"/"win"/"coin"/"till" a rising chime, anything else a soft
-// tone. `length` is the clip's length in seconds (the engine's).
+// tone. `length` is the clip's length in seconds (the engine's); a sound made
+// from the name lasts at most kLongestMadeSound (a longer clip goes silent
+// after it, as a shorter sound file would).
 ClipSamples load_clip(std::string_view name, double length,
                       const std::vector<std::filesystem::path>& dirs);
 

@@ -31,10 +31,10 @@ class Desktop {
         : door_(door), window_(window), scheme_(o.controls) {
         take_event_ = o.take_event;
         input_.take_press = o.take_press;
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.open_present();
+        pads_.start();  // without it, no controllers
     }
 
-    bool run(std::ostream& err, const DesktopOptions& o) {
+    void run(std::ostream& err, const DesktopOptions& o) {
         sync_screen();
         std::string why;
         audio_ = AudioOutput::open_default(o.clipDirs, why);
@@ -80,7 +80,6 @@ class Desktop {
             if (!write_png(o.screenshot, renderer_.read_pixels()))
                 err << "cannot write the screenshot " << o.screenshot.string() << "\n";
         }
-        return true;
     }
 
   private:
@@ -177,21 +176,23 @@ class Desktop {
 
 }  // namespace
 
-bool run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& options) {
+WindowEnd run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& options) {
     std::string why;
     GlWindow::Options wo;
     wo.visible = options.visible;
-    auto window = GlWindow::open(wo, why);
+    bool no_display = false;
+    auto window = GlWindow::open(wo, why, &no_display);
     if (!window) {
-        err << "no window: " << why << "\n";
-        return false;
+        err << (no_display ? "no display: " : "the window failed: ") << why << "\n";
+        return no_display ? WindowEnd::NoDisplay : WindowEnd::Failed;
     }
     try {
         Desktop desktop(door, *window, options);
-        return desktop.run(err, options);
+        desktop.run(err, options);
+        return WindowEnd::Closed;
     } catch (const std::exception& e) {
         err << "the window failed: " << e.what() << "\n";
-        return false;
+        return WindowEnd::Failed;
     }
 }
 

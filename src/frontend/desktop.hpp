@@ -34,10 +34,18 @@ struct DesktopOptions {
     std::function<void(const Picture&)> screenshot_key;
 };
 
+// How a window's run ended.
+enum class WindowEnd {
+    Closed,     // closed by the player, the game quit, or maxFrames ran
+    NoDisplay,  // there was no display to open a window on (SDL's video did not start)
+    Failed,     // the window, its OpenGL context or a frame in it failed
+};
+
 // Runs the game behind `door` in a window until it is closed or the game
 // quits: each loop hands over the input feed and the widget commands, runs
 // one frame, takes the frame snapshot and draws it, and plays the sounds.
-// Returns false (with the reason on `err`) when no window could be opened.
-bool run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& options = {});
+// Unless it was closed, the reason is on `err`: "no display: REASON" or "the
+// window failed: REASON".
+WindowEnd run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& options = {});
 
 }  // namespace hp::frontend

@@ -4,9 +4,11 @@
 
 namespace hp::frontend {
 
-std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& error) {
+std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& error, bool* no_display) {
+    if (no_display) *no_display = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        if (no_display) *no_display = true;
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

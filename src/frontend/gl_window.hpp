@@ -19,8 +19,10 @@ class GlWindow {
     };
 
     // Null, with the reason in `error`, when no window or context can be made
-    // (no display, no OpenGL 3.3).
-    static std::unique_ptr<GlWindow> open(const Options& options, std::string& error);
+    // (no display, no OpenGL 3.3). `no_display`, when given, tells whether the
+    // cause was that SDL's video could not start at all (no display to reach).
+    static std::unique_ptr<GlWindow> open(const Options& options, std::string& error,
+                                          bool* no_display = nullptr);
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;

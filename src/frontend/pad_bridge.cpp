@@ -61,41 +61,55 @@ std::optional<PadAxis> pad_axis_of(Uint8 a) {
 }
 
 PadBridge::~PadBridge() {
-    for (auto& [id, gc] : open_)
-        if (gc) SDL_GameControllerClose(gc);
+    for (auto& [id, pad] : pads_)
+        if (pad.controller) SDL_GameControllerClose(pad.controller);
+    pads_.clear();
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void PadBridge::open_present() {
+bool PadBridge::start() {
+    if (!started_) {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+        started_ = true;
+    }
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);  // reported as added
+        if (SDL_IsGameController(i)) open(i);
+    return true;
+}
+
+SDL_JoystickID PadBridge::open(int device_index) {
+    SDL_GameController* gc = SDL_GameControllerOpen(device_index);
+    if (!gc) return -1;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
+    Pad& pad = pads_[id];
+    if (pad.controller)
+        SDL_GameControllerClose(gc);  // opened already: one reference is kept
+    else
+        pad.controller = gc;
+    return id;
 }
 
 void PadBridge::connect(SDL_JoystickID id, InputFeed& feed) {
-    if (open_.contains(id)) return;
-    open_[id] = nullptr;
+    Pad& pad = pads_[id];
+    if (pad.connected) return;
+    pad.connected = true;
     feed.pad_connected(id);
 }
 
 bool PadBridge::handle(const SDL_Event& e, InputFeed& feed) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: {
-            SDL_GameController* gc = SDL_GameControllerOpen(e.cdevice.which);
-            if (!gc) return true;
-            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
-            if (auto it = open_.find(id); it != open_.end() && it->second) {
-                SDL_GameControllerClose(gc);  // opened already: keep one reference
-                return true;
-            }
-            connect(id, feed);
-            open_[id] = gc;
+            const SDL_JoystickID id = open(e.cdevice.which);
+            if (id >= 0) connect(id, feed);
             return true;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
-            auto it = open_.find(e.cdevice.which);
-            if (it == open_.end()) return true;
-            if (it->second) SDL_GameControllerClose(it->second);
-            open_.erase(it);
-            feed.pad_disconnected(e.cdevice.which);
+            auto it = pads_.find(e.cdevice.which);
+            if (it == pads_.end()) return true;
+            if (it->second.controller) SDL_GameControllerClose(it->second.controller);
+            const bool connected = it->second.connected;
+            pads_.erase(it);
+            if (connected) feed.pad_disconnected(e.cdevice.which);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:

@@ -14,7 +14,7 @@ namespace hp::frontend {
 std::optional<PadButton> pad_button_of(Uint8 sdl_button);
 std::optional<PadAxis> pad_axis_of(Uint8 sdl_axis);
 
-// Turns SDL's game controller events into the input feed (pad events), hot-plug
+// Turns SDL's game controller events into the engine's pad input, hot-plug
 // included: a controller plugged in is opened (so SDL reports it) and
 // connected under its instance id; one pulled out is disconnected. Axis
 // values become -1..1 with the sticks' y up, triggers 0..1. Button and axis
@@ -25,18 +25,28 @@ class PadBridge {
     PadBridge() = default;
     PadBridge(const PadBridge&) = delete;
     PadBridge& operator=(const PadBridge&) = delete;
+    // Closes every controller it opened, then SDL's game controller subsystem
+    // when start() brought it up.
     ~PadBridge();
 
-    // Opens the controllers already plugged in (SDL's game controller
-    // subsystem must be up); each then arrives as an added event too.
-    void open_present();
+    // Brings up SDL's game controller subsystem and opens the controllers
+    // already plugged in (each then arrives as an added event too, which
+    // connects it). False when the subsystem does not start.
+    bool start();
     // True when it was a controller event.
     bool handle(const SDL_Event& e, InputFeed& feed);
 
   private:
+    struct Pad {
+        SDL_GameController* controller = nullptr;  // null for synthetic ones
+        bool connected = false;                    // told to the engine
+    };
+    // Opens the controller at a device index once: a second open is closed again.
+    SDL_JoystickID open(int device_index);
     void connect(SDL_JoystickID id, InputFeed& feed);
 
-    std::map<SDL_JoystickID, SDL_GameController*> open_;  // null for synthetic ones
+    std::map<SDL_JoystickID, Pad> pads_;
+    bool started_ = false;
 };
 
 }  // namespace hp::frontend

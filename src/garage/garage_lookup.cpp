@@ -24,6 +24,13 @@ std::int32_t fresh_balance(T_Money& wallet) {
     return wallet.totalMoney;
 }
 
+bool chargeable(Log& log, std::string_view what, std::int32_t price) {
+    if (price >= 0) return true;
+    log.write(std::string(what) + " has a negative price (" + std::to_string(price) +
+              "); nothing bought");
+    return false;
+}
+
 int nearest_index(Log& log, std::string_view key, int stored, std::size_t count,
                   std::string_view list) {
     if (count == 0) {

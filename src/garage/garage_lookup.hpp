@@ -24,6 +24,11 @@ void look_up_wallet(Ref<T_Money>& wallet, const Behaviour& asker, std::string_vi
 // overwrite coins written since (a grant earlier in the same frame).
 std::int32_t fresh_balance(T_Money& wallet);
 
+// A charge never pays the player: a negative price is refused with a log line
+// ("T_Shop: horn 2 has a negative price (-100000); nothing bought"). True when
+// the price may be charged.
+bool chargeable(Log& log, std::string_view what, std::int32_t price);
+
 // Whether `index` names an entry of a list of `count`.
 constexpr bool in_list(int index, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count;

@@ -89,6 +89,7 @@ void MainUtility::reflect(TypeBuilder<MainUtility>& t) {
     t.field("Loading", &MainUtility::Loading)
         .field("exitMenu", &MainUtility::exitMenu)
         .field("startingScore", &MainUtility::startingScore)
+        .not_negative()
         .op("Exit", &MainUtility::Exit)
         .op("SetTrue", &MainUtility::SetTrue)
         .op("SetFalse", &MainUtility::SetFalse)

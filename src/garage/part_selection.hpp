@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "garage/part_catalog.hpp"
+#include "garage/t_shop.hpp"
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/ref.hpp"
@@ -10,8 +11,6 @@
 #include "state/item_type.hpp"
 
 namespace hp {
-
-class T_Shop;
 
 // The customization menu's side of one part kind: writes the prices on the
 // item buttons, shows a lock sign on every item the shown truck does not own,

@@ -45,14 +45,15 @@ void T_Shop::ShowWindow(bool state) {
 
 void T_Shop::BuyItem() {
     Lists offer = lists(itemType);
+    const std::string item =
+        "T_Shop: item " + std::to_string(itemID) + " of " +
+        std::string(enum_info<ItemType>().name_of(static_cast<long long>(itemType)).value_or("?"));
     if (!in_list(itemID, offer.price.size())) {
-        log().write("T_Shop: item " + std::to_string(itemID) + " of " +
-                    enum_info<ItemType>().name_of(static_cast<long long>(itemType)).value_or("?") +
-                    " has no price; nothing bought");
+        log().write(item + " has no price; nothing bought");
     } else if (!tMoney) {
         log().write("T_Shop: no wallet; nothing bought");
-    } else {
-        const std::int32_t price = offer.price[static_cast<std::size_t>(itemID)];
+    } else if (const std::int32_t price = offer.price[static_cast<std::size_t>(itemID)];
+               chargeable(log(), item, price)) {
         if (fresh_balance(*tMoney) < price) {
             tMoney->PlayAudio(1);
             show(tMoney->showOfferWindow, true);
@@ -76,25 +77,32 @@ void T_Shop::reflect(TypeBuilder<T_Shop>& t) {
         .field("itemID", &T_Shop::itemID)
         .field("itemType", &T_Shop::itemType)
         .field("hornPrice", &T_Shop::hornPrice)
+        .not_negative()
         .field("hornLocks", &T_Shop::hornLocks)
         .field("hornPriceTexts", &T_Shop::hornPriceTexts)
         .field("boxSound", &T_Shop::boxSound)
         .field("ringPrice", &T_Shop::ringPrice)
+        .not_negative()
         .field("ringLocks", &T_Shop::ringLocks)
         .field("ringPriceTexts", &T_Shop::ringPriceTexts)
         .field("guardPrice", &T_Shop::guardPrice)
+        .not_negative()
         .field("guardLocks", &T_Shop::guardLocks)
         .field("guardPriceTexts", &T_Shop::guardPriceTexts)
         .field("roofPrice", &T_Shop::roofPrice)
+        .not_negative()
         .field("roofLocks", &T_Shop::roofLocks)
         .field("roofPriceTexts", &T_Shop::roofPriceTexts)
         .field("exhaustPrice", &T_Shop::exhaustPrice)
+        .not_negative()
         .field("exhaustLocks", &T_Shop::exhaustLocks)
         .field("exhaustPriceTexts", &T_Shop::exhaustPriceTexts)
         .field("tekerPrice", &T_Shop::tekerPrice)
+        .not_negative()
         .field("tekerLocks", &T_Shop::tekerLocks)
         .field("tekerPriceTexts", &T_Shop::tekerPriceTexts)
         .field("stickerPrice", &T_Shop::stickerPrice)
+        .not_negative()
         .field("stickerLocks", &T_Shop::stickerLocks)
         .field("stickerPriceTexts", &T_Shop::stickerPriceTexts)
         .field("tMoney", &T_Shop::tMoney)

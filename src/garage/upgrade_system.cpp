@@ -82,6 +82,11 @@ void UpgradeSystem::upgrade(const Track& track) {
         return;
     }
     const std::int32_t price = track.price[static_cast<std::size_t>(track.level)];
+    if (!chargeable(
+            log(),
+            std::string("UpgradeSystem: ") + track.name + " level " + std::to_string(track.level),
+            price))
+        return;
     fresh_balance(*tMoney);
     if (save_store(engine()).get_int(keys::kCoins) <= price) {
         show(Shop, true);
@@ -128,12 +133,16 @@ void UpgradeSystem::reflect(TypeBuilder<UpgradeSystem>& t) {
         .field("tSpeed", &UpgradeSystem::tSpeed)
         .field("tBrake", &UpgradeSystem::tBrake)
         .field("maxUpgradeLevel", &UpgradeSystem::maxUpgradeLevel)
+        .not_negative()
         .field("EngineTXT", &UpgradeSystem::EngineTXT)
         .field("SpeedTXT", &UpgradeSystem::SpeedTXT)
         .field("BrakeTXT", &UpgradeSystem::BrakeTXT)
         .field("enginePrice", &UpgradeSystem::enginePrice)
+        .not_negative()
         .field("speedPrice", &UpgradeSystem::speedPrice)
+        .not_negative()
         .field("brakePrice", &UpgradeSystem::brakePrice)
+        .not_negative()
         .field("enginePriceText", &UpgradeSystem::enginePriceText)
         .field("speedPriceText", &UpgradeSystem::speedPriceText)
         .field("brakePriceText", &UpgradeSystem::brakePriceText)

@@ -66,6 +66,7 @@ void VehicleSelect::BuyCar() {
         return;
     }
     const std::int32_t price = Values[static_cast<std::size_t>(ID)];
+    if (!chargeable(log(), "VehicleSelect: truck " + std::to_string(ID), price)) return;
     if (fresh_balance(*tMoney) < price) {
         show(Shop, true);
         return;
@@ -136,6 +137,7 @@ void VehicleSelect::reflect(TypeBuilder<VehicleSelect>& t) {
     t.field("vehicles", &VehicleSelect::vehicles)
         .field("point", &VehicleSelect::point)
         .field("Values", &VehicleSelect::Values)
+        .not_negative()
         .field("Lock", &VehicleSelect::Lock)
         .field("Shop", &VehicleSelect::Shop)
         .field("Buy", &VehicleSelect::Buy)

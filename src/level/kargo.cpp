@@ -29,6 +29,7 @@ void kargo::reflect(TypeBuilder<kargo>& t) {
     t.field("myPrefab", &kargo::myPrefab)
         .field("objeyeri", &kargo::objeyeri)
         .field("kargosayisi", &kargo::kargosayisi)
+        .not_negative()
         .field("sayi", &kargo::sayi)
         .field("level", &kargo::level);
 }

@@ -117,6 +117,8 @@ TEST(StoreTool, ASaveThatDidNotReachTheFileIsAFailure) {
     ToolRun r = tool(dir / "notadir" / "save.db", {"set", "int", "Coins", "5"});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("not saved"), std::string::npos) << r.err;
+    // The tool exits: its failure does not say the values stay anywhere.
+    EXPECT_EQ(r.err.find("values stay in memory"), std::string::npos) << r.err;
 
     // A save that another program keeps locked.
     const auto save = dir / "save.db";

@@ -2,6 +2,9 @@
 // when first loaded: a broken file fails only its own load.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -121,6 +124,45 @@ TEST_F(ContentLoadingTest, FilesReadOnFirstLoadKeptUntilChanged) {
     write(file, R"({ "scene": "Lazy", "objects": [ { "name": "Third" } ] })");
     fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(10));
     EXPECT_NE(checked_scene(e->service<PrefabLibrary>(), file).get(), a.get());
+}
+
+// A template edited after a scene was checked makes the scene be read again
+// (by an engine whose own template cache is fresh).
+TEST_F(ContentLoadingTest, AnEditedTemplateIsSeenByTheNextEngine) {
+    const fs::path part = content / "scenes/lazy_part.json";
+    const fs::path file = content / "scenes/lazy_copy.json";
+    write(part, R"({ "objects": [ { "name": "Part", "children": [ { "name": "Old" } ] } ] })");
+    write(file,
+          R"({ "scene": "LazyCopy", "objects": [ { "prefab": "lazy_part", "name": "P" } ] })");
+    auto first = engine();
+    first->load_scene_now("LazyCopy");
+    EXPECT_NE(first->find_path("P/Old"), nullptr);
+    write(part, R"({ "objects": [ { "name": "Part", "children": [ { "name": "New" } ] } ] })");
+    fs::last_write_time(part, fs::last_write_time(part) + std::chrono::seconds(5));
+    auto second = engine();
+    second->load_scene_now("LazyCopy");
+    EXPECT_NE(second->find_path("P/New"), nullptr);
+    EXPECT_EQ(second->find_path("P/Old"), nullptr);
+}
+
+// Out of file handles, the folder cannot be listed: the index says why rather
+// than finding no scenes.
+TEST_F(ContentLoadingTest, AListingThatFailsSaysWhy) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // One handle more than this process holds: the top folder opens, its
+        // subfolders do not.
+        const int free_fd = dup(0);
+        close(free_fd);
+        rlimit limit{static_cast<rlim_t>(free_fd + 1), static_cast<rlim_t>(free_fd + 1)};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        const ContentIndex index = index_content(content);
+        _exit(index.listing_error.find("many open files") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(ContentLoadingTest, PlayRunsBesideABrokenFileNamingIt) {

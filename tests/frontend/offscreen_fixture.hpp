@@ -17,6 +17,7 @@
 #include "frontend/gl_window.hpp"
 #include "frontend/png.hpp"
 #include "frontend/render_quality.hpp"
+#include "gl_driver_pin.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/render/frame_snapshot.hpp"
@@ -53,6 +54,7 @@ class Offscreen : public ::testing::Test {
         o.visible = false;
         window_ = frontend::GlWindow::open(o, why);
         ASSERT_TRUE(window_) << "no OpenGL 3.3 window for offscreen rendering: " << why;
+        keep_gl_driver_loaded();
         renderer_ = std::make_unique<frontend::FrameRenderer>();
     }
     static void TearDownTestSuite() {

@@ -59,5 +59,37 @@ TEST(PadBridge, ControllerEventsReachTheDrivingInput) {
     EXPECT_FLOAT_EQ(input.get_axis("Vertical"), 0);
 }
 
+// A controller plugged in before the window is opened once, however it is
+// announced, and closed with the bridge, which also shuts down the subsystem
+// it brought up.
+TEST(PadBridge, APluggedPadIsOpenedOnceAndClosedAtTheEnd) {
+    // The test's own hold on the subsystem keeps it up after the bridge, so
+    // that a reference the bridge left open would still be seen.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    Engine engine;
+    Input& input = engine.service<Input>();
+    InputFeed feed;
+    {
+        PadBridge bridge;
+        ASSERT_TRUE(bridge.start());
+        SDL_Event added{};
+        added.type = SDL_CONTROLLERDEVICEADDED;
+        added.cdevice.which = index;
+        EXPECT_TRUE(bridge.handle(added, feed));
+        EXPECT_TRUE(bridge.handle(added, feed));  // told twice: still one pad
+        apply_feed(engine, feed);
+        engine.frame(0.02);
+        EXPECT_TRUE(input.pad_present());
+        EXPECT_NE(SDL_GameControllerFromInstanceID(id), nullptr);
+    }
+    EXPECT_EQ(SDL_GameControllerFromInstanceID(id), nullptr) << "a reference was left open";
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "the bridge left the subsystem up";
+}
+
 }  // namespace
 }  // namespace hp::frontend

@@ -8,6 +8,7 @@
 #include "frontend/audio_output.hpp"
 #include "frontend/clip_synth.hpp"
 #include "platform/engine/app.hpp"
+#include "platform/engine/assets.hpp"
 #include "platform/engine/audio.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/window_focus.hpp"
@@ -103,6 +104,23 @@ TEST_F(Sound, OneShotPlaysOnceBesideTheSource) {
     EXPECT_GT(rms(play(0.3)), 0.05f);
     play(1.0);  // the horn is over and does not come back
     EXPECT_LT(rms(play(0.3)), 1e-4f);
+}
+
+// A one-shot lasts its own clip's length (not a second), and a clip name
+// first heard at one length does not fix the length of another use.
+TEST_F(Sound, OneShotsLastTheirClipsLength) {
+    ASSERT_TRUE(out);
+    source("Engine").Stop();
+    play(0.3);
+    auto short_horn = engine->service<Assets>().get<AudioClip>("horn_b");
+    short_horn->length = 1;
+    source("Horn").PlayOneShot(short_horn);
+    play(1.5);
+    auto long_horn = std::make_shared<AudioClip>(*short_horn);
+    long_horn->length = 3;
+    source("Horn").PlayOneShot(long_horn);
+    play(2.0);
+    EXPECT_GT(rms(play(0.3)), 0.05f);  // still sounding after two seconds
 }
 
 TEST_F(Sound, FarSourcesAreQuieterWhenThreeDimensional) {

@@ -12,10 +12,6 @@ struct AdRequest {
     std::vector<std::string> keywords;
     std::vector<std::string> test_devices;
     std::map<std::string, std::string> extras;
-
-    bool has_options() const {
-        return !keywords.empty() || !test_devices.empty() || !extras.empty();
-    }
 };
 
 // Why a load failed.

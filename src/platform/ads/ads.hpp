@@ -47,7 +47,6 @@ class Ads final : public Service {
     BannerView& create_banner(std::string_view unit_id, AdSize size, AdPosition position);
     // The banner made last; null when none was made.
     const BannerView* newest_banner() const;
-    std::size_t banner_count() const { return banners_.size(); }
     std::shared_ptr<InterstitialAd> create_interstitial(std::string_view unit_id);
     // Interstitials still held by someone and not destroyed, oldest first.
     std::vector<std::shared_ptr<InterstitialAd>> interstitials();

@@ -86,7 +86,6 @@ class App final : public Service {
     void set_config(std::string_view name, std::string_view value);
     // "true"/"1" and "false"/"0"; `fallback` when unset or anything else.
     bool config_bool(std::string_view name, bool fallback = false) const;
-    const std::map<std::string, std::string, std::less<>>& configs() const { return config_; }
 
     void scene_unloaded() override { sky_.reset(); }
 

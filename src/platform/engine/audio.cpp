@@ -26,7 +26,7 @@ void AudioSource::Play() {
     started_ = true;
     paused_ = false;
     start_time_ = now();
-    played_.push({clip->name, false, now()});
+    played_.push({clip->name, false, now(), clip->length});
 }
 
 void AudioSource::Stop() {
@@ -48,7 +48,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> one_shot, float) {
     if (!one_shot || !can_play("PlayOneShot")) return;
-    played_.push({one_shot->name, true, now()});
+    played_.push({one_shot->name, true, now(), one_shot->length});
 }
 
 bool AudioSource::is_playing() const {

@@ -77,6 +77,10 @@ class Component : public Object {
     // on_disable and on_destroy run), and after.
     bool being_destroyed() const;
 
+    // Names this component among every component its engine ever held: set
+    // when it is attached, never given to another (an address may be reused).
+    std::uint64_t id() const { return id_; }
+
     virtual bool is_behaviour() const { return false; }
     virtual bool is_rigid_body() const { return false; }
     virtual bool is_collider() const { return false; }
@@ -101,6 +105,7 @@ class Component : public Object {
     // The per-frame hooks the frame loop calls; all of them unless the type
     // was known when the component was made (add_component<T>, make_component<T>).
     std::uint8_t frame_hooks_ = detail::kAllFrameHooks;
+    std::uint64_t id_ = 0;
 };
 
 // Makes a component for GameObject::add_component(std::unique_ptr<Component>),

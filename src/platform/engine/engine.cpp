@@ -299,6 +299,7 @@ void Engine::flush_batch(std::vector<GameObject*> created) {
 }
 
 void Engine::attach_component(GameObject& owner, Component& c) {
+    c.id_ = ++last_component_id_;
     if (c.is_behaviour()) {
         auto& b = static_cast<Behaviour&>(c);
         for (int k = 0; k < 3; ++k) {

@@ -104,8 +104,6 @@ class Engine {
     // it is logged and deferred to the next step 1 like load_scene. A scene
     // whose file is broken throws SceneError before the current scene goes.
     void load_scene_now(std::string_view name);
-    // True while a scene is being unloaded or built.
-    bool loading_scene() const { return loading_depth_ > 0; }
 
     // --- objects
     GameObject& create_object(std::string name, GameObject* parent = nullptr);
@@ -227,6 +225,7 @@ class Engine {
     double time_ = 0, unscaled_time_ = 0, delta_time_ = 0, unscaled_delta_time_ = 0;
     double fixed_delta_time_ = 0.02, time_scale_ = 1, accumulator_ = 0;
     std::uint64_t frame_count_ = 0;
+    std::uint64_t last_component_id_ = 0;
     TransformClock transform_clock_;
     std::uint64_t layer_changes_ = 0;
     bool in_fixed_ = false;

@@ -62,7 +62,6 @@ class Input final : public Service {
     bool get_key(Key key) const { return held_[index(key)]; }
     // Went up in this frame.
     bool get_key_up(Key key) const { return up_[index(key)]; }
-    bool any_key_down() const { return down_.any(); }
 
     // "Horizontal" (A/D, Left/Right) and "Vertical" (S/W, Down/Up): smoothed
     // towards -1, 0 or 1 at kAxisSpeed units per second of real time, snapping
@@ -78,8 +77,7 @@ class Input final : public Service {
     // listed (phase Ended) until the next frame.
     const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     std::span<const Touch> touches() const { return touches_; }
-    // The mouse is pointer 0: last reported position, movement this frame.
-    Vec2 mouse_position() const { return mouse_position_; }
+    // The mouse is pointer 0: its movement this frame.
     Vec2 mouse_delta() const { return mouse_delta_; }
     // Wheel movement this frame (y: up is positive).
     Vec2 mouse_scroll_delta() const { return {0, wheel_}; }

@@ -43,7 +43,8 @@ class RecordList {
 struct PlayedClip {
     std::string clip;
     bool one_shot = false;
-    double time = 0;  // game time at the start
+    double time = 0;    // game time at the start
+    double length = 0;  // the clip's length, in seconds
 };
 
 }  // namespace hp

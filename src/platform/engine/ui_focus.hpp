@@ -27,7 +27,6 @@ class MenuFocus {
     void update(Engine& engine, const Input& input);
     // The focused button (null when none).
     Button* focused() const { return focused_.get(); }
-    void set_focus(Button* button) { focused_ = button; }
 
     // The candidate nearest `from` in the direction `dir` (a unit vector);
     // null when none lies that way.

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace hp {
 
-class Component;
 class Engine;
 class StopZoneSignals;
 

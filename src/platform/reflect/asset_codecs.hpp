@@ -21,6 +21,10 @@ inline constexpr bool kIsAsset =
     std::is_same_v<T, AudioClip> || std::is_same_v<T, AnimationClip> ||
     std::is_same_v<T, Texture> || std::is_same_v<T, Sprite> || std::is_same_v<T, Material>;
 
+// The longest clip a reference may state: ten minutes. The front end makes
+// sound for a clip's whole length, so a length is bounded where it is read.
+inline constexpr double kLongestClipSeconds = 600;
+
 // Assets with a play length that a reference may state.
 template <class T>
 inline constexpr bool kHasLength = std::is_same_v<T, AudioClip> || std::is_same_v<T, AnimationClip>;
@@ -70,8 +74,8 @@ inline void apply_material_look(Material& m, const json& j, FieldContext& ctx) {
 }
 
 // { "asset": "name" } names the engine's asset of that name, created on first
-// use; null names none. A clip reference may add "length" (seconds, not
-// negative), which sets the clip's length. A material reference may add its
+// use; null names none. A clip reference may add "length" (seconds, 0 to
+// kLongestClipSeconds), which sets the clip's length. A material reference may add its
 // look (see apply_material_look); the material is shared, so the look holds
 // wherever the material is named.
 template <class T>
@@ -101,10 +105,12 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<kIsAsset<T>>> {
         if constexpr (kHasLength<T>) {
             if (j.contains("length")) {
                 const json& len = j["length"];
-                if (!len.is_number() || !std::isfinite(len.get<double>()) || len.get<double>() < 0)
+                if (!len.is_number() || !(len.get<double>() >= 0) ||
+                    !(len.get<double>() <= kLongestClipSeconds))
                     throw FieldError("\"length\" of clip \"" + name +
-                                     "\": expected seconds (a number, not negative), got " +
-                                     len.dump());
+                                     "\": expected seconds from 0 to " +
+                                     std::to_string(static_cast<int>(kLongestClipSeconds)) +
+                                     ", got " + len.dump());
                 length = len.get<double>();
             }
         }

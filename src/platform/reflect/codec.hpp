@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -62,7 +63,10 @@ inline json floats_from_text(std::string_view text, std::size_t n, std::string_v
 }
 inline float to_float(const json& j, std::string_view what) {
     if (!j.is_number()) fail(what, j);
-    return j.get<float>();
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        fail(what, j);
+    return static_cast<float>(d);
 }
 }  // namespace codec_detail
 
@@ -99,7 +103,12 @@ struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, b
                 codec_detail::fail("an integer in range", j);
             out = static_cast<T>(d);
         } else {
-            out = j.get<T>();
+            // A number beyond the type's range would become infinite.
+            double d = j.get<double>();
+            if (!std::isfinite(d) ||
+                std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+                codec_detail::fail("a number in range", j);
+            out = static_cast<T>(d);
         }
     }
     static json to_json(const T& v, FieldContext&) { return v; }

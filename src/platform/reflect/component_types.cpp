@@ -39,6 +39,9 @@ inline const EnumInfo& enum_info<LightType>() {
 
 namespace {
 
+// Text is drawn from a glyph atlas made at its size: larger is refused at load.
+constexpr double kLargestFontSize = 512;
+
 using Args = std::span<const Value>;
 using reflect_detail::arg_from;
 
@@ -102,6 +105,7 @@ void register_ui(TypeRegistry& r) {
         .field("text", &Text::text)
         .field("color", &Text::color)
         .field("fontSize", &Text::fontSize)
+        .within(0, kLargestFontSize)
         .field("alignment", &Text::alignment);
 
     r.add<Button, Component>("Button");

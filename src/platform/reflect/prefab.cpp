@@ -13,6 +13,11 @@ namespace hp {
 
 namespace fs = std::filesystem;
 
+fs::path folder_of(const fs::path& file) {
+    fs::path dir = file.parent_path();
+    return dir.empty() ? fs::path(".") : dir;
+}
+
 fs::path PrefabLibrary::locate(std::string_view name, const fs::path& from_dir) const {
     if (name.empty()) throw FieldError("empty template name");
     std::vector<fs::path> names;

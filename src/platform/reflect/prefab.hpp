@@ -29,13 +29,18 @@ struct PrefabRef {
 GameObject* instantiate(Engine& engine, const PrefabRef& prefab, Vec3 position, Quat rotation,
                         GameObject* parent = nullptr);
 
+// The folder in which the templates a file names are looked for first: the
+// file's own folder, the current one ("." ) for a file named without a folder.
+std::filesystem::path folder_of(const std::filesystem::path& file);
+
 // Where template files are looked up and the ones already parsed.
 class PrefabLibrary : public Service {
   public:
     std::vector<std::filesystem::path> search_dirs;  // after the referring file's folder
-    // Loads (or returns the cached) template by name, looking beside `from_dir`
-    // first; throws FieldError naming the file on failure. A template is read
-    // and checked (built once into a throwaway engine) the first time.
+    // Loads (or returns the cached) template by name, looking in `from_dir`
+    // first (the referring file's folder_of; empty when no file refers to it); throws FieldError
+    // naming the file on failure. A template is read and checked (built once into a throwaway
+    // engine) the first time.
     std::shared_ptr<const PrefabDoc> load(std::string_view name,
                                           const std::filesystem::path& from_dir);
     // The same for a template that another file copies into itself: a

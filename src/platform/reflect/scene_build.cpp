@@ -74,7 +74,7 @@ void DocBuilder::Pose::take(const ObjectDoc& d) {
 }
 
 DocBuilder::Scope& DocBuilder::scope_for(const std::filesystem::path& file) {
-    scopes_.push_back({&file, file.parent_path(), nullptr});
+    scopes_.push_back({&file, folder_of(file), nullptr});
     return scopes_.back();
 }
 

@@ -35,9 +35,6 @@ class DocBuilder {
     // that wrote the value, the object and the key.
     void set_fields();
 
-    // The root of the copy being built, once created.
-    GameObject* copy_root() const { return copy_root_; }
-
   private:
     struct Scope {
         const std::filesystem::path* file = nullptr;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/engine/transform.hpp"
+#include "platform/reflect/prefab.hpp"
 #include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/scene_parse.hpp"
 #include "platform/reflect/type_registry.hpp"
@@ -29,7 +30,7 @@ std::string slot(std::string_view list, std::size_t index) {
 class Reader {
   public:
     Reader(const std::filesystem::path& file, const TemplateSource& templates)
-        : file_(file), dir_(file.parent_path()), templates_(templates) {}
+        : file_(file), dir_(folder_of(file)), templates_(templates) {}
 
     [[noreturn]] void fail(std::string_view object, std::string_view key,
                            std::string_view detail) const {

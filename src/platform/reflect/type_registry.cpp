@@ -1,10 +1,39 @@
 #include "platform/reflect/type_registry.hpp"
 
+#include <cmath>
+
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace hp {
+
+namespace reflect_detail {
+namespace {
+std::string number_text(double v) {
+    json j = v;
+    if (v == std::floor(v) && std::abs(v) < 1e15) j = static_cast<long long>(v);
+    return j.dump();
+}
+}  // namespace
+
+void check_bounds(const json& j, double lo, double hi) {
+    if (j.is_number()) {
+        const double v = j.get<double>();
+        if (!(v >= lo && v <= hi))
+            throw FieldError("expected a number from " + number_text(lo) + " to " +
+                             number_text(hi) + ", got " + j.dump());
+    } else if (j.is_array()) {
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            try {
+                check_bounds(j[i], lo, hi);
+            } catch (const FieldError& e) {
+                throw FieldError("element " + std::to_string(i) + ": " + e.what());
+            }
+        }
+    }
+}
+}  // namespace reflect_detail
 
 TypeRegistry& type_registry() {
     static TypeRegistry registry;

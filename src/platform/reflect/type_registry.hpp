@@ -82,6 +82,11 @@ struct TypeInfo {
 
 namespace reflect_detail {
 
+// Throws FieldError unless every number in `j` (itself, or each element of a
+// list or vector, at any depth) lies within [lo, hi]. Other values are left
+// to the field's codec.
+void check_bounds(const json& j, double lo, double hi);
+
 template <class A>
 using Bare = std::remove_cvref_t<A>;
 
@@ -216,6 +221,27 @@ class TypeBuilder {
         return *this;
     }
 
+    // Bounds the field added last: a value holding a number outside
+    // [lo, hi] (in a list or vector, any element) is refused, so a scene with
+    // one fails to load with its file, object and key, and a script's set fails.
+    TypeBuilder& within(double lo, double hi) {
+        FieldInfo& f = info_.fields[last_];
+        f.set = [set = std::move(f.set), lo, hi](Component& c, const json& j, FieldContext& ctx) {
+            reflect_detail::check_bounds(j, lo, hi);
+            set(c, j, ctx);
+        };
+        f.normalize = [normalize = std::move(f.normalize), lo, hi](const json& j,
+                                                                   FieldContext& ctx) {
+            reflect_detail::check_bounds(j, lo, hi);
+            return normalize(j, ctx);
+        };
+        return *this;
+    }
+    // A count, price or reward: from 0 to `hi`.
+    TypeBuilder& not_negative(double hi = kMaxAmount) { return within(0, hi); }
+    // The largest price, reward or count content may give: one billion.
+    static constexpr double kMaxAmount = 1e9;
+
     // A field backed by accessors (computed state such as a world position).
     template <class M>
     TypeBuilder& property(std::string name, std::function<M(const T&)> getter,
@@ -279,14 +305,17 @@ class TypeBuilder {
         return f;
     }
     void add_field(FieldInfo f) {
-        for (auto& existing : info_.fields)
-            if (existing.name == f.name) {
-                existing = std::move(f);  // a derived class redeclares it
+        for (std::size_t i = 0; i < info_.fields.size(); ++i)
+            if (info_.fields[i].name == f.name) {
+                info_.fields[i] = std::move(f);  // a derived class redeclares it
+                last_ = i;
                 return;
             }
+        last_ = info_.fields.size();
         info_.fields.push_back(std::move(f));
     }
     TypeInfo& info_;
+    std::size_t last_ = 0;  // the field added last, for within()
 };
 
 // Every component type that scenes, scripts and bound calls can name.

@@ -165,7 +165,7 @@ class SnapshotBuilder {
         for (auto* a : o.get_components<AudioSource>()) {
             if (!a->enabled()) continue;
             SnapshotSound s;
-            s.id = reinterpret_cast<std::uintptr_t>(a);
+            s.id = a->id();
             if (a->clip) {
                 s.clip = a->clip->name;
                 s.clipLength = a->clip->length;

@@ -100,8 +100,8 @@ struct UiDraw {
 
 // An enabled AudioSource on an active object.
 struct SnapshotSound {
-    std::uintptr_t id = 0;  // the same source from frame to frame
-    std::string clip;       // empty: no clip
+    std::uint64_t id = 0;  // the source's Component::id, never another's
+    std::string clip;      // empty: no clip
     double clipLength = 0;
     bool playing = false, paused = false, loop = false;
     float volume = 1, pitch = 1, spatialBlend = 0;

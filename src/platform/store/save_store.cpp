@@ -218,8 +218,7 @@ CommitResult SaveStore::open_pending_file() {
                             " key(s); this session's changes wait for the file to be writable");
             }
         }
-        return {opened.failure, "cannot use " + pending_file_.string() + " (" + opened.error +
-                                    "); the values stay in memory"};
+        return {opened.failure, "cannot use " + pending_file_.string() + " (" + opened.error + ")"};
     }
     adopt_read(opened.backend->load());
     backend_ = std::move(opened.backend);

@@ -87,7 +87,7 @@ TEST_F(FieldsTest, BadAssetReferencesAreFieldErrorsThatSayWhy) {
         {"Image", "sprite", R"({ "asset": 3 })", "expected {\"asset\": \"name\"}"},
         {"Image", "sprite", R"({ "asset": "" })", "needs a name"},
         {"Image", "sprite", R"({ "asset": "star", "length": 2 })", "unknown key \"length\""},
-        {"AudioSource", "clip", R"({ "asset": "horn", "length": -1 })", "not negative"},
+        {"AudioSource", "clip", R"({ "asset": "horn", "length": -1 })", "from 0 to 600"},
         {"AudioSource", "clip", R"({ "asset": "horn", "length": "long" })", "expected seconds"},
         {"MeshRenderer", "materials", R"([{ "asset": "ok" }, { "name": "x" }])", "[1]"},
         {"RectTransform", "rect", "[0, 0, 10]", "[x, y, width, height]"},

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "platform/engine/engine.hpp"
 #include "platform/reflect/prefab.hpp"
+#include "platform/reflect/scene_error.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "scene_test_types.hpp"
 
@@ -212,6 +218,44 @@ TEST(SceneRegister, TemplatesAreFoundInSearchDirsAndCachedOnce) {
     auto b = library.load("truck.json", scene_data("trucks"));
     EXPECT_EQ(a, b);
     EXPECT_THROW(library.load("nope", {}), FieldError);
+}
+
+// A scene named without a folder (run from its own folder) finds the
+// templates beside it: the empty folder is the current one, searched first.
+TEST(SceneRegister, BareNameFindsTemplatesInCurrentFolder) {
+    register_scene_test_types();
+    const auto dir = std::filesystem::path(::testing::TempDir()) /
+                     ("hp_bare_name_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir / "part.json") << R"({"objects": [{"name": "Part"}]})";
+        std::ofstream(dir / "scene.json")
+            << R"({"scene": "Bare", "objects": [{"prefab": "part", "name": "P"}]})";
+    }
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    Engine engine;
+    engine.service<PrefabLibrary>().search_dirs.push_back(scene_data("trucks"));
+    std::string error;
+    try {
+        load_scene_file_now(engine, "scene.json");
+    } catch (const SceneError& e) {
+        error = e.what();
+    }
+    std::filesystem::current_path(before);
+    EXPECT_EQ(error, "");
+    EXPECT_NE(engine.find("P"), nullptr);
+    // Not found: the message names the current folder first.
+    Engine other;
+    other.service<PrefabLibrary>().search_dirs.push_back("content");
+    try {
+        other.service<PrefabLibrary>().locate("nope", folder_of("scene.json"));
+        ADD_FAILURE();
+    } catch (const FieldError& e) {
+        EXPECT_NE(std::string(e.what()).find("(looked in ., content)"), std::string::npos)
+            << e.what();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/engine_setup.hpp"
 #include "platform/engine/app.hpp"
+#include "platform/engine/audio.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/frame_stats.hpp"
 #include "platform/engine/input.hpp"
@@ -310,6 +313,26 @@ TEST(SnapshotLayout, ChildrenWithoutARectLayOutOverTheirParent) {
     const FrameSnapshot hidden = take_snapshot(*engine);
     ASSERT_EQ(hidden.ui.size(), 3u);
     EXPECT_TRUE(hidden.ui[0].labelled);
+}
+
+// A sound source is named by its component id, which no later source gets,
+// though a new one may well be made at a freed one's address: a front end keeps
+// each source's voice and start count by it.
+TEST(SnapshotSounds, ANewSourceIsNeverTakenForAFreedOne) {
+    Engine engine;
+    std::set<std::uint64_t> ids;
+    std::set<const void*> places;
+    for (int i = 0; i < 20; ++i) {
+        GameObject& o = engine.create_object("Speaker");
+        places.insert(&o.add_component<AudioSource>());
+        engine.frame(0.02);
+        FrameSnapshot f = take_snapshot(engine);
+        ASSERT_EQ(f.sounds.size(), 1u);
+        ids.insert(f.sounds[0].id);
+        engine.destroy(o);
+        engine.frame(0.02);  // freed at step 9
+    }
+    EXPECT_EQ(ids.size(), 20u) << "at " << places.size() << " addresses";
 }
 
 }  // namespace

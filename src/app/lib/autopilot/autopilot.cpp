@@ -269,7 +269,6 @@ void Autopilot::replan_if_stuck(double dt) {
     if (auto path = plan_drive(level_.model, rear(), target(), level_.obstacles, options_, why,
                                trailer_heading())) {
         tracker_ = PathTracker(std::move(*path), level_.model, level_.steer_limit);
-        ++replans_;
     }
     since_replan_ = 0;
     stuck_for_ = 0;

@@ -45,7 +45,6 @@ class Autopilot {
     // The truck's rear axle and its speed along its heading, now.
     Pose2 rear() const;
     double speed() const;
-    int replans() const { return replans_; }
 
   private:
     Autopilot(Engine& engine, LevelGeometry level, PathTracker tracker, PlanOptions options,
@@ -74,7 +73,6 @@ class Autopilot {
     int fuel_buys_ = 0;
     int fuel_menu_opens_ = 0;
     DriveCommand last_;
-    int replans_ = 0;
     double since_replan_ = 0;
     double stuck_for_ = 0;
     double waited_ = 0;

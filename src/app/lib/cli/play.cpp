@@ -11,6 +11,7 @@
 #include "app/lib/cli/scene_lookup.hpp"
 #include "app/lib/cli/window_choice.hpp"
 #include "app/lib/frontend/desktop.hpp"
+#include "content/content_index.hpp"
 #include "content/engine_setup.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/reflect/prefab.hpp"
@@ -58,6 +59,11 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
             }
     const auto names = engine->scene_names();
     if (names.empty()) {
+        if (const std::string why = index_content(o.content).listing_error; !why.empty()) {
+            err << "play: cannot list the content folder " << o.content.string() << ": " << why
+                << "\n";
+            return 1;
+        }
         err << "play: no scenes in " << o.content.string()
             << " (name the game's content folder with --content DIR or HAULPARK_CONTENT)\n";
         return 1;
@@ -109,7 +115,15 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
                                         frontend::available(), args->frames);
     err << choice.note;
     if (choice.window) {
-        if (frontend::run_window(*engine, err, {o.save, args->dev})) return finish(0);
+        switch (frontend::run_window(*engine, err, {o.save, args->dev})) {
+            case frontend::WindowRun::Closed:
+                return finish(0);
+            case frontend::WindowRun::Failed:
+                // The engine may be mid-frame: it is not played on headless.
+                return finish(1);
+            case frontend::WindowRun::NoDisplay:
+                break;
+        }
         err << "play: no window could be opened, so the game runs headless: " << args->frames
             << " frames, then it stops\n";
     }

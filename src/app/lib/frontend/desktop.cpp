@@ -111,7 +111,7 @@ bool inspector_event(InspectorView& view, Engine& engine, const SDL_Event& e) {
 bool available() {
     return true;
 }
-bool run_window(Engine& engine, std::ostream& err, const WindowOptions& window) {
+WindowRun run_window(Engine& engine, std::ostream& err, const WindowOptions& window) {
     // The volume and quality the player chose last time, in force from the first frame.
     PreferenceKeeper preferences(engine, preferences_file(window.save));
     auto step = [&err, &preferences](Engine& e, double dt) {
@@ -147,9 +147,17 @@ bool run_window(Engine& engine, std::ostream& err, const WindowOptions& window) 
     options.screenshot_key = [save = window.save, &engine](const Picture& picture) {
         write_screenshot(engine, picture, save);
     };
-    const bool opened = run_desktop(door, err, options);
+    const WindowEnd end = run_desktop(door, err, options);
     preferences.finish();
-    return opened;
+    switch (end) {
+        case WindowEnd::Closed:
+            return WindowRun::Closed;
+        case WindowEnd::NoDisplay:
+            return WindowRun::NoDisplay;
+        case WindowEnd::Failed:
+            break;
+    }
+    return WindowRun::Failed;
 }
 
 #else
@@ -157,9 +165,9 @@ bool run_window(Engine& engine, std::ostream& err, const WindowOptions& window) 
 bool available() {
     return false;
 }
-bool run_window(Engine&, std::ostream& err, const WindowOptions&) {
+WindowRun run_window(Engine&, std::ostream& err, const WindowOptions&) {
     err << "this build has no desktop window (SDL2, OpenGL or FreeType missing)\n";
-    return false;
+    return WindowRun::NoDisplay;
 }
 
 #endif

@@ -1,0 +1,23 @@
+# Every header of src/ compiles on its own: one translation unit per header,
+# built with the rest, so a header that leans on what its includer happened
+# to bring in fails the build where it is written.
+option(HP_HEADER_CHECK "Compile each header of src/ in a translation unit of its own" ON)
+if(HP_HEADER_CHECK)
+  file(GLOB_RECURSE hp_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.hpp)
+  if(NOT TARGET hp_frontend)
+    list(FILTER hp_headers EXCLUDE REGEX "/src/frontend/")
+  endif()
+  set(hp_header_units "")
+  foreach(header ${hp_headers})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${header})
+    string(MAKE_C_IDENTIFIER "${rel}" unit_name)
+    set(unit ${CMAKE_BINARY_DIR}/header_check/${unit_name}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${rel}\"\n")
+    list(APPEND hp_header_units ${unit})
+  endforeach()
+  add_library(hp_header_check OBJECT ${hp_header_units})
+  target_link_libraries(hp_header_check PRIVATE hp_app_lib hp_content hp_warnings)
+  if(TARGET hp_frontend)
+    target_link_libraries(hp_header_check PRIVATE hp_frontend)
+  endif()
+endif()
