@@ -545,6 +545,8 @@ def garage():
         _btn("Next", [1130, 410, 120, 46], call(info, "aracsec.aracdegisileri"), caption="Tip >")])
     sel = "Canvas/SelectButtons"
     doc = {"scene": "Garage", "objects": [
+        # "Level select" goes to the main menu with its level select open.
+        obj("Return", components=[{"type": "LevelSelectReturn"}]),
         obj("Utility", components=[{"type": "MainUtility", "Loading": ref("Canvas/Loading"),
                                     "exitMenu": ref("Canvas/ExitMenu"), "startingScore": 1400}]),
         obj("Sun", rotation=[60, 40, 0], components=[{"type": "Light", "intensity": 0.9}]),
@@ -612,7 +614,7 @@ def garage():
             _dialog("ModeSelect", [460, 190, 360, 340],
                     label("Title", "Drive this truck", [480, 450, 320, 50], size=26),
                     _btn("Play", [540, 370, 200, 64], call("Utility", "MainUtility.LoadLevel", levels.LEVEL_SCENE)),
-                    _btn("Levels", [540, 290, 200, 64], call("Utility", "MainUtility.LoadLevel", "giris"),
+                    _btn("Levels", [540, 290, 200, 64], call("Return", "LevelSelectReturn.Open"),
                          caption="Level select"),
                     _btn("Back", [540, 210, 200, 64], call("Utility", "MainUtility.SetFalse", ref("Canvas/ModeSelect")))),
             _not_enough("OfferWindow"),
