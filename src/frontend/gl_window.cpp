@@ -1,5 +1,7 @@
 #include "frontend/gl_window.hpp"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 namespace hp::frontend {
@@ -8,6 +10,16 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& error, b
     if (no_display) *no_display = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        if (no_display) *no_display = true;
+        return nullptr;
+    }
+    // With no display to reach, SDL may fall back on a driver that shows
+    // nothing; only one asked for by name (offscreen rendering) is taken.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display to show a window on (SDL fell back on its " + driver + " driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (no_display) *no_display = true;
         return nullptr;
     }

@@ -37,12 +37,18 @@ TEST(WindowEnd, AFrameThatThrowsFailsTheWindow) {
 }
 
 TEST(WindowEnd, NoVideoIsNoDisplay) {
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     Engine engine;
     EngineDoor door(engine);
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     std::ostringstream err;
     EXPECT_EQ(run_desktop(door, err, {}), WindowEnd::NoDisplay);
     EXPECT_NE(err.str().find("no display: "), std::string::npos) << err.str();
+    // A display that is named but not there: SDL's fallback shows nothing.
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("DISPLAY", ":999", 1);
+    std::ostringstream fallback;
+    EXPECT_EQ(run_desktop(door, fallback, {}), WindowEnd::NoDisplay) << fallback.str();
 }
 
 }  // namespace
