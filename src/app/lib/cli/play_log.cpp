@@ -53,7 +53,7 @@ std::filesystem::path previous_log_file_of(const std::filesystem::path& save) {
 }
 
 PlayLog::PlayLog(Log& log, std::ostream* terminal, std::ostream& people)
-    : log_(log), outputs_(std::make_shared<Outputs>(terminal, people, nullptr)) {
+    : log_(log), outputs_(std::make_shared<Outputs>(Outputs{terminal, people, nullptr})) {
     for (const std::string& line : log.lines()) outputs_->to_people(line);
     log.set_sink([out = outputs_](std::string_view line) {
         out->to_file(line);

@@ -88,8 +88,9 @@ std::vector<Finding> list_length_problems(std::span<const ListUse> lists) {
     // One group per component (file, object, type).
     std::map<std::tuple<std::string, std::string, std::string>, std::vector<const ListUse*>> by;
     for (const ListUse& u : lists) by[{u.file, u.path, u.type}].push_back(&u);
-    for (const auto& [where, uses] : by) {
+    for (const auto& [where, grouped] : by) {
         const std::string& type = std::get<2>(where);
+        const std::vector<const ListUse*>& uses = grouped;  // a plain name the lambdas can take
         auto check = [&](const std::vector<std::string>& fields) {
             std::vector<const ListUse*> group;
             for (const ListUse* u : uses)
