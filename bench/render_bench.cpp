@@ -27,6 +27,7 @@
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/take_snapshot.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
 

@@ -52,7 +52,7 @@ def behaviours(lk):
         obj("Gauges", components=[
             {"type": "TruckGauges", "speedText": ref("Canvas/Speed"), "gearText": ref("Canvas/Gear")}]),
         obj("Goal", components=[
-            {"type": "GoalPointer", "manager": ref("Manager"), "indicator": ref("Canvas/Goal"),
+            {"type": "GoalPointer", "manager": ref("Manager"), "indicator": ref("Canvas/Goal"), "caption": ref("Canvas/Goal/Caption"),
              "arrowText": ref("Canvas/Goal/Arrow"), "distanceText": ref("Canvas/Goal/Distance"),
              "groundArrow": ref("GoalArrow"), "arrowRadius": 8}]),
         # Flat on the ground, its tip along +z: a shaft and a flattened cone.

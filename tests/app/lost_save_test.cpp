@@ -77,15 +77,9 @@ int win_on_read_only_save(const fs::path& dir) {
 
 TEST(LostSave, AWinOnAReadOnlySaveIsReported) {
     TempDir tmp;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) _exit(win_on_read_only_save(tmp.path()));
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kNoPrivateMounts)
-        GTEST_SKIP() << "no user and mount namespaces here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const int status = exit_status_in_child([&] { return win_on_read_only_save(tmp.path()); });
+    if (status == kNoPrivateMounts) GTEST_SKIP() << "no user and mount namespaces here";
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

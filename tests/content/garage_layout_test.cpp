@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/engine_setup.hpp"
+#include "covered_controls.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -21,73 +22,6 @@
 
 namespace hp::test {
 namespace {
-
-struct Widget {
-    const GameObject* object;
-    Rect rect;
-    bool control;
-    bool blocker;
-};
-
-bool visible_widget(const GameObject& o) {
-    for (const auto* t : o.get_components<Text>())
-        if (t->enabled() && !t->text.empty()) return true;
-    for (const auto* i : o.get_components<Image>())
-        if (i->enabled()) return true;
-    return o.get_component<InputField>() != nullptr;
-}
-
-// Active widgets with a rectangle of their own, in drawing order (depth first).
-void collect(const GameObject& o, std::vector<Widget>& out) {
-    if (!o.active_in_hierarchy()) return;
-    if (const auto* rt = o.get_component<RectTransform>(); rt && visible_widget(o)) {
-        bool blocker = false;
-        for (const auto* i : o.get_components<Image>()) blocker = blocker || i->raycastTarget;
-        const auto* b = o.get_component<Button>();
-        out.push_back({&o, screen_rect(*rt),
-                       (b && b->can_click()) || o.get_component<InputField>() != nullptr, blocker});
-    }
-    for (const Transform* c : o.transform().children()) collect(c->game_object(), out);
-}
-
-bool inside(const GameObject& o, const GameObject& ancestor) {
-    for (const GameObject* p = &o; p; p = p->parent())
-        if (p == &ancestor) return true;
-    return false;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    constexpr float kSlack = 0.5f;
-    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
-           a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
-}
-
-std::string path_of(const GameObject& o) {
-    std::string p = o.name();
-    for (const GameObject* q = o.parent(); q; q = q->parent()) p = q->name() + "/" + p;
-    return p;
-}
-
-// What is wrong with the screen as it stands: covered controls, controls off the screen.
-std::vector<std::string> faults(Engine& e) {
-    std::vector<Widget> ws;
-    for (const GameObject* root : e.root_objects()) collect(*root, ws);
-    const Rect screen = screen_area(e);
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < ws.size(); ++i) {
-        if (!ws[i].control) continue;
-        const Rect& r = ws[i].rect;
-        if (r.x < screen.x || r.y < screen.y || r.x + r.width > screen.x + screen.width ||
-            r.y + r.height > screen.y + screen.height)
-            out.push_back(path_of(*ws[i].object) + " leaves the screen");
-        for (std::size_t j = i + 1; j < ws.size(); ++j) {
-            if (inside(*ws[j].object, *ws[i].object) || !overlap(r, ws[j].rect)) continue;
-            if (ws[j].blocker) break;  // behind a modal panel: not a control just now
-            out.push_back(path_of(*ws[j].object) + " lies over " + path_of(*ws[i].object));
-        }
-    }
-    return out;
-}
 
 class GarageLayout : public ::testing::TestWithParam<int> {
   protected:
@@ -110,7 +44,7 @@ class GarageLayout : public ::testing::TestWithParam<int> {
         e_->frame(0.02);
     }
     void expect_sound(const std::string& screen) {
-        for (const auto& f : faults(*e_)) ADD_FAILURE() << screen << ": " << f;
+        for (const auto& f : covered_controls(*e_)) ADD_FAILURE() << screen << ": " << f;
     }
     std::unique_ptr<Engine> e_;
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/ui_rect.hpp"
+#include "platform/render/take_snapshot.hpp"
 
 namespace hp::test {
 namespace {

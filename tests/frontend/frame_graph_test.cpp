@@ -8,6 +8,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/frame_stats.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/take_snapshot.hpp"
 
 namespace hp::test {
 namespace {

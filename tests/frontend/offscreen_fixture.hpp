@@ -21,6 +21,7 @@
 #include "platform/engine/app.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/take_snapshot.hpp"
 #include "reference_scene.hpp"
 
 namespace hp::test {

@@ -14,6 +14,7 @@
 #include "platform/engine/window_focus.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/take_snapshot.hpp"
 
 namespace hp::test {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/frame_stats.hpp"
+#include "platform/render/take_snapshot.hpp"
 #include "platform/render/ui_control.hpp"
 
 namespace hp {

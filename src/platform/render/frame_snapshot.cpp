@@ -16,6 +16,7 @@
 #include "platform/engine/transform.hpp"
 #include "platform/engine/ui_reach.hpp"
 #include "platform/engine/window_focus.hpp"
+#include "platform/render/take_snapshot.hpp"
 #include "platform/render/ui_control.hpp"
 
 namespace hp {

@@ -16,8 +16,6 @@
 
 namespace hp {
 
-class Engine;
-
 // What a front end draws after a frame: a read-only copy of the render state
 // of the engine (camera, lights, renderers, sky, UI), taken on request. The
 // engine never builds one by itself, so a headless run never pays for it.
@@ -157,9 +155,5 @@ struct FrameSnapshot {
     bool muted = false;          // the window is out of focus: no sound
     bool quitRequested = false;  // the game asked to quit: the front end closes
 };
-
-// Reads the engine's state after a frame. Only active objects with enabled
-// components are taken.
-FrameSnapshot take_snapshot(Engine& engine);
 
 }  // namespace hp

@@ -8,6 +8,7 @@
 #include "platform/engine/render.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/take_snapshot.hpp"
 
 namespace hp {
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/engine/ui_widgets.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/take_snapshot.hpp"
 #include "platform/render/ui_control.hpp"
 
 namespace hp::test {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +17,18 @@ namespace hp {
 
 // The exit status of a child that could not enter its namespaces: the test skips.
 inline constexpr int kNoPrivateMounts = 77;
+
+// Runs `body` in a forked child and gives its exit status (-1 when the fork
+// failed or the child did not exit normally).
+template <class Body>
+int exit_status_in_child(Body&& body) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) _exit(body());
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
 
 inline bool write_proc_file(const char* path, const std::string& text) {
     const int fd = ::open(path, O_WRONLY | O_CLOEXEC);

@@ -70,15 +70,10 @@ TEST(ReadOnlySave, IsReadWhereNothingCanBeWritten) {
             SCOPED_TRACE(std::string(disk == Disk::ReadOnly ? "read-only mount" : "full disk") +
                          (with_wal ? ", a -wal left by a crash" : ""));
             TempDir tmp;
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) _exit(read_where_nothing_can_be_written(tmp.path(), disk, with_wal));
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            if (WEXITSTATUS(status) == kNoPrivateMounts)
-                GTEST_SKIP() << "no user and mount namespaces here";
-            EXPECT_EQ(WEXITSTATUS(status), 0);
+            const int status = exit_status_in_child(
+                [&] { return read_where_nothing_can_be_written(tmp.path(), disk, with_wal); });
+            if (status == kNoPrivateMounts) GTEST_SKIP() << "no user and mount namespaces here";
+            EXPECT_EQ(status, 0);
         }
     }
 }
