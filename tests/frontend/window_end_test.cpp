@@ -48,7 +48,9 @@ TEST(WindowEnd, NoVideoIsNoDisplay) {
     unsetenv("WAYLAND_DISPLAY");
     setenv("DISPLAY", ":999", 1);
     std::ostringstream fallback;
-    EXPECT_EQ(run_desktop(door, fallback, {}), WindowEnd::NoDisplay) << fallback.str();
+    DesktopOptions few;
+    few.maxFrames = 3;  // should a window open after all, the test ends
+    EXPECT_EQ(run_desktop(door, fallback, few), WindowEnd::NoDisplay) << fallback.str();
 }
 
 }  // namespace
