@@ -148,6 +148,10 @@ TEST_F(ContentLoadingTest, AnEditedTemplateIsSeenByTheNextEngine) {
 // Out of file handles, the folder cannot be listed: the index says why rather
 // than finding no scenes.
 TEST_F(ContentLoadingTest, AListingThatFailsSaysWhy) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer runtimes need handles of their own, which this test takes away.
+    GTEST_SKIP() << "not under the sanitizers";
+#endif
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
