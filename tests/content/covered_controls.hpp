@@ -5,9 +5,12 @@
 // a modal panel's blocker, which covers on purpose), or that leaves the screen.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "content/engine_setup.hpp"
+#include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ui_reach.hpp"
@@ -85,6 +88,17 @@ inline std::vector<std::string> covered_controls(Engine& e) {
         }
     }
     return out;
+}
+
+// The shipped content in a scripted engine on a canvas `width` wide (the
+// canvas is 720 high; the window's width sets its width).
+inline std::unique_ptr<Engine> content_engine(int width) {
+    EngineSetup setup;
+    setup.content_dir = HP_CONTENT_DIR;
+    setup.scripted = true;
+    auto e = make_engine(setup);
+    e->service<App>().set_screen_size(width, 720);
+    return e;
 }
 
 }  // namespace hp::test

@@ -25,13 +25,7 @@ namespace {
 
 class GarageLayout : public ::testing::TestWithParam<int> {
   protected:
-    void SetUp() override {
-        EngineSetup setup;
-        setup.content_dir = HP_CONTENT_DIR;
-        setup.scripted = true;
-        e_ = make_engine(setup);
-        e_->service<App>().set_screen_size(GetParam(), 720);
-    }
+    void SetUp() override { e_ = content_engine(GetParam()); }
     void load(const std::string& scene) {
         e_->load_scene(scene);
         e_->frame(0.02);

@@ -30,14 +30,7 @@ namespace {
 
 class LevelLayout : public ::testing::TestWithParam<int> {
   protected:
-    void SetUp() override {
-        EngineSetup setup;
-        setup.content_dir = HP_CONTENT_DIR;
-        setup.scripted = true;
-        e_ = make_engine(setup);
-        // The canvas is 720 high; the window's width sets its width.
-        e_->service<App>().set_screen_size(GetParam(), 720);
-    }
+    void SetUp() override { e_ = content_engine(GetParam()); }
     ParkingManager& play(int level) {
         save_store(*e_).set_int(keys::kTruckLevelID, level);
         save_store(*e_).set_int(keys::kTruckLevelNum, level + 1);
