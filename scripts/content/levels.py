@@ -1,199 +1,18 @@
-"""The level scene: a shared shell (judge, wallet, HUD, panels, pause) copied by every level,
-thirty level templates that hold only what makes each level different, and the scene that
+"""The level scene: thirty level templates (each copies the shell of level_shell.py) that hold only what makes each level different, and the scene that
 lists them in its loader.
 
 Difficulty grows with the level number: within a kind the spare width of the place (the gap
 between the neighbours minus the truck's width) never grows, and the clock never gets
 longer from one timed level to the next. tests/content checks both from the files."""
 
-import math
-
 import city
-import hud
+import level_shell
 import scene_kit
+import trailer_levels
 import trucks
-from scene_kit import Looks, asset, button, call, image, obj, prefab, ref, text, write, clip
-
-LEVEL_SCENE = "Level"
-COUNT = 30
-TRUCK_WIDTH = trucks.HULL[0]
-
-
-def _rect(r):
-    return {"type": "RectTransform", "rect": r}
-
-
-def _text(name, t, rect, size=22, align="MiddleCenter", color=None):
-    comp = dict(text(t), alignment=align, fontSize=size)
-    if color:
-        comp["color"] = color
-    return obj(name, components=[_rect(rect), comp])
-
-
-def _button(name, caption, rect, *calls, size=22):
-    """A button a player names by its caption."""
-    return obj(name, components=[_rect(rect), {"type": "Image", "sprite": asset("button_" + name.lower())},
-                                 button(*calls)], children=[scene_kit.label("Label", caption, size=size)])
-
-
-def _panel(name, box, children, active=False):
-    """A modal panel: the level dimmed behind it (a blocker, so nothing under it takes a
-    press), its box, then its texts and controls."""
-    return obj(name, active=active, children=[
-        obj("Dim", components=[_rect([0, 0, 1280, 720]), image(color=[0, 0, 0, 0.55], blocker=True)]),
-        obj("Box", components=[_rect(box), {"type": "Image", "color": [0.93, 0.93, 0.9, 1]}]),
-    ] + children)
-
-
-def _row(name, caption, value_name, y, value=""):
-    """A caption and its value side by side on a panel: no number stands unlabeled."""
-    return [_text(name + "Caption", caption, [430, y, 200, 36], align="MiddleRight"),
-            _text(value_name, value, [650, y, 200, 36], align="MiddleLeft")]
-
-
-# The star rows the judge's star pictures read, for one, two and three stars.
-STAR_ROWS = {1: "\u2605\u2606\u2606", 2: "\u2605\u2605\u2606", 3: "\u2605\u2605\u2605"}
-NO_STARS = "\u2606\u2606\u2606"
-STAR_RECT = [540, 470, 200, 70]
-
-
-def _star_picture(n):
-    """One of the judge's star pictures: a gold plate with its row of stars."""
-    return obj("Star%d" % n, active=False, components=[
-        _rect(STAR_RECT), {"type": "Image", "color": [0.98, 0.82, 0.2, 1]}],
-        children=[scene_kit.label("Stars", STAR_ROWS[n], size=44, color=[0.35, 0.25, 0.02, 1])])
-
-
-def _finish_menu():
-    """The win panel: title, level, stars, coins and time, and the ways on."""
-    clock_rows = _row("TimeLeft", "Time left", "CurrentTime", 370) + _row("Best", "Best time left", "BestTime", 330)
-    return _panel("FinishMenu", [390, 120, 500, 540], [
-        _text("Title", "Level complete", [390, 600, 500, 50], size=36),
-        _text("Level", "Level 1", [390, 560, 500, 34]),
-        _star_picture(1), _star_picture(2), _star_picture(3),
-        _text("NoStars", NO_STARS, STAR_RECT, size=44),
-    ] + _row("Coins", "Coins", "Score", 420) + [
-        obj("ClockRows", children=clock_rows),
-        obj("DriveRow", active=False, children=_row("Drive", "Time", "Value", 370)),
-        _button("Back", "Level select", [420, 230, 200, 60], call("Return", "LevelSelectReturn.Open")),
-        _button("Next", "Next level", [660, 230, 200, 60], call("Canvas", "Success.Continue")),
-        _button("Retry", "Retry", [420, 140, 140, 60], call("Canvas", "Success.Retry")),
-        _button("Menu", "Menu", [570, 140, 140, 60], call("Canvas", "Success.giris")),
-        _button("Help", "Help", [720, 140, 140, 60], call("Canvas", "Success.ActiveHelper")),
-    ])
-
-
-MORE_TIME = "Watch a video: 5 more minutes"
-
-
-def _failed_menu():
-    """The failure panel: title, level, why, and the ways on; the time video only where
-    the clock ran out (TimeVideoOffer shows it)."""
-    return _panel("FailedMenu", [390, 200, 500, 400], [
-        _text("Title", "Level failed", [390, 540, 500, 50], size=36),
-        _text("Level", "Level 1", [390, 500, 500, 34]),
-        _text("Reason", "", [390, 440, 500, 40], size=26, color=[0.7, 0.1, 0.05, 1]),
-        _button("Retry", "Retry", [420, 320, 200, 60], call("Canvas", "Success.Retry")),
-        _button("Menu", "Menu", [660, 320, 200, 60], call("Canvas", "Success.Exit")),
-        _button("MoreTime", MORE_TIME, [420, 220, 440, 60], call("Ads/MoreTime", "odulsure.ac")),
-    ])
-
-
-def _helper():
-    """The help panel of the win panel's Help: the level's own text (set per level)."""
-    return _panel("Helper", [340, 130, 600, 460], [
-        _text("Title", "How to play this level", [340, 530, 600, 44], size=30),
-        _text("Text", "", [370, 230, 540, 290], size=19, align="UpperLeft"),
-        _button("Close", "Close", [560, 150, 160, 60], call("Canvas", "Success.ActiveHelper")),
-    ])
-
-
-def _pause_menu():
-    return _panel("PauseMenu", [440, 195, 400, 375], [
-        _text("Title", "Paused", [440, 510, 400, 50], size=36),
-        _text("Level", "Level 1", [440, 470, 400, 34]),
-        _button("Resume", "Resume", [540, 380, 200, 60]),
-        _button("Retry", "Retry", [540, 300, 200, 60]),
-        _button("Garage", "Garage", [540, 220, 200, 60]),
-    ])
-
-
-def shell():
-    """What every level shares. Paths are from the shell's root ("Canvas/..."). The truck is
-    spawned when the level starts: the level's spawner (TruckLink) then joins the judge and
-    the pause panel to the truck's controls and pause menu."""
-    judge = {
-        "type": "ParkingManager",
-        "FinishMenu": ref("Canvas/FinishMenu"), "TimerCountMen": ref("Canvas/TimerCount"),
-        "FailedMenu": ref("Canvas/FailedMenu"),
-        "CollisionScore0": 300, "CollisionScore1": 200, "CollisionScore2": 100, "CollisionScore3": 50,
-        "CountDownText": ref("Canvas/TimerCount/Digits"), "CollistionCountText": ref("Canvas/Collisions"),
-        "FinishScoreText": ref("Canvas/FinishMenu/Score"), "Helper": ref("Canvas/Helper"),
-        "AlarmSound": ref("Manager/Alarm"),
-        "star1": ref("Canvas/FinishMenu/Star1"), "star2": ref("Canvas/FinishMenu/Star2"),
-        "star3": ref("Canvas/FinishMenu/Star3"),
-        "clipSucces": clip("success_jingle"), "clipLost": clip("lost_jingle"),
-        "timeLimit": False, "TimeDownMenu": ref("Canvas/Clock"),
-        "bestTime": ref("Canvas/FinishMenu/ClockRows/BestTime"),
-        "currentTime": ref("Canvas/FinishMenu/ClockRows/CurrentTime"),
-        "_text": ref("Canvas/Clock/Time"), "minutes": 3,
-    }
-
-    def label(name, t="", rect=None, size=22):
-        return scene_kit.label(name, t, rect, size)
-
-    def btn(name, rect, *calls):
-        return obj(name, components=[{"type": "RectTransform", "rect": rect},
-                                     {"type": "Image", "sprite": asset("button_" + name.lower())},
-                                     button(*calls)], children=[label("Label", name)])
-
-    # The HUD first, then the panels drawn over it in the order they may stack.
-    canvas = obj("Canvas", components=[{"type": "Success", "LoadingTXT": ref("Canvas/Loading")}], children=[
-        *hud.widgets(),
-        btn("Pause", [1180, 660, 80, 50]),
-        obj("TimerCount", active=False, children=[label("Digits", "4", [600, 360, 80, 80], size=64)]),
-        _finish_menu(),
-        _failed_menu(),
-        _helper(),
-        obj("Offer", active=False),
-        _pause_menu(),
-        obj("Fade"),
-        # Over everything while the next scene loads.
-        obj("Loading", active=False, components=[
-            _rect([440, 330, 400, 60]), {"type": "Image", "color": [0, 0, 0, 0.7]},
-            dict(text("Loading..."), alignment="MiddleCenter", fontSize=30, color=[1, 1, 1, 1])]),
-    ])
-    root = obj("Shell", children=[
-        obj("Manager", tag="Manager", components=[judge], children=[
-            obj("Alarm", components=[{"type": "AudioSource", "clip": clip("car_alarm")}])]),
-        obj("Wallet", components=[
-            {"type": "AudioSource"},
-            {"type": "T_Money", "totalMoneyKey": "Coins", "totalMoneyText": ref("Canvas/Coins"),
-             "showOfferWindow": ref("Canvas/Offer"), "buyClip": clip("till"),
-             "errorClip": clip("beep")}]),
-        obj("Result", components=[
-            {"type": "LevelResult", "manager": ref("Manager"), "reason": ref("Canvas/FailedMenu/Reason"),
-             "noStars": ref("Canvas/FinishMenu/NoStars"), "clockRows": ref("Canvas/FinishMenu/ClockRows"),
-             "driveRow": ref("Canvas/FinishMenu/DriveRow"), "driveTime": ref("Canvas/FinishMenu/DriveRow/Value")}]),
-        obj("Return", components=[{"type": "LevelSelectReturn"}]),
-        # The time video is created here when the clock runs out (levels with a fuel stop
-        # name its station, whose video is held down meanwhile).
-        obj("Ads", children=[
-            obj("MoreTime", components=[{"type": "TimeVideoOffer", "manager": ref("Manager"),
-                                         "offer": ref("Canvas/FailedMenu/MoreTime")}])]),
-    ] + hud.behaviours(Looks()) + [
-        canvas,
-    ])
-    write("prefabs/levels/shell.json", {"objects": [root]})
-
-
-def truck_link():
-    """The spawner's link from the shell to the spawned truck (paths from the level's root)."""
-    return {"type": "TruckLink", "manager": ref("Shell/Manager"),
-            "pauseMenu": ref("Shell/Canvas/PauseMenu"), "startFade": ref("Shell/Canvas/Fade"),
-            "loadingText": ref("Shell/Canvas/Loading"),
-            "pauseButton": ref("Shell/Canvas/Pause"), "resumeButton": ref("Shell/Canvas/PauseMenu/Resume"),
-            "retryButton": ref("Shell/Canvas/PauseMenu/Retry"), "exitButton": ref("Shell/Canvas/PauseMenu/Garage")}
+from level_kit import (COUNT, LEVEL_SCENE, TRUCK_WIDTH, level_caption, obstacle, parked_car, place, rot,
+                       truck_link, ui_button, ui_panel, ui_rect, ui_text)
+from scene_kit import Looks, asset, button, call, clip, obj, prefab, ref, write
 
 
 # ---------------------------------------------------------------- level plans
@@ -270,153 +89,15 @@ CITY_LEVELS = [7, 13, 19, 25, 29]
 
 # ---------------------------------------------------------------- one level
 
-def _rot(h, x, z):
-    """A local (x, z) turned by heading h (degrees; 0 looks along +z)."""
-    r = math.radians(h)
-    return (x * math.cos(r) + z * math.sin(r), -x * math.sin(r) + z * math.cos(r))
-
-
-def _place(lk):
-    trig = lambda name, n, x, z: obj(name, position=[x, 1, z], components=[
-        {"type": "BoxCollider", "isTrigger": True, "size": [0.6, 2, 0.6]},
-        {"type": "ParkingTrigger", "tNum": n, "tManager": ref("Shell/Manager")}])
-    end = lambda name, kind, z, arrow: obj(name, position=[0, 1.6, z], components=[
-        {"type": "BoxCollider", "isTrigger": True, "size": [3, 2, 0.9]},
-        {"type": "TriggerFrontBack", "triggerType": kind, "manager": ref("Shell/Manager"),
-         "finish": ref("Park/" + arrow)}])
-    return [
-        trig("P1", 1, -0.8, 2.2), trig("P2", 2, 0.8, 2.2), trig("P3", 3, -0.8, -2.2), trig("P4", 4, 0.8, -2.2),
-        end("EndFront", "Front", trucks.ENDS, "FrontArrow"), end("EndBack", "Back", -trucks.ENDS, "BackArrow"),
-        obj("FrontArrow", active=False, position=[0, 0.05, 4.6], components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
-        obj("BackArrow", active=False, position=[0, 0.05, -4.6], components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
-        obj("Marker", position=[0, 0.02, 0], components=lk.shape("Plane", [3.0, 1, 8.6], "ParkMarker")),
-    ]
-
-
-# A trailer hitched at the truck's "joint" reaches this far behind the truck's origin.
-TRAILER_BACK = -3.2 - 8.4
-
-
-def trailer_template():
-    """The trailer: its own topmost object once spawned, so the hitch's message reaches it."""
-    lk = Looks()
-    # The body starts 1.7 m behind the hitch, clear of the truck's rear up to a steep fold.
-    wheel = lambda name, x: obj(name, position=[x, 0.7, -6.6], components=[
-        {"type": "WheelCollider", "radius": 0.5, "suspensionDistance": 0.3,
-         "suspensionSpring": [60000, 6000], "mass": 40}])
-    root = obj("Trailer", tag="Trailer", components=[
-        {"type": "RigidBody", "mass": 1500, "drag": 0.05, "angularDrag": 0.5, "centerOfMass": [0, 0.8, -5.5]},
-        {"type": "BoxCollider", "center": [0, 1.8, -5], "size": [2.4, 2.2, 6.6]},
-        {"type": "Trailer", "hitch": ref("Hitch"), "legs": ref("Legs")}] +
-        lk.shape("Cube", [2.4, 2.2, 6.6], "container", center=[0, 1.8, -5]), children=[
-        obj("Hitch", position=[0, 1.2, 0]),
-        wheel("WheelL", -1.1), wheel("WheelR", 1.1),
-        obj("Tyres", position=[0, 0.5, -6.6], components=lk.shape("Wheel", [2.6, 1.0, 1.0], "tyre")),
-        obj("Legs", position=[0, 0.3, -2.1], components=[{"type": "BoxCollider", "size": [0.4, 0.4, 0.4]}]
-            + lk.shape("Cube", [0.4, 0.6, 0.4], "pole")),
-        obj("AttachPoint", position=[0, 1.2, 0], components=[
-            {"type": "BoxCollider", "isTrigger": True, "size": [0.6, 0.6, 0.6]},
-            {"type": "TrailerAttachPoint", "konum": ref("Konum"), "demoobje": ref("Demo")},
-            {"type": "baglama"}]),
-        obj("Back", tag="Back", position=[0, 1.6, -8.4], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
-        obj("Konum", position=[0, 4, 0], components=lk.shape("Cone", [0.8, 1.0, 0.8], "arrow")),
-        obj("Demo", position=[0, 0.05, 2], components=lk.shape("Plane", [2.4, 1, 2], "arrow")),
-    ])
-    write("prefabs/levels/trailer.json", {"objects": [root]})
-
-
-def _trailer_place(lk):
-    """The place for the truck and its trailer: the truck's front to the trailer's back."""
-    trig = lambda name, n, x, z: obj(name, position=[x, 1, z], components=[
-        {"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]},
-        {"type": "ParkingTrigger", "tNum": n, "tManager": ref("Shell/Manager")}])
-    end = lambda name, kind, z, arrow: obj(name, position=[0, 1.6, z], components=[
-        {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 1.6, 3]},
-        {"type": "TriggerFrontBack", "triggerType": kind, "manager": ref("Shell/Manager"),
-         "finish": ref("Park/" + arrow)}])
-    mid = (trucks.ENDS + TRAILER_BACK) / 2
-    return [
-        trig("P1", 1, -0.8, 1.5), trig("P2", 2, 0.8, 1.5), trig("P3", 3, -0.8, -8), trig("P4", 4, 0.8, -8),
-        end("EndFront", "Front", trucks.ENDS, "FrontArrow"), end("EndBack", "Back", TRAILER_BACK - 0.6, "BackArrow"),
-        obj("FrontArrow", active=False, position=[0, 0.05, 5], components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
-        obj("BackArrow", active=False, position=[0, 0.05, TRAILER_BACK - 1.5],
-            components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
-        obj("Marker", position=[0, 0.02, mid], components=lk.shape("Plane", [3.0, 1, trucks.ENDS - TRAILER_BACK + 0.8], "ParkMarker")),
-    ]
-
-
-def _container(lk, name, x, z, h):
-    return _obstacle(lk, name, x, z, h, [2.5, 2.6, 12], "container")
-
-
-def trailer_level(n, s, overrides):
-    """Hitch the trailer standing at the side, then tow it into the place that shows."""
-    lk = Looks()
-    px, pz, ph = s.place
-    half_gap = (TRUCK_WIDTH + s.spare) / 2
-    mid = (trucks.ENDS + TRAILER_BACK) / 2
-    objs = []
-    for j, side in enumerate((-1, 1)):
-        ox, oz = _rot(ph, side * (half_gap + 1.25), mid)
-        objs.append(_container(lk, "Neighbour%s" % "LR"[j], px + ox, pz + oz, ph))
-    kx, kz = _rot(ph, 0, trucks.ENDS + 1.6)
-    objs.append(_obstacle(lk, "Barrier", px + kx, pz + kz, ph, [10, 1.0, 0.5], "barrier"))
-    objs.append(_parked_car(lk, "ParkedCar", px + 4, pz - 12, 0, "car_white"))
-    sx, sz, sh = s.start
-    root = obj("Level%02d" % n, children=[
-        obj("Kind", children=[obj(s.kind)]),
-        # The place waits far away, hidden, until the hitch switches on its delayed placement.
-        obj("Park", active=False, position=[0, 0, -150], children=_trailer_place(lk)),
-        obj("ParkSpot", position=[px, 0, pz], rotation=[0, ph, 0]),
-        obj("Delay", components=[{"type": "geciktirpark", "enabled": False, "Spawnyerler": [ref("ParkSpot")],
-                                  "Vehicle": ref("Park"), "parkyer": ref("Park")}]),
-        obj("Target", active=False, position=[px, 4, pz], components=lk.shape("Cone", [1, 1.2, 1], "arrow")),
-        obj("System", components=[{"type": "sistem", "hedefyeri": ref("Target")}]),
-        obj("Obstacles", children=objs),
-        obj("Spawns", children=[obj("S0", position=[sx, 0.2, sz], rotation=[0, sh, 0]),
-                                obj("TrailerSpot", position=[-12, 0, -12], rotation=[0, 90, 0])]),
-        # Before the truck's spawner: a spawner places nothing once a "Player" stands in the scene.
-        obj("TrailerSpawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/TrailerSpot")],
-                                            "Vehicle": [{"prefab": "prefabs/levels/trailer"}] * trucks.COUNT}]),
-        obj("Spawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/S0")],
-                                     "Vehicle": trucks.level_paths()}, truck_link()]),
-        # Last, so that its panels are drawn over the level's own controls.
-        prefab("Shell", "prefabs/levels/shell", overrides=overrides),
-    ])
-    write("prefabs/levels/level%02d.json" % n, {"objects": [root]})
-
-
-def _parked_car(lk, name, x, z, h, colour):
-    return obj(name, position=[x, 0.75, z], rotation=[0, h, 0], components=[
-        {"type": "BoxCollider", "size": [2, 1.5, 4.6]},
-        {"type": "AudioSource", "clip": clip("car_alarm")},
-        {"type": "CollisionItemCar", "AlarmLights": [ref("Obstacles/" + name + "/LampL"), ref("Obstacles/" + name + "/LampR")], "AlarmDelay": 0.5},
-    ] + lk.shape("Cube", [2, 1.0, 4.6], colour, center=[0, -0.25, 0]), children=[
-        obj("Roof", position=[0, 0.5, -0.3], components=lk.shape("Cube", [1.8, 0.6, 2.4], "car_glass")),
-        obj("LampL", position=[-0.7, 0.1, 2.31], components=[{"type": "Light", "enabled": False, "color": [1, 0.6, 0.1, 1], "range": 4}]
-            + lk.shape("Cube", [0.3, 0.15, 0.05], "alarm_lamp")),
-        obj("LampR", position=[0.7, 0.1, 2.31], components=[{"type": "Light", "enabled": False, "color": [1, 0.6, 0.1, 1], "range": 4}]
-            + lk.shape("Cube", [0.3, 0.15, 0.05], "alarm_lamp")),
-    ])
-
-
-def _obstacle(lk, name, x, z, h, size, material, mesh="Cube", mass=None):
-    comps = []
-    if mass:
-        comps.append({"type": "RigidBody", "mass": mass})
-    comps += [{"type": "BoxCollider", "size": size}, {"type": "CollisionItem", "sistem": ref("Shell/Wallet")}]
-    comps += lk.shape(mesh, size, material)
-    return obj(name, position=[x, size[1] / 2, z], rotation=[0, h, 0], components=comps)
-
 
 def _toll_gate(lk):
     """A toll gate across the start of the way: two booths and the sensor between them."""
-    booth = lambda name, x: _obstacle(lk, name, x, 0, 0, [2.5, 3, 4], "booth")
+    booth = lambda name, x: obstacle(lk, name, x, 0, 0, [2.5, 3, 4], "booth")
     return obj("TollGate", position=[0, 0, 0], children=[
         booth("BoothL", -4.5), booth("BoothR", 4.5),
         # Fences from the booths out to the car park's edges: the way is through the gate.
-        _obstacle(lk, "FenceL", -23, 0, 0, [35, 1.2, 0.3], "barrier"),
-        _obstacle(lk, "FenceR", 23, 0, 0, [35, 1.2, 0.3], "barrier"),
+        obstacle(lk, "FenceL", -23, 0, 0, [35, 1.2, 0.3], "barrier"),
+        obstacle(lk, "FenceR", 23, 0, 0, [35, 1.2, 0.3], "barrier"),
         obj("Roof", position=[0, 5, 0], components=lk.shape("Cube", [12, 0.4, 5], "concrete")),
         obj("Sensor", position=[0, 2, 0], components=[
             {"type": "BoxCollider", "isTrigger": True, "size": [6, 4, 1]},
@@ -427,9 +108,9 @@ def _toll_gate(lk):
 
 def _fuel_stop(lk):
     """A fuel stop on the way: pumps beside the lane, the station trigger and its menu."""
-    pump = lambda name, x: _obstacle(lk, name, x, 2, 0, [1.2, 2.2, 1.2], "fuel_pump")
+    pump = lambda name, x: obstacle(lk, name, x, 2, 0, [1.2, 2.2, 1.2], "fuel_pump")
     # The canopy's columns stand in line with the pumps, so the lane is no narrower.
-    columns = [_obstacle(lk, "Column%d" % j, x, z, 0, [0.4, 5.8, 0.4], "pole")
+    columns = [obstacle(lk, "Column%d" % j, x, z, 0, [0.4, 5.8, 0.4], "pole")
                for j, (x, z) in enumerate(((-4.8, -2.5), (4.8, -2.5), (-4.8, 6.5), (4.8, 6.5)))]
     return obj("FuelStop", children=[
         pump("PumpL", -4.8), pump("PumpR", 4.8),
@@ -448,17 +129,17 @@ def _fuel_stop(lk):
         # on-screen buttons; the menu's three sales in the middle, one centred group (every
         # centre in the middle third of the screen), so they stay apart on a narrow screen.
         obj("VideoOffer", active=False, children=[
-            obj("Watch", components=[_rect([1000, 510, 240, 60]), {"type": "Image", "sprite": asset("fuel_video")},
+            obj("Watch", components=[ui_rect([1000, 510, 240, 60]), {"type": "Image", "sprite": asset("fuel_video")},
                                      button(call("FuelStop/Station", "FuelStation.ac"))],
                 children=[scene_kit.label("Label", "Watch a video: 100 fuel", size=18)])]),
         obj("OpenMenu", components=[
-            _rect([1000, 580, 240, 60]),
+            ui_rect([1000, 580, 240, 60]),
             {"type": "Image", "sprite": asset("fuel_button")},
             {"type": "testotuz", "testtt": ref("FuelStop/Menu")},
             button(call("FuelStop/OpenMenu", "testotuz.acbenzin"))],
             children=[scene_kit.label("Label", "Buy fuel", size=20)]),
         obj("Menu", active=False, children=[
-            obj(name, components=[_rect([360 + 190 * j, 300, 180, 60]),
+            obj(name, components=[ui_rect([360 + 190 * j, 300, 180, 60]),
                                   {"type": "Image", "sprite": asset("fuel_" + name.lower())},
                                   button(call("FuelStop/Station", "fueloyun." + op))],
                 children=[scene_kit.label("Label", caption, size=18)])
@@ -496,7 +177,7 @@ def _hopper(lk, s):
     px, pz, ph = s.place
     half_gap = (TRUCK_WIDTH + s.spare) / 2
     leg_x = half_gap + 2.6
-    leg = lambda name, x: _obstacle(lk, name, x, -1.0, 0, [0.4, 5.2, 0.4], "hopper")
+    leg = lambda name, x: obstacle(lk, name, x, -1.0, 0, [0.4, 5.2, 0.4], "hopper")
     return obj("Hopper", position=[px, 0, pz], rotation=[0, ph, 0], children=[
         leg("LegL", -leg_x), leg("LegR", leg_x),
         obj("Beam", position=[0, 5.0, -1.0], components=lk.shape("Cube", [2 * leg_x + 0.4, 0.4, 0.5], "hopper")),
@@ -528,18 +209,13 @@ def _out_of_fuel_menu(n):
     """What the truck shows when it runs dry: the level is failed, try again or leave. Its
     box sits high, clear of the fuel stop's controls, which come later in the level and so
     stay usable over its dim: a truck that ran dry in the stop can still buy fuel."""
-    return _panel("OutOfFuel", [390, 400, 500, 290], [
-        _text("Title", "Level failed", [390, 630, 500, 50], size=36),
-        _text("Level", level_caption(n), [390, 592, 500, 34]),
-        _text("Reason", "Out of fuel", [390, 548, 500, 40], size=26, color=[0.7, 0.1, 0.05, 1]),
-        _button("Retry", "Retry", [420, 430, 200, 60], call("Shell/Canvas", "Success.Retry")),
-        _button("Menu", "Menu", [660, 430, 200, 60], call("Shell/Canvas", "Success.Exit")),
+    return ui_panel("OutOfFuel", [390, 400, 500, 290], [
+        ui_text("Title", "Level failed", [390, 630, 500, 50], size=36),
+        ui_text("Level", level_caption(n), [390, 592, 500, 34]),
+        ui_text("Reason", "Out of fuel", [390, 548, 500, 40], size=26, color=[0.7, 0.1, 0.05, 1]),
+        ui_button("Retry", "Retry", [420, 430, 200, 60], call("Shell/Canvas", "Success.Retry")),
+        ui_button("Menu", "Menu", [660, 430, 200, 60], call("Shell/Canvas", "Success.Exit")),
     ])
-
-
-def level_caption(n):
-    """The level's name on its panels, counting from 1."""
-    return "Level %d" % (n + 1)
 
 
 def help_text(s):
@@ -587,17 +263,17 @@ def level(n, s):
     # Neighbours: a parked car on each side, the inner faces half_gap from the place's axis.
     colours = ["car_red", "car_blue", "car_white", "car_black"]
     for j, side in enumerate((-1, 1)):
-        ox, oz = _rot(ph, side * (half_gap + 1.0), 1.0)
-        objs.append(_parked_car(lk, "Neighbour%s" % "LR"[j], px + ox, pz + oz, ph, colours[(n + j) % 4]))
+        ox, oz = rot(ph, side * (half_gap + 1.0), 1.0)
+        objs.append(parked_car(lk, "Neighbour%s" % "LR"[j], px + ox, pz + oz, ph, colours[(n + j) % 4]))
     # A row of cars beyond the neighbours makes a car park of it.
     for j, side in enumerate((-1, 1)):
-        ox, oz = _rot(ph, side * (half_gap + 4.2), 1.0)
-        objs.append(_parked_car(lk, "Row%s" % "LR"[j], px + ox, pz + oz, ph, colours[(n + j + 2) % 4]))
+        ox, oz = rot(ph, side * (half_gap + 4.2), 1.0)
+        objs.append(parked_car(lk, "Row%s" % "LR"[j], px + ox, pz + oz, ph, colours[(n + j + 2) % 4]))
     # The kerb the truck must not touch: ahead of a bay, behind a reverse bay.
-    kx, kz = _rot(ph, 0, (trucks.ENDS + 1.6) * (1 if s.kind == "bay" else -1))
-    objs.append(_obstacle(lk, "Barrier", px + kx, pz + kz, ph, [14, 1.0, 0.5], "barrier"))
+    kx, kz = rot(ph, 0, (trucks.ENDS + 1.6) * (1 if s.kind == "bay" else -1))
+    objs.append(obstacle(lk, "Barrier", px + kx, pz + kz, ph, [14, 1.0, 0.5], "barrier"))
     for j, (cx, cz) in enumerate(s.cones):
-        objs.append(_obstacle(lk, "Cone%d" % j, cx, cz, 0, [0.5, 0.8, 0.5], "cone", mesh="Cone", mass=5))
+        objs.append(obstacle(lk, "Cone%d" % j, cx, cz, 0, [0.5, 0.8, 0.5], "cone", mesh="Cone", mass=5))
     extra = []
     if "toll" in s.features:
         extra.append(_toll_gate(lk))
@@ -629,8 +305,8 @@ def level(n, s):
     if "fuel" in s.features:
         overrides["Ads/MoreTime:TimeVideoOffer.fuelStation"] = ref("FuelStop/Station")
     if s.kind == "trailer":
-        return trailer_level(n, s, overrides)
-    park = _place(lk)
+        return trailer_levels.trailer_level(n, s, overrides)
+    park = place(lk)
     if "cargo" in s.features:
         # Shown by the hopper's gate; its showing starts the drop.
         park.append(obj("Drop", components=[
@@ -655,13 +331,13 @@ def scenery(lk):
     out = []
     for j in range(12):
         a = j * 30
-        x, z = _rot(a, 0, 75)
+        x, z = rot(a, 0, 75)
         out.append(obj("Building%d" % j, position=[x, 6 + 2 * (j % 3), z], rotation=[0, a, 0],
                        components=[{"type": "BoxCollider", "size": [16, 12 + 4 * (j % 3), 10]}]
                        + lk.shape("Cube", [16, 12 + 4 * (j % 3), 10], "building_a" if j % 2 else "building_b")))
     for j in range(16):
         a = j * 22.5 + 11
-        x, z = _rot(a, 0, 62)
+        x, z = rot(a, 0, 62)
         out.append(obj("Tree%d" % j, position=[x, 0, z], children=[
             obj("Trunk", position=[0, 1.5, 0], components=lk.shape("Cylinder", [0.4, 3, 0.4], "tree_trunk")),
             obj("Leaves", position=[0, 4, 0], components=lk.shape("Sphere", [3, 3, 3], "tree_leaves"))]))
@@ -685,9 +361,9 @@ def scene():
 
 def build():
     city.templates()
-    trailer_template()
+    trailer_levels.trailer_template()
     rocks_template()
-    shell()
+    level_shell.shell()
     for n, s in enumerate(level_plans()):
         level(n, s)
     scene()

@@ -1,7 +1,8 @@
 """The menu scenes: "giris" (main menu and level select), "Garage" and "Shop"."""
 
 import controls_screen
-import levels
+import level_kit
+import level_shell
 import trucks
 from scene_kit import Looks, asset, button, call, image, label, obj, ref, text, write, clip
 
@@ -121,7 +122,7 @@ def _level_select(n):
             stars.append(obj("S%d_%d" % (s, k), active=False, components=[
                 {"type": "RectTransform", "rect": [x + 16, y + 30, w - 32, 26]},
                 image(color=STAR_PLATE)],
-                children=[label("Stars", levels.STAR_ROWS[s], size=20, color=STAR_INK)]))
+                children=[label("Stars", level_shell.STAR_ROWS[s], size=20, color=STAR_INK)]))
         times.append(obj("Time%d" % k, components=[
             {"type": "RectTransform", "rect": [x, y + 4, w, 24]},
             dict(text("00:00"), alignment="MiddleCenter", fontSize=16)]))
@@ -139,7 +140,7 @@ def _level_select(n):
         label("Title", "", [460, 390, 360, 50], size=32, color=DARK_TEXT),
         label("Question", "Play this level?", [460, 340, 360, 40], size=22, color=DARK_TEXT),
         _key("Play", [470, 250, 160, 70], call(sel, "LevelSelect.SelectLevelNow"),
-             call(sel, "MainMenu.LoadLevel", levels.LEVEL_SCENE), size=26),
+             call(sel, "MainMenu.LoadLevel", level_kit.LEVEL_SCENE), size=26),
         _key("Cancel", [650, 250, 160, 70], call("Utility", "MainUtility.SetFalse", ref(sel + "/Dialog")))]))
     return obj("LevelSelect", active=False, components=[
         dict({"type": "LevelSelect", "currentMenu": ref("Canvas/Main"), "nextMenu": ref(sel),
@@ -248,7 +249,7 @@ def _main_menu():
 
 
 def giris():
-    n = levels.COUNT
+    n = level_kit.COUNT
     lk = Looks()
     skies = [lk.mat("SkyDay"), lk.mat("SkyDusk"), lk.mat("SkyNight")]
     doc = {"scene": "giris", "objects": [
@@ -613,7 +614,7 @@ def garage():
             _upgrade_menu(up),
             _dialog("ModeSelect", [460, 190, 360, 340],
                     label("Title", "Drive this truck", [480, 450, 320, 50], size=26),
-                    _btn("Play", [540, 370, 200, 64], call("Utility", "MainUtility.LoadLevel", levels.LEVEL_SCENE)),
+                    _btn("Play", [540, 370, 200, 64], call("Utility", "MainUtility.LoadLevel", level_kit.LEVEL_SCENE)),
                     _btn("Levels", [540, 290, 200, 64], call("Return", "LevelSelectReturn.Open"),
                          caption="Level select"),
                     _btn("Back", [540, 210, 200, 64], call("Utility", "MainUtility.SetFalse", ref("Canvas/ModeSelect")))),
