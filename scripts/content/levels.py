@@ -1,11 +1,15 @@
-"""The level scene: thirty level templates (each copies the shell of level_shell.py) that hold only what makes each level different, and the scene that
-lists them in its loader.
+"""The level scene: thirty level templates (each copies the shell of level_shell.py) that
+hold only what makes each level different, and the scene that lists them in its loader.
 
-Difficulty grows with the level number: within a kind the spare width of the place (the gap
-between the neighbours minus the truck's width) never grows, and the clock never gets
-longer from one timed level to the next. tests/content checks both from the files."""
+The table (`_courses`) says which level number is which layout (courses.py draws them).
+Within each ten levels the way gets longer and tighter, with more turns and more
+reversing; within a kind the spare width of the place (the gap between the neighbours minus
+the truck's width) never grows, and the clock never gets longer from one timed level to the
+next. tests/content checks both from the files, and that no two levels share more than half
+of the ground their objects stand on."""
 
 import city
+import courses
 import level_shell
 import scene_kit
 import trailer_levels
@@ -15,89 +19,173 @@ from level_kit import (COUNT, LEVEL_SCENE, TRUCK_WIDTH, level_caption, obstacle,
 from scene_kit import Looks, asset, button, call, clip, obj, prefab, ref, write
 
 
-# ---------------------------------------------------------------- level plans
+# ---------------------------------------------------------------- the level table
 
-class LevelPlan:
-    def __init__(self, kind, spare, minutes, place, start, cones=(), title=""):
-        self.kind = kind          # "bay" (drive in) or "reverse" (back in)
-        self.spare = spare        # metres of width beside the truck, both sides together
-        self.minutes = minutes    # None: no clock
-        self.place = place        # (x, z, heading in degrees): where the truck must stand
-        self.start = start        # (x, z, heading in degrees): the spawn point
-        self.cones = cones        # (x, z) of cones on the way
-        self.title = title
-        self.features = []        # "toll": a toll gate on the way; "fuel": a fuel stop on the way
+# Levels with a trailer to hitch first and tow into the place that then shows (their
+# layouts are trailer_levels.py's); the last two back the trailer in.
+TRAILER_LEVELS = [8, 14, 18, 22, 26, 29]
+
+# Time trials: a stopwatch and the standalone countdown instead of the judge's clock.
+STOPWATCH_LEVELS = [5, 15, 25]
+
+# Fuel stops where the truck comes with a nearly empty tank: it must buy fuel on the way.
+LOW_FUEL = {"fuelAmount": 5.0, "fuelConsumption": 0.6}
+
+# Where each junction kind stands (beside the course, its roads clear of it): the middle of
+# the junction and the heading of its through road's frame.
+CITY_SITES = {12: ("together", 0, -62, 180), 13: ("standard", 0, 62, 0), 16: ("oneway", 62, 0, 90),
+              23: ("tjunction", -62, 0, 270)}
+
+# Levels whose truck comes with a nearly empty tank: it must stop at the fuel stop first.
+LOW_FUEL_LEVELS = [17, 20]
+
+# The clock of each level in minutes (None: no clock), never longer from one timed level to
+# the next; a stopwatch level's figure is what its countdown is made from.
+CLOCK = [None, None, None, None, 4.0, 3.9, 3.75, 3.75, 3.75, 3.5,
+         3.5, 3.5, 3.5, 3.25, 3.25, 3.25, 3.25, 3.0, 3.0, 3.0,
+         3.0, 2.75, 2.75, 2.75, 2.75, 2.5, 2.5, 2.5, 2.5, 2.5]
+
+
+def _trailer(place, spare):
+    c = courses.Course("trailer", place, spare)
+    c.spawns = [(0.0, -20.0, 0.0)]
+    return c
+
+
+def _layouts():
+    """Every layout but the trailer levels', by name; spare widths are in metres beside the
+    truck in its place."""
+    L = courses
+    w = L.widths
+    return dict(
+        # An L-shaped alley between containers.
+        alley_l=L.park_cars(L.alley((-22, -34, 0), [("S", 26), ("R", 15, 90), ("S", 20)], 15.0, 2.2, [8, 15]),
+                             (-22, -34, 0), ((-11, 7, 0), (-11, 13, 0))),
+        # A hopper at the end of an L of cones loads the truck.
+        hopper_l=L.lane((-42, 0, 90), [("S", 26), ("L", 12, 90), ("S", 22)], 7.8, 1.6, [7, 14], kind="cargo"),
+        # A U-shaped approach through a toll gate.
+        u_toll=L.lane((20, -34, 0), [("S", 34), ("L", 11, 180), ("S", 34)], w(9.0, (76, 13.0), (84, 9.0)), 1.7,
+                      [7, 18], kind="ushape", style="fence", sites={"toll": 80}),
+        # A cone lane with two gentle bends.
+        lane=L.lane((-12, -34, 0), [("S", 18), ("R", 30, 30), ("S", 12), ("L", 30, 30), ("S", 16)], 8.0, 2.0,
+                    [7, 15]),
+        # A fuel stop on the lane, then a bend.
+        fuel_lane=L.lane((-34, -34, 0), [("S", 34), ("R", 16, 90), ("S", 22)], w(11.8, (32, 8.5)), 1.8, [7, (7, 2.0)],
+                         kind="fuel", sites={"fuel": 16}),
+        # A slalom: fingers of cones from either side.
+        slalom=L.lane((2, -38, 0), [("S", 70)], 12.0, 1.9, [7, (7, 2.0), (7, -2.0)], kind="slalom",
+                      fingers=(16, 18, 6.0, -1, 54)),
+        # Narrow gates in a fenced lane.
+        gates=L.lane((26, -38, 0), [("S", 76)], 14.0, 1.8, [7, (7, -3.0), (7, 3.0)], kind="gates", style="fence",
+                     gate_list=((22, -2.5, 4.4), (40, 2.5, 4.4), (58, -1.0, 4.2))),
+        # A hairpin of cones.
+        hairpin=L.lane((16, -46, 0), [("S", 30), ("L", 10.5, 180), ("S", 34)], 8.2, 1.5, [7, 14], kind="hairpin"),
+        # Parallel parking between cars along a kerb.
+        parallel=L.parallel((-20, -32, 0), 62, 18.5, 8.0, 1.5, [(7, -1.5), (13, -1.5)]),
+        # A yard of bays either side of an aisle: back into the marked one.
+        yard=L.yard((-10, -42, 0), 5, (1, 2), 11.5, 12.0, 0, 1.7, [(5, 0, 0), (5, -2.5, 0)],
+                    filled={(0, 0), (0, 2), (0, 3), (1, 0), (1, 4)}),
+        # A loading dock: back into the marked door.
+        dock=L.park_cars(L.dock((-4, -20, 0), 26, 34, 4, 2, 1.5, [(6, -9, 90), (6, 9, 270)], lorries=((-15, 10, 0),)),
+                         (-4, -20, 0), ((-20, 6, 0), (-20, 12, 0))),
+        # Beside a junction with arrows, a crowded yard.
+        city_yard=L.yard((-20, -44, 0), 6, (0, 3), 11.5, 11.0, 0, 1.4, [(5, 0, 0), (5, 2.5, 0), (5, -2.5, 0)],
+                         filled={(0, 0), (0, 1), (0, 5), (1, 0), (1, 1), (1, 2), (1, 3), (1, 5)}),
+        # Beside a city junction, a lane of three bends.
+        city_lane=L.lane((28, -40, 0), [("S", 16), ("L", 15, 60), ("S", 12), ("L", 15, 60), ("S", 10), ("R", 15, 90),
+                                        ("S", 16)], 8.0, 1.6, [7, 16], kind="citylane"),
+        # A winding lane.
+        winding=L.lane((34, -46, 0), [("S", 14), ("L", 14, 60), ("S", 10), ("R", 14, 60), ("S", 12), ("L", 14, 60),
+                                      ("S", 10), ("R", 14, 60), ("S", 14), ("R", 16, 40), ("S", 14)], 8.0, 1.8, [7, 20],
+                       kind="winding"),
+        # The tank is nearly empty: a fuel stop first, then gates.
+        fuel_gates=L.lane((34, -42, 0), [("S", 36), ("L", 14, 90), ("S", 50)], w(11.8, (32, 13.0)), 1.5, [6, (6, 1.5)],
+                          kind="fuel", style="fence", sites={"fuel": 15},
+                          gate_list=((66, -2.0, 4.2), (82, 2.5, 4.0), (96, -1.0, 4.0))),
+        # Beside a one-way street, parallel parking.
+        city_parallel=L.parallel((-12, -48, 0), 96, 17.2, 7.0, 1.4, [(7, -1.0), (18, -1.0)], cars_before=5),
+        # Gates, then the hopper.
+        hopper_gates=L.lane((-42, -46, 0), [("S", 60), ("R", 14, 90), ("S", 26)], 13.0, 1.5, [7, (7, 2.5)], kind="cargo",
+                            style="fence", gate_list=((18, 2.5, 4.1), (34, -2.5, 4.1), (50, 2.0, 4.0))),
+        # The tank is nearly empty: the fuel stop, then back into a dock.
+        fuel_dock=L.park_cars(L.dock((2, -32, 0), 40, 40, 5, 1, 1.2, [(5, -12, 0), (5, -10.5, 0)], lorries=((12, 14, 90),),
+                                     kind="fueldock"), (2, -32, 0), ((-23, 6, 0), (-23, 12, 0))),
+        # A long tight slalom and a toll gate.
+        slalom_toll=L.lane((-30, -46, 0), [("S", 94)], w(11.0, (80, 13.0)), 1.3, [7, (7, 2.0), (7, -2.0)], kind="slalom",
+                           fingers=(21, 16, 5.4, -1, 72), sites={"toll": 86}),
+        # Two hairpins, one each way, the second tighter.
+        double_hairpin=L.lane((32, -48, 0), [("S", 40), ("L", 10.5, 180), ("S", 34), ("R", 8.0, 180), ("S", 42)],
+                              w(8.2, (80, 9.5)), 1.3,
+                              [7, 14], kind="hairpin"),
+        # Beside a T-junction, narrow gates on a winding lane.
+        city_gates=L.lane((-8, -50, 0), [("S", 32), ("R", 14, 60), ("S", 20), ("L", 14, 60), ("S", 40)], 10.0, 1.1,
+                          [7, (7, 2.0)], kind="gates", style="fence",
+                          gate_list=((22, 1.2, 4.0), (60, -1.2, 4.0), (96, 1.5, 3.9))),
+        # A tight slalom ending in a bend.
+        tight_slalom=L.lane((-28, -48, 0), [("S", 82), ("R", 14, 90), ("S", 18)], 11.0, 1.2, [7, (7, 2.0)], kind="slalom",
+                            fingers=(16, 15, 5.3, 1, 68)),
+        # A tight U through a toll gate.
+        tight_u_toll=L.lane((-42, -48, 0), [("S", 36), ("R", 10.5, 180), ("S", 40)], w(8.5, (78, 13.0), (86, 8.5)), 1.1,
+                            [7, 16], kind="ushape", style="fence", sites={"toll": 82}),
+        # A lane with three bends and a hairpin.
+        long_winding=L.lane((-40, -48, 0), [("S", 20), ("R", 14, 90), ("S", 16), ("L", 10.5, 180), ("S", 16),
+                                            ("R", 14, 90), ("S", 14), ("L", 14, 60), ("S", 14), ("R", 14, 60), ("S", 16)], 8.5, 1.3, [7, 12],
+                            kind="winding"),
+    )
+
+
+# Which layout each level is: within each ten the way gets longer and tighter, with more
+# turns and more reversing (the autopilot's difficulty figure rises). Trailer levels get
+# their place from the table here and their layout from trailer_levels.py.
+ORDER = ["alley_l", "hopper_l", "u_toll", "lane", "fuel_lane", "slalom", "hairpin", "gates",
+         ("trailer", (30.0, 20.0, 90.0), 3.2), "parallel",
+         "yard", "dock", "city_yard", "city_lane", ("trailer", (-30.0, 24.0, 270.0), 3.0), "winding",
+         "city_parallel", "fuel_gates", ("trailer", (28.0, -18.0, 90.0), 2.8), "hopper_gates",
+         "fuel_dock", "tight_u_toll", ("trailer", (-28.0, -20.0, 270.0), 2.6), "city_gates", "slalom_toll",
+         "tight_slalom", ("trailer", (20.0, 34.0, 0.0), 2.4), "double_hairpin", "long_winding",
+         ("trailer", (-20.0, 36.0, 0.0), 2.2)]
+
+
+def _courses():
+    layouts = _layouts()
+    return [_trailer(*o[1:]) if isinstance(o, tuple) else layouts[o] for o in ORDER]
 
 
 def level_plans():
-    """Thirty levels: bays and reverse bays alternate; gaps shrink, clocks shorten, more
-    cones stand on the way and the approach needs more turning."""
-    out = []
-    clock = [None] * 4 + [4.0, 4.0, 3.75, 3.75, 3.5, 3.5, 3.25, 3.25, 3.0, 3.0, 3.0, 2.75,
-                          2.75, 2.75, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5]
-    bays = reverse = 0
-    for n in range(COUNT):
-        kind = "reverse" if n % 3 == 1 or (n >= 12 and n % 2 == 1) else "bay"
-        k = bays if kind == "bay" else reverse
-        spare = round(max(1.1, 3.4 - 0.16 * k), 2) if kind == "bay" else round(max(1.0, 3.0 - 0.14 * k), 2)
-        if kind == "bay":
-            bays += 1
-            side = 1 if n % 2 else -1
-            lateral = min(14, 2 + 1.2 * k) * side
-            place = (lateral, 28.0, 0.0)
-            start = (0.0, -20.0, 0.0)
-            cones = [(lateral / 2 + 4 * side * (j % 2) - 2 * side, 2 + 4 * j) for j in range(min(k, 4))]
-        else:
-            reverse += 1
-            side = 1 if n % 2 else -1
-            place = (0.0, 18.0, 180.0)
-            start = (-28.0 * side, 0.0 - min(6, k), 90.0 * side)
-            cones = [(-(10 + 3 * j) * side, 8.0 + (j % 2) * 3) for j in range(min(k, 3))]
-        plan = LevelPlan(kind, spare, clock[n], place, start, cones)
-        if kind == "bay" and k in (3, 7, 11):
-            plan.features.append("toll")
-            plan.cones = []
-        if kind == "bay" and k in (5, 9, 13):
-            plan.features.append("fuel")
-            plan.cones = []
+    plans = _courses()
+    assert len(plans) == COUNT
+    for n, c in enumerate(plans):
+        c.minutes = CLOCK[n]
+        c.features = []
+        c.start = c.spawns[0]
+        # The points a map of the level must show.
+        c.cones = [p[:2] for p in getattr(c, "line", [])[::50]]
+        if "toll" in c.sites:
+            c.features.append("toll")
+        if "fuel" in c.sites or c.kind == "fueldock":
+            c.features.append("fuel")
         if n in LOW_FUEL_LEVELS:
-            plan.features.append("lowfuel")
-        if n in CARGO_LEVELS:
-            plan.features.append("cargo")
-        if n in TRAILER_LEVELS:
-            t = TRAILER_LEVELS.index(n)
-            plan = LevelPlan("trailer", round(3.2 - 0.4 * t, 2), clock[n], (30.0, 20.0, 90.0), (0.0, -20.0, 0.0))
-        if n in CITY_LEVELS:
-            plan.features.append("city:" + city.KINDS[CITY_LEVELS.index(n) % len(city.KINDS)])
-        out.append(plan)
-    return out
+            c.features.append("lowfuel")
+        if c.kind == "cargo":
+            c.features.append("cargo")
+        if n in CITY_SITES:
+            c.features.append("city:" + CITY_SITES[n][0])
+        if n in STOPWATCH_LEVELS:
+            c.features.append("stopwatch")
+    plans[20].sites["fuel"] = courses.ahead(plans[20].spawns[1], 9.0)
+    return plans
 
 
-# Levels with a trailer to hitch first and tow into the place that then shows.
-TRAILER_LEVELS = [10, 16, 22]
-
-# Fuel stops where the truck comes with a nearly empty tank: it must buy fuel on the way.
-LOW_FUEL_LEVELS = [14, 26]
-LOW_FUEL = {"fuelAmount": 5.0, "fuelConsumption": 0.6}
-
-# Levels whose place lies under a hopper that loads rocks into the truck.
-CARGO_LEVELS = [9, 21]
-
-# Levels beside a junction, one of each kind in turn.
-CITY_LEVELS = [7, 13, 19, 25, 29]
-
-
-# ---------------------------------------------------------------- one level
-
-
-def _toll_gate(lk):
-    """A toll gate across the start of the way: two booths and the sensor between them."""
+def _toll_gate(lk, site, reach):
+    """A toll gate across the way at `site` (x, z, heading): two booths and the sensor
+    between them, fences `reach` metres long from the booths out to the course's walls."""
     booth = lambda name, x: obstacle(lk, name, x, 0, 0, [2.5, 3, 4], "booth")
-    return obj("TollGate", position=[0, 0, 0], children=[
+    x, z, h = site
+    return obj("TollGate", position=[x, 0, z], rotation=[0, h, 0], children=[
         booth("BoothL", -4.5), booth("BoothR", 4.5),
-        # Fences from the booths out to the car park's edges: the way is through the gate.
-        obstacle(lk, "FenceL", -23, 0, 0, [35, 1.2, 0.3], "barrier"),
-        obstacle(lk, "FenceR", 23, 0, 0, [35, 1.2, 0.3], "barrier"),
+        # Fences from the booths out to the walls: the way is through the gate.
+        obstacle(lk, "FenceL", -5.75 - reach / 2, 0, 0, [reach, 1.2, 0.3], "barrier"),
+        obstacle(lk, "FenceR", 5.75 + reach / 2, 0, 0, [reach, 1.2, 0.3], "barrier"),
         obj("Roof", position=[0, 5, 0], components=lk.shape("Cube", [12, 0.4, 5], "concrete")),
         obj("Sensor", position=[0, 2, 0], components=[
             {"type": "BoxCollider", "isTrigger": True, "size": [6, 4, 1]},
@@ -106,13 +194,14 @@ def _toll_gate(lk):
     ])
 
 
-def _fuel_stop(lk):
-    """A fuel stop on the way: pumps beside the lane, the station trigger and its menu."""
+def _fuel_stop(lk, site):
+    """A fuel stop on the way at `site` (x, z, heading): pumps beside the lane, the station
+    trigger and its menu."""
     pump = lambda name, x: obstacle(lk, name, x, 2, 0, [1.2, 2.2, 1.2], "fuel_pump")
     # The canopy's columns stand in line with the pumps, so the lane is no narrower.
     columns = [obstacle(lk, "Column%d" % j, x, z, 0, [0.4, 5.8, 0.4], "pole")
                for j, (x, z) in enumerate(((-4.8, -2.5), (4.8, -2.5), (-4.8, 6.5), (4.8, 6.5)))]
-    return obj("FuelStop", children=[
+    return obj("FuelStop", position=[site[0], 0, site[1]], rotation=[0, site[2], 0], children=[
         pump("PumpL", -4.8), pump("PumpR", 4.8),
         obj("Canopy", position=[0, 6, 2], components=lk.shape("Cube", [14, 0.4, 10], "booth")),
     ] + columns + [
@@ -176,7 +265,7 @@ def _hopper(lk, s):
     four seconds, which end after the load, record the win."""
     px, pz, ph = s.place
     half_gap = (TRUCK_WIDTH + s.spare) / 2
-    leg_x = half_gap + 2.6
+    leg_x = half_gap + 2.75
     leg = lambda name, x: obstacle(lk, name, x, -1.0, 0, [0.4, 5.2, 0.4], "hopper")
     return obj("Hopper", position=[px, 0, pz], rotation=[0, ph, 0], children=[
         leg("LegL", -leg_x), leg("LegR", leg_x),
@@ -218,18 +307,48 @@ def _out_of_fuel_menu(n):
     ])
 
 
+# What a player reads about each kind of course: the way to the place.
+COURSE_HELP = {
+    "lane": "Follow the lane of cones to the place at its end.",
+    "winding": "Follow the winding lane of cones: take each bend wide enough that the back of "
+               "the truck clears the inner cones.",
+    "citylane": "Follow the lane of cones beside the junction to the place at its end.",
+    "hairpin": "The lane of cones turns right round in a hairpin: keep to the outside going in, "
+               "steer hard, and if the bend is too tight, stop and back up a little to take it "
+               "in two goes.",
+    "slalom": "Weave through the slalom: go round the end of each finger of cones (the red "
+              "post marks it), then cross over for the next one.",
+    "gates": "Drive through each gate in the fences: the red posts mark the openings, which are "
+             "only a little wider than the truck, so line up straight before each one.",
+    "alley": "Follow the alley between the containers round its corner to the place between "
+             "the last two containers.",
+    "ushape": "The way turns back on itself: follow it round the U to the place at its end.",
+    "fuel": "Follow the lane through the fuel stop to the place at its end.",
+    "cargo": "Follow the way to the hopper at its end.",
+    "parallel": "Park along the kerb in the gap between the parked cars: drive past the gap "
+                "and back into it, or steer in forwards if the gap is long enough.",
+    "dock": "Back into the loading bay under the lit door, between its two bumper walls: drive "
+            "across the yard, turn the back of the truck towards the bay, and reverse in.",
+    "fueldock": "Back into the loading bay under the lit door, between its two bumper walls.",
+    "yard": "Back into the marked bay of the yard, between the two parked cars: drive past it "
+            "along the aisle, then reverse in.",
+    "trailer": "Back the truck's hitch onto the trailer at the side of the car park. Once it is "
+               "hitched, the place shows (follow the green arrow): tow the trailer into it and "
+               "stop with truck and trailer inside it.",
+}
+
+
 def help_text(s):
-    """The help panel's text for one level: the task, what is special here, the clock, the
-    stars, and the keys."""
-    task = {
-        "bay": "Drive forwards into the yellow place and stop with the whole truck inside it.",
-        "reverse": "Back into the yellow place: press R to choose reverse, then Up drives "
-                   "backwards. Stop with the whole truck inside it.",
-        "trailer": "Back the truck's hitch onto the trailer at the side of the car park. Once it "
-                   "is hitched, the place shows (follow the green arrow): tow the trailer into it "
-                   "forwards and stop with truck and trailer inside it.",
-    }[s.kind]
-    lines = [task + " Hold still there for four seconds (3, 2, 1, 0)."]
+    """The help panel's text for one level: the way there, the task, what is special here,
+    the clock, the stars, and the keys."""
+    lines = [COURSE_HELP[s.kind]]
+    if s.kind != "trailer":
+        how = ("Back into the yellow place: press R to choose reverse, then Up drives backwards."
+               if s.entry == "reverse" else "Drive into the yellow place forwards.")
+        lines.append(how + " Stop with the whole truck inside it.")
+    lines[-1] += " Hold still there for four seconds (3, 2, 1, 0)."
+    if len(s.spawns) > 1:
+        lines.append("Each try starts at one of %d starting points." % len(s.spawns))
     if "cargo" in s.features:
         lines.append("Stop on the green spot under the hopper: the place shows and rocks drop "
                      "onto the truck.")
@@ -241,53 +360,48 @@ def help_text(s):
     elif "fuel" in s.features:
         lines.append("A fuel stop is on the way: stop inside it to buy fuel.")
     if any(f.startswith("city:") for f in s.features):
-        lines.append("Beside the car park, traffic lights hold the cars and people at a junction.")
+        lines.append("Beside the course, traffic lights hold the cars, cyclists and people at a "
+                     "junction.")
     if s.minutes is None:
         lines.append("This level has no clock.")
     else:
         m = int(s.minutes)
         lines.append("The clock gives you %d:%02d; when it runs out, a video buys five more minutes."
                      % (m, round((s.minutes - m) * 60)))
-    lines.append("Every bump counts: no bumps win three stars, one two, two one; the fourth "
-                 "bump fails the level.")
+    lines.append("Every bump counts, cones too: no bumps win three stars, one two, two one; the "
+                 "fourth bump fails the level.")
     lines.append("Keys: arrows or W A S D drive and steer, Space is the hand brake, C changes "
                  "the camera, Escape pauses.")
     return "\n".join(lines)
 
 
-def level(n, s):
-    lk = Looks()
-    px, pz, ph = s.place
-    half_gap = (TRUCK_WIDTH + s.spare) / 2
-    objs = []
-    # Neighbours: a parked car on each side, the inner faces half_gap from the place's axis.
-    colours = ["car_red", "car_blue", "car_white", "car_black"]
-    for j, side in enumerate((-1, 1)):
-        ox, oz = rot(ph, side * (half_gap + 1.0), 1.0)
-        objs.append(parked_car(lk, "Neighbour%s" % "LR"[j], px + ox, pz + oz, ph, colours[(n + j) % 4]))
-    # A row of cars beyond the neighbours makes a car park of it.
-    for j, side in enumerate((-1, 1)):
-        ox, oz = rot(ph, side * (half_gap + 4.2), 1.0)
-        objs.append(parked_car(lk, "Row%s" % "LR"[j], px + ox, pz + oz, ph, colours[(n + j + 2) % 4]))
-    # The kerb the truck must not touch: ahead of a bay, behind a reverse bay.
-    kx, kz = rot(ph, 0, (trucks.ENDS + 1.6) * (1 if s.kind == "bay" else -1))
-    objs.append(obstacle(lk, "Barrier", px + kx, pz + kz, ph, [14, 1.0, 0.5], "barrier"))
-    for j, (cx, cz) in enumerate(s.cones):
-        objs.append(obstacle(lk, "Cone%d" % j, cx, cz, 0, [0.5, 0.8, 0.5], "cone", mesh="Cone", mass=5))
+def _features(lk, n, s):
+    """The level's objects beside its course: toll gate, fuel stop, hopper, junction."""
     extra = []
     if "toll" in s.features:
-        extra.append(_toll_gate(lk))
+        extra.append(_toll_gate(lk, s.sites["toll"], TOLL_REACH))
     if "lowfuel" in s.features:
         extra.append(obj("LowFuel", components=[dict({"type": "StartFuel", "outOfFuelMenu": ref("OutOfFuel")}, **LOW_FUEL)]))
         extra.append(_out_of_fuel_menu(n))
     if "fuel" in s.features:
-        extra.append(_fuel_stop(lk))
+        extra.append(_fuel_stop(lk, s.sites["fuel"]))
     if "cargo" in s.features:
         extra.append(_hopper(lk, s))
-    for f in s.features:
-        if f.startswith("city:"):
-            extra.append(city.junction(f[5:], lk))
-    sx, sz, sh = s.start
+    if n in CITY_SITES:
+        kind, x, z, h = CITY_SITES[n]
+        junction = city.junction(kind, lk, at=(x, z))
+        junction["rotation"] = [0, h, 0]
+        extra.append(junction)
+    return extra
+
+
+# A toll gate's fences reach from its booths to the course's walls, 13 m apart there.
+TOLL_REACH = 1.0
+
+
+def level(n, s):
+    lk = Looks()
+    px, pz, ph = s.place
     overrides = {
         "Manager:ParkingManager.timeLimit": s.minutes is not None,
         "Manager:ParkingManager.minutes": int(s.minutes or 3),
@@ -311,13 +425,15 @@ def level(n, s):
         # Shown by the hopper's gate; its showing starts the drop.
         park.append(obj("Drop", components=[
             {"type": "gecikme", "Spawnyerler": [ref("Hopper/Mouth")], "Vehicle": [{"prefab": "prefabs/levels/rocks"}]}]))
+    spawns = ["S%d" % j for j in range(len(s.spawns))]
     root = obj("Level%02d" % n, children=[
         obj("Kind", children=[obj(s.kind)]),
         obj("Park", active="cargo" not in s.features, position=[px, 0, pz], rotation=[0, ph, 0], children=park),
-        obj("Obstacles", children=objs),
-    ] + extra + [
-        obj("Spawns", children=[obj("S0", position=[sx, 0.2, sz], rotation=[0, sh, 0])]),
-        obj("Spawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/S0")],
+        obj("Obstacles", children=s.draw(lk)),
+    ] + _features(lk, n, s) + [
+        obj("Spawns", children=[obj(name, position=[x, 0.2, z], rotation=[0, h, 0])
+                                for name, (x, z, h) in zip(spawns, s.spawns)]),
+        obj("Spawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/" + name) for name in spawns],
                                      "Vehicle": trucks.level_paths()}, truck_link()]),
         # Last, so that its panels are drawn over (and take the presses before) the level's
         # own controls, such as the fuel stop's.
@@ -331,13 +447,13 @@ def scenery(lk):
     out = []
     for j in range(12):
         a = j * 30
-        x, z = rot(a, 0, 75)
+        x, z = rot(a, 0, 150)
         out.append(obj("Building%d" % j, position=[x, 6 + 2 * (j % 3), z], rotation=[0, a, 0],
                        components=[{"type": "BoxCollider", "size": [16, 12 + 4 * (j % 3), 10]}]
                        + lk.shape("Cube", [16, 12 + 4 * (j % 3), 10], "building_a" if j % 2 else "building_b")))
     for j in range(16):
         a = j * 22.5 + 11
-        x, z = rot(a, 0, 62)
+        x, z = rot(a, 0, 120)
         out.append(obj("Tree%d" % j, position=[x, 0, z], children=[
             obj("Trunk", position=[0, 1.5, 0], components=lk.shape("Cylinder", [0.4, 3, 0.4], "tree_trunk")),
             obj("Leaves", position=[0, 4, 0], components=lk.shape("Sphere", [3, 3, 3], "tree_leaves"))]))
