@@ -38,7 +38,7 @@ bool logged(Engine& e, std::string_view part) {
 }
 
 // The garage's test level: spawn points S0 (10, 0), S1 (-10, 20), S2 (30, -30).
-TEST(SpawnChoice, TheChosenPointWinsOverTheDrawAndOnlyWithinTheList) {
+TEST(SpawnChoice, ChosenPointWinsWithinTheList) {
     struct Case {
         std::optional<std::size_t> chosen;
         std::uint64_t seed;
