@@ -139,15 +139,17 @@ TEST(GameContent, ListsByLevelTruckAndItemHaveOneLength) {
         std::size_t prices, locks, texts, expected;
     };
     const Kind kinds[] = {
-        {"rims", shop.ringPrice.size(), shop.ringLocks.size(), shop.ringPriceTexts.size(), 6},
-        {"horns", shop.hornPrice.size(), shop.hornLocks.size(), shop.hornPriceTexts.size(), 5},
-        {"guards", shop.guardPrice.size(), shop.guardLocks.size(), shop.guardPriceTexts.size(), 10},
-        {"roofs", shop.roofPrice.size(), shop.roofLocks.size(), shop.roofPriceTexts.size(), 10},
-        {"exhausts", shop.exhaustPrice.size(), shop.exhaustLocks.size(),
-         shop.exhaustPriceTexts.size(), 10},
-        {"wheels", shop.tekerPrice.size(), shop.tekerLocks.size(), shop.tekerPriceTexts.size(), 10},
-        {"stickers", shop.stickerPrice.size(), shop.stickerLocks.size(),
-         shop.stickerPriceTexts.size(), 10},
+        {"rims", shop.ring.price.size(), shop.ring.locks.size(), shop.ring.priceTexts.size(), 6},
+        {"horns", shop.horn.price.size(), shop.horn.locks.size(), shop.horn.priceTexts.size(), 5},
+        {"guards", shop.guard.price.size(), shop.guard.locks.size(), shop.guard.priceTexts.size(),
+         10},
+        {"roofs", shop.roof.price.size(), shop.roof.locks.size(), shop.roof.priceTexts.size(), 10},
+        {"exhausts", shop.exhaust.price.size(), shop.exhaust.locks.size(),
+         shop.exhaust.priceTexts.size(), 10},
+        {"wheels", shop.teker.price.size(), shop.teker.locks.size(), shop.teker.priceTexts.size(),
+         10},
+        {"stickers", shop.sticker.price.size(), shop.sticker.locks.size(),
+         shop.sticker.priceTexts.size(), 10},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.name);
