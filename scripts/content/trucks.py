@@ -97,10 +97,10 @@ class Model:
     @property
     def axles(self):
         """Every axle drawn, front first: the two of the wheel colliders, then a third one
-        (drawn only) behind the driven axle."""
+        (drawn only) just ahead of the driven axle."""
         out = [self.axle, self.rear]
         if self.third_axle:
-            out.append(round(self.rear - 1.35, 2))
+            out.append(round(self.rear + 1.3, 2))
         return out
 
     @property
@@ -144,25 +144,25 @@ def _colours(bed, trim, frame="car_black"):
 
 # The ten, cheapest first: the first is the shortest, the last the longest.
 MODELS = [
-    Model("Courier", "over", "dropside", 4.0, 4.0, 2.7, 4.3, 1.9, 3.15,
+    Model("Courier", "over", "dropside", 4.0, 4.0, 2.45, 4.65, 1.9, 3.15,
           _colours("truck_wood", "truck_blue"), cab_width=2.4),
-    Model("Box van", "over", "box", 4.0, 4.0, 2.7, 4.5, 2.0, 3.25,
+    Model("Box van", "over", "box", 4.0, 4.0, 2.6, 4.85, 2.0, 3.25,
           _colours("truck_box", "truck_red")),
-    Model("Tanker", "bonnet", "tank", 4.15, 4.0, 3.0, 4.8, 2.0, 3.2,
+    Model("Tanker", "bonnet", "tank", 4.15, 4.0, 3.0, 5.3, 2.0, 3.2,
           _colours("truck_steel", "truck_grey"), nose=1.3),
-    Model("Tipper", "over", "tipper", 4.0, 4.0, 2.75, 4.6, 2.2, 3.4,
+    Model("Tipper", "over", "tipper", 4.0, 4.0, 2.65, 5.0, 2.2, 3.4,
           _colours("truck_orange", "truck_orange"), third_axle=True),
-    Model("Car carrier", "over", "carrier", 4.05, 4.1, 2.75, 5.0, 2.0, 3.3,
+    Model("Car carrier", "over", "carrier", 4.05, 4.1, 2.7, 5.1, 2.0, 3.3,
           _colours("truck_red", "truck_red")),
-    Model("Timber", "bonnet", "logs", 4.2, 4.05, 3.05, 5.1, 2.1, 3.3,
+    Model("Timber", "bonnet", "logs", 4.2, 4.05, 3.05, 5.5, 2.1, 3.3,
           _colours("truck_log", "truck_green"), third_axle=True, nose=1.4),
-    Model("Reefer", "over", "reefer", 4.05, 4.05, 2.8, 5.0, 2.3, 3.6,
+    Model("Reefer", "over", "reefer", 4.05, 4.05, 2.75, 5.25, 2.3, 3.6,
           _colours("truck_box", "truck_blue"), high_roof=True),
-    Model("Mixer", "bonnet", "mixer", 4.2, 4.1, 3.05, 5.2, 2.1, 3.3,
+    Model("Mixer", "bonnet", "mixer", 4.2, 4.1, 3.0, 5.5, 2.1, 3.3,
           _colours("truck_orange", "truck_yellow", "truck_grey"), third_axle=True, nose=1.4),
-    Model("Crane", "over", "crane", 4.1, 4.1, 2.85, 5.3, 2.2, 3.4,
+    Model("Crane", "over", "crane", 4.1, 4.1, 2.75, 5.35, 2.2, 3.4,
           _colours("truck_grey", "truck_yellow"), third_axle=True),
-    Model("Hauler", "bonnet", "container", 4.4, 4.2, 3.2, 5.5, 2.4, 3.5,
+    Model("Hauler", "bonnet", "container", 4.4, 4.2, 3.1, 5.6, 2.4, 3.5,
           _colours("truck_red", "truck_steel", "truck_grey"), third_axle=True, nose=1.6, high_roof=True),
 ]
 assert len(MODELS) == COUNT and len(PRICES) == COUNT
@@ -182,7 +182,7 @@ def tuning(i):
     m = MODELS[i]
     return {
         "mass": 2300 + 180 * i,
-        "enginePower": 1400 + 90 * i,
+        "enginePower": 1400 + 70 * i,
         "brakePower": 1400 + 80 * i,
         "maxSteer": 43 - 0.5 * i,
         "maxSpeed": 68 + 2.5 * i,
@@ -395,11 +395,12 @@ def _bed(lk, m):
                  _shape(lk, "Water", "Cylinder", [0, 1.75, f + 0.1], [0.6, 1.6, 0.6], "truck_steel", rotation=[0, 0, 90])]
     elif kind == "crane":
         # A flat deck with a loader crane folded behind the cab and a pallet of goods.
-        parts = [_subframe(lk, m), _floor(lk, m, "truck_grey"),
-                 _shape(lk, "Column", "Cylinder", [0.4, HULL_TOP + 0.6, f - 0.45], [0.6, 1.2, 0.6], c),
-                 _box(lk, "Boom", [0.4, HULL_TOP + 1.25, z + 0.3], [0.35, 0.35, length - 1.2], c),
-                 _box(lk, "Jib", [0.4, HULL_TOP + 0.85, b + 1.2], [0.28, 0.5, 0.28], c),
-                 _box(lk, "Outriggers", [0, 1.25, f - 0.45], [2.5, 0.2, 0.3], c),
+        arm = m.colours["trim"]
+        parts = [_subframe(lk, m), _floor(lk, m, c),
+                 _shape(lk, "Column", "Cylinder", [0.4, HULL_TOP + 0.6, f - 0.45], [0.6, 1.2, 0.6], arm),
+                 _box(lk, "Boom", [0.4, HULL_TOP + 1.25, z + 0.3], [0.35, 0.35, length - 1.2], arm),
+                 _box(lk, "Jib", [0.4, HULL_TOP + 0.85, b + 1.2], [0.28, 0.5, 0.28], arm),
+                 _box(lk, "Outriggers", [0, 1.25, f - 0.45], [2.5, 0.2, 0.3], arm),
                  _box(lk, "Pallet", [-0.3, HULL_TOP + 0.1, b + 1.0], [1.2, 0.2, 1.2], "pallet"),
                  _box(lk, "Goods", [-0.3, HULL_TOP + 0.65, b + 1.0], [1.1, 0.9, 1.1], "truck_box")]
     else:  # container: a shipping container on a skeletal frame
@@ -420,10 +421,14 @@ def _body(lk, m):
     fr = m.colours["frame"]
     front = _front_face(m)
     rails_front, rails_back = front - 0.2, -m.back + 0.15
+    rear_most, rear_first = min(m.axles[1:]), max(m.axles[1:])
+    gap_z = (m.axle + rear_first) / 2
+    gap_len = round(min(1.2, m.axle - rear_first - 1.3), 2)
     parts = [
         _box(lk, "Chassis", [0, 0.95, (rails_front + rails_back) / 2], [1.2, 0.3, rails_front - rails_back], fr),
-        _shape(lk, "FuelTank", "Cylinder", [-1.0, 1.05, m.rear + 1.5], [0.55, 1.0, 0.55], "truck_steel", rotation=[90, 0, 0]),
-        _box(lk, "Toolbox", [1.0, 1.05, m.rear + 1.5], [0.45, 0.5, 0.9], "truck_grey"),
+        # Between the front wheels and the rear ones: the fuel tank and a toolbox.
+        _shape(lk, "FuelTank", "Cylinder", [-1.0, 1.05, gap_z], [0.55, gap_len, 0.55], "truck_steel", rotation=[90, 0, 0]),
+        _box(lk, "Toolbox", [1.0, 1.05, gap_z], [0.45, 0.5, gap_len], "truck_grey"),
         # Every painted surface draws PAINT, the one material the truck's ColorLoader
         # restores, so the garage's paint is the paint in every level.
     ] + _cab(lk, m) + [
@@ -431,7 +436,7 @@ def _body(lk, m):
         _box(lk, "Trim", [0, 1.05, front + 0.02], [2.3, 0.3, 0.06], PAINT),
         _box(lk, "Bumper", [0, 0.8, m.front - 0.1], [2.5, 0.3, 0.2], m.colours["trim"]),
         _box(lk, "RearBar", [0, 0.75, -m.back + 0.08], [2.3, 0.15, 0.12], "truck_grey"),
-        _box(lk, "Mudguards", [0, 1.2, m.rear], [2.5, 0.08, 1.2], fr),
+        _box(lk, "Mudguards", [0, 1.2, (rear_most + rear_first) / 2], [2.5, 0.08, rear_first - rear_most + 1.2], fr),
     ] + [_bed(lk, m)]
     return obj("Body", children=parts)
 
@@ -701,8 +706,8 @@ def _indicator_lamps(lk, m):
     x_front = hw if m.cab == "over" else 0.85
     spots = (("FL", -x_front - (0 if m.cab == "over" else 0.25), y, front),
              ("FR", x_front + (0 if m.cab == "over" else 0.25), y, front),
-             ("BL", -1.15, 1.0, -m.back - 0.03), ("BR", 1.15, 1.0, -m.back - 0.03))
-    return [obj(n, active=False, position=[x, yy, z], components=lk.shape("Cube", [0.18, 0.14, 0.05], "lamp_amber"))
+             ("BL", -1.0, 1.25, -m.back - 0.03), ("BR", 1.0, 1.25, -m.back - 0.03))
+    return [obj(n, active=False, position=[x, yy, z], components=lk.shape("Cube", [0.3, 0.18, 0.06], "lamp_amber"))
             for n, x, yy, z in spots]
 
 
@@ -726,7 +731,7 @@ def _controls():
     """The on-screen driving controls (wheel, arrows, pedals, reverse, horn, camera, signal)."""
     T = "Truck"
     signal = lambda name, caption, on, shown: obj(name, active=shown, components=[
-        {"type": "RectTransform", "rect": [1120, 500, 120, 80]},
+        {"type": "RectTransform", "rect": [60, 310, 120, 60]},
         {"type": "Image", "sprite": asset("signal_button")},
         # One control at a time: pressing it switches the signal and shows the other one.
         button(call(T + "/Signal", "sinyal.CurrentScene", 1 if on else 0),
