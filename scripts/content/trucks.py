@@ -177,12 +177,13 @@ LONGEST = max(range(COUNT), key=lambda i: MODELS[i].front + MODELS[i].back)
 
 
 def tuning(i):
-    """Tuning grows with the price: heavier, stronger, faster and better braked; the longer
-    wheelbase and the smaller steering angle of the dearer trucks turn wider."""
+    """Tuning grows with the price: heavier and stronger (from the middle of the range on, by
+    more than the weight), faster and better braked; the longer wheelbase and the smaller
+    steering angle of the dearer trucks turn wider."""
     m = MODELS[i]
     return {
         "mass": 2300 + 180 * i,
-        "enginePower": 1400 + 70 * i,
+        "enginePower": 1400 + 70 * i + 10 * i * (i - 1),
         "brakePower": 1400 + 80 * i,
         "maxSteer": 43 - 0.5 * i,
         "maxSpeed": 68 + 2.5 * i,
@@ -255,7 +256,7 @@ def _cab(lk, m):
         # A raised roof over the back of the cab, as on a cab to sleep in.
         parts.append(_box(lk, "HighRoof", [0, roof + 0.25, b + length * 0.4], [w - 0.1, 0.5, length * 0.8], PAINT))
     if m.cab == "bonnet":
-        top = 1.0 + (sill - 1.0) * 0.72
+        top = sill - 0.2  # just under the windscreen, so that the cab view looks along it
         nose = m.nose + 0.06
         parts += [
             _box(lk, "Bonnet", [0, (1.0 + top) / 2, f + nose / 2 - 0.03], [2.1, top - 1.0, nose], PAINT),
