@@ -12,6 +12,7 @@ longer trucks: `FRONT_REACH`, `BACK_REACH`), the wheelbase and the tuning, which
 the price."""
 
 import scene_kit
+import views
 from scene_kit import Looks, asset, button, call, clip, label, obj, ref, text, write
 
 COUNT = 10
@@ -812,7 +813,7 @@ def level_truck(i):
         {"type": "PauseMen", "mobileControlls": ref("Controls"), "fadeTime": 1},
         {"type": "PauseEscape"},
         {"type": "CameraManager", "canChangeCamera": True, "CameraID": 0,
-         "camerasName": ["ChaseCamera", "CabCamera", "HighCamera", "TopCamera"]},
+         "camerasName": ["ChaseCamera", "CabCamera", "HighCamera", "TopCamera"] + views.NAMES},
         _controller(s, p, True),
         {"type": "VehicleController", "useFuel": True, "fuelAmount": 100, "fuelCapacity": 100,
          "fuelConsumption": 0.05, "engineRunning": True},
@@ -872,6 +873,7 @@ def level_truck(i):
         obj("TopCamera", position=[0, 26, 0], rotation=[90, 0, 0], components=[
             {"type": "Camera", "enabled": False, "fieldOfView": 60},
             {"type": "TopDownCamera", "height": 26, "ahead": 5, "rotationDamping": 4}]),
+    ] + views.rig_views("Truck") + [
         _controls(),
     ])
     write("prefabs/trucks/level/truck%d.json" % i, {"objects": [rig]})

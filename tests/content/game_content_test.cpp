@@ -29,6 +29,7 @@
 #include "level/sistem.hpp"
 #include "level/start_fuel.hpp"
 #include "level/testotuz.hpp"
+#include "level/time_down.hpp"
 #include "level/trailer_attach_point.hpp"
 #include "level/trigger_front_back.hpp"
 #include "platform/engine/engine.hpp"
@@ -313,7 +314,14 @@ TEST(GameContent, LevelPanelsNameTheLevelAndHelpWithIt) {
         EXPECT_EQ(mentions("toll gate"), !e->find_objects_of_type<sensorhgs>().empty());
         EXPECT_EQ(mentions("fuel stop"), !e->find_objects_of_type<fueloyun>().empty());
         EXPECT_EQ(mentions("hopper"), !root.get_components_in_children<gecikme>(true).empty());
-        EXPECT_EQ(mentions("no clock"), !ParkingManager::instance->timeLimit);
+        // A time trial runs the standalone countdown instead of the judge's clock.
+        const auto* countdown = ParkingManager::instance->game_object().get_component<TimeDown>();
+        const bool trial = countdown && countdown->enabled();
+        EXPECT_EQ(mentions("no clock"), !ParkingManager::instance->timeLimit && !trial);
+        EXPECT_EQ(mentions("time trial"), trial);
+        if (trial) {
+            EXPECT_FALSE(ParkingManager::instance->timeLimit);
+        }
         for (const Button* b : root.get_components_in_children<Button>(true))
             EXPECT_NE(caption(b->game_object()), "") << b->game_object().path();
     }
