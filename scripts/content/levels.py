@@ -10,6 +10,7 @@ of the ground their objects stand on."""
 
 import city
 import courses
+import level_extras
 import level_shell
 import scene_kit
 import trailer_levels
@@ -362,7 +363,9 @@ def help_text(s):
     if any(f.startswith("city:") for f in s.features):
         lines.append("Beside the course, traffic lights hold the cars, cyclists and people at a "
                      "junction.")
-    if s.minutes is None:
+    if "stopwatch" in s.features:
+        lines.append(level_extras.help_line(s))
+    elif s.minutes is None:
         lines.append("This level has no clock.")
     else:
         m = int(s.minutes)
@@ -418,6 +421,7 @@ def level(n, s):
     }
     if "fuel" in s.features:
         overrides["Ads/MoreTime:TimeVideoOffer.fuelStation"] = ref("FuelStop/Station")
+    overrides.update(level_extras.shell_overrides(n, s))
     if s.kind == "trailer":
         return trailer_levels.trailer_level(n, s, overrides)
     park = place(lk)
