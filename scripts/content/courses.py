@@ -143,7 +143,7 @@ class Drawing:
         elif style == "fence":
             self.fence(along(points, 3.0))
         elif style == "containers":
-            self.containers(along(points, 12.0))
+            self.containers(along(points, 6.0))
         else:
             raise ValueError("no wall style " + style)
 
@@ -354,7 +354,7 @@ def parallel(origin, street, gap, aisle, spare, spawn_at, cars_before=3, cars_af
     front end of the gap."""
     hw = 1.0  # half a car's width
     row_x = aisle / 2 + hw          # the row's centre, right of the street's middle
-    place_local_z = street - 10 - 4.3 - 1.2
+    place_local_z = street - 10 - 4.3 - 1.2 - (trucks.FRONT_REACH - trucks.ENDS)
     c = Course(kind, world(origin, row_x - 0.5, place_local_z) + ((origin[2]) % 360,), spare)
     c.neighbours = "row"
 
@@ -367,7 +367,7 @@ def parallel(origin, street, gap, aisle, spare, spawn_at, cars_before=3, cars_af
         d.box("Back", world(origin, far_x - 1.4, -4), world(origin, kerb_x, -4), 1.2, 0.4, "concrete")
         d.box("End", world(origin, far_x - 1.4, street), world(origin, kerb_x, street), 1.2, 0.4, "concrete")
         # The row along the kerb: cars before the gap, the gap, cars after it.
-        front = place_local_z + 4.3 + 2.3 + 0.3   # the first car after the gap
+        front = place_local_z + trucks.FRONT_REACH + 0.7 + 2.3   # the first car after the gap
         back = front - 4.6 - gap                   # the last car before it
         for j in range(cars_after):
             x, z = world(origin, row_x, front + 5.4 * j)

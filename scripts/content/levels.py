@@ -34,15 +34,15 @@ LOW_FUEL = {"fuelAmount": 5.0, "fuelConsumption": 0.6}
 
 # Where each junction kind stands (beside the course, its roads clear of it): the middle of
 # the junction and the heading of its through road's frame.
-CITY_SITES = {12: ("together", 0, -62, 180), 13: ("standard", 0, 62, 0), 16: ("oneway", 62, 0, 90),
+CITY_SITES = {12: ("together", 0, -62, 180), 13: ("standard", 0, 62, 0), 17: ("oneway", 62, 0, 90),
               23: ("tjunction", -62, 0, 270)}
 
 # Levels whose truck comes with a nearly empty tank: it must stop at the fuel stop first.
-LOW_FUEL_LEVELS = [17, 20]
+LOW_FUEL_LEVELS = [16, 20]
 
 # The clock of each level in minutes (None: no clock), never longer from one timed level to
 # the next; a stopwatch level's figure is what its countdown is made from.
-CLOCK = [None, None, None, None, 4.0, 3.9, 3.75, 3.75, 3.75, 3.5,
+CLOCK = [None, None, None, 4.0, 4.0, 4.0, 3.75, 3.75, 3.75, 3.5,
          3.5, 3.5, 3.5, 3.25, 3.25, 3.25, 3.25, 3.0, 3.0, 3.0,
          3.0, 2.75, 2.75, 2.75, 2.75, 2.5, 2.5, 2.5, 2.5, 2.5]
 
@@ -75,10 +75,10 @@ def _layouts():
                          kind="fuel", sites={"fuel": 16}),
         # A slalom: fingers of cones from either side.
         slalom=L.lane((2, -38, 0), [("S", 70)], 12.0, 1.9, [7, (7, 2.0), (7, -2.0)], kind="slalom",
-                      fingers=(16, 18, 6.0, -1, 54)),
+                      fingers=(16, 18, 5.8, -1, 54)),
         # Narrow gates in a fenced lane.
         gates=L.lane((26, -38, 0), [("S", 76)], 14.0, 1.8, [7, (7, -3.0), (7, 3.0)], kind="gates", style="fence",
-                     gate_list=((22, -2.5, 4.4), (40, 2.5, 4.4), (58, -1.0, 4.2))),
+                     gate_list=((27, -2.5, 4.4), (45, 2.5, 4.4), (62, -1.0, 4.2))),
         # A hairpin of cones.
         hairpin=L.lane((16, -46, 0), [("S", 30), ("L", 10.5, 180), ("S", 34)], 8.2, 1.5, [7, 14], kind="hairpin"),
         # Parallel parking between cars along a kerb.
@@ -100,23 +100,23 @@ def _layouts():
                                       ("S", 10), ("R", 14, 60), ("S", 14), ("R", 16, 40), ("S", 14)], 8.0, 1.8, [7, 20],
                        kind="winding"),
         # The tank is nearly empty: a fuel stop first, then gates.
-        fuel_gates=L.lane((34, -42, 0), [("S", 36), ("L", 14, 90), ("S", 50)], w(11.8, (32, 13.0)), 1.5, [6, (6, 1.5)],
+        fuel_gates=L.lane((34, -42, 0), [("S", 36), ("L", 14, 90), ("S", 68)], w(11.8, (32, 13.0)), 1.5, [6, (6, 1.5)],
                           kind="fuel", style="fence", sites={"fuel": 15},
-                          gate_list=((66, -2.0, 4.2), (82, 2.5, 4.0), (96, -1.0, 4.0))),
+                          gate_list=((66, -2.0, 4.2), (82, 2.5, 4.0), (98, -1.0, 4.0), (114, 1.5, 4.0))),
         # Beside a one-way street, parallel parking.
-        city_parallel=L.parallel((-12, -48, 0), 96, 17.2, 7.0, 1.4, [(7, -1.0), (18, -1.0)], cars_before=5),
+        city_parallel=L.parallel((-12, -48, 0), 118, 17.8, 7.6, 1.4, [(7, -1.0), (18, -1.0)], cars_before=5),
         # Gates, then the hopper.
-        hopper_gates=L.lane((-42, -46, 0), [("S", 60), ("R", 14, 90), ("S", 26)], 13.0, 1.5, [7, (7, 2.5)], kind="cargo",
-                            style="fence", gate_list=((18, 2.5, 4.1), (34, -2.5, 4.1), (50, 2.0, 4.0))),
+        hopper_gates=L.lane((-42, -46, 0), [("S", 72), ("R", 14, 90), ("S", 44)], 13.0, 1.5, [7, (7, 2.5)], kind="cargo",
+                            style="fence", gate_list=((18, 2.5, 4.1), (34, -2.5, 4.1), (50, 2.0, 4.0), (112, 0.5, 4.0))),
         # The tank is nearly empty: the fuel stop, then back into a dock.
         fuel_dock=L.park_cars(L.dock((2, -32, 0), 40, 40, 5, 1, 1.2, [(5, -12, 0), (5, -10.5, 0)], lorries=((12, 14, 90),),
                                      kind="fueldock"), (2, -32, 0), ((-23, 6, 0), (-23, 12, 0))),
         # A long tight slalom and a toll gate.
         slalom_toll=L.lane((-30, -46, 0), [("S", 94)], w(11.0, (80, 13.0)), 1.3, [7, (7, 2.0), (7, -2.0)], kind="slalom",
                            fingers=(21, 16, 5.4, -1, 72), sites={"toll": 86}),
-        # Two hairpins, one each way, the second tighter.
-        double_hairpin=L.lane((32, -48, 0), [("S", 40), ("L", 10.5, 180), ("S", 34), ("R", 8.0, 180), ("S", 42)],
-                              w(8.2, (80, 9.5)), 1.3,
+        # Three hairpins, one way, the other, and back, the middle one tighter.
+        double_hairpin=L.lane((32, -48, 0), [("S", 34), ("L", 10.5, 180), ("S", 30), ("R", 8.0, 180), ("S", 30),
+                                              ("L", 10.5, 180), ("S", 32)], w(8.2, (70, 9.5), (128, 8.2)), 1.3,
                               [7, 14], kind="hairpin"),
         # Beside a T-junction, narrow gates on a winding lane.
         city_gates=L.lane((-8, -50, 0), [("S", 32), ("R", 14, 60), ("S", 20), ("L", 14, 60), ("S", 40)], 10.0, 1.1,
@@ -138,12 +138,12 @@ def _layouts():
 # Which layout each level is: within each ten the way gets longer and tighter, with more
 # turns and more reversing (the autopilot's difficulty figure rises). Trailer levels get
 # their place from the table here and their layout from trailer_levels.py.
-ORDER = ["alley_l", "hopper_l", "u_toll", "lane", "fuel_lane", "slalom", "hairpin", "gates",
+ORDER = ["lane", "u_toll", "hopper_l", "fuel_lane", "alley_l", "slalom", "gates", "hairpin",
          ("trailer", (30.0, 20.0, 90.0), 3.2), "parallel",
          "yard", "dock", "city_yard", "city_lane", ("trailer", (-30.0, 24.0, 270.0), 3.0), "winding",
-         "city_parallel", "fuel_gates", ("trailer", (28.0, -18.0, 90.0), 2.8), "hopper_gates",
+         "fuel_gates", "city_parallel", ("trailer", (28.0, -18.0, 90.0), 2.8), "hopper_gates",
          "fuel_dock", "tight_u_toll", ("trailer", (-28.0, -20.0, 270.0), 2.6), "city_gates", "slalom_toll",
-         "tight_slalom", ("trailer", (20.0, 34.0, 0.0), 2.4), "double_hairpin", "long_winding",
+         "tight_slalom", ("trailer", (20.0, 34.0, 0.0), 2.4), "long_winding", "double_hairpin",
          ("trailer", (-20.0, 36.0, 0.0), 2.2)]
 
 

@@ -58,14 +58,14 @@ class LevelLayout : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(LevelLayout, DrivingAndFuelStopKeepControlsFree) {
-    play(17);
+    play(16);
     expect_sound("driving by keys");
     touch();
     expect_sound("driving by touch");
-    show("Levels/L17/FuelStop/VideoOffer");
-    show("Levels/L17/FuelStop/Menu");
+    show("Levels/L16/FuelStop/VideoOffer");
+    show("Levels/L16/FuelStop/Menu");
     expect_sound("in the fuel stop, its menu open");
-    show("Levels/L17/OutOfFuel");
+    show("Levels/L16/OutOfFuel");
     expect_sound("run dry in the fuel stop");
 }
 
