@@ -47,6 +47,10 @@ CLOCK = [None, None, None, 4.0, 4.0, 4.0, 3.75, 3.75, 3.75, 3.5,
          3.0, 2.75, 2.75, 2.75, 2.75, 2.5, 2.5, 2.5, 2.5, 2.5]
 
 
+# Where trailer_levels.py stands the trailer to be fetched.
+TRAILER_SPOT = (-12.0, -12.0)
+
+
 def _trailer(place, spare):
     c = courses.Course("trailer", place, spare)
     c.spawns = [(0.0, -20.0, 0.0)]
@@ -159,8 +163,8 @@ def level_plans():
         c.minutes = CLOCK[n]
         c.features = []
         c.start = c.spawns[0]
-        # The points a map of the level must show.
-        c.cones = [p[:2] for p in getattr(c, "line", [])[::50]]
+        # The points a map of the level must show (on a trailer level the trailer's spot).
+        c.cones = [TRAILER_SPOT] if c.kind == "trailer" else [p[:2] for p in getattr(c, "line", [])[::50]]
         if "toll" in c.sites:
             c.features.append("toll")
         if "fuel" in c.sites or c.kind == "fueldock":
