@@ -16,7 +16,7 @@ from level_kit import TRUCK_WIDTH, container, obstacle, parked_car, rot
 from scene_kit import obj
 
 CONE = [0.5, 0.8, 0.5]
-CONE_GAP = 2.2          # cone to cone along a wall: a gap of 1.7 m, no way through for a truck
+CONE_GAP = 2.5          # cone to cone along a wall: a gap of 2 m, no way through for a truck
 FENCE_HEIGHT = 1.1
 CAR_COLOURS = ["car_red", "car_blue", "car_white", "car_black"]
 
@@ -95,6 +95,27 @@ def along(points, spacing):
     return out
 
 
+def straightened(points, tolerance=0.1, longest=15.0):
+    """A polyline with as few corners as keep it within `tolerance` of the one given, and no
+    piece longer than `longest`: one fence or kerb box per piece, not one per sample."""
+    out = [points[0]]
+    i = 0
+    while i < len(points) - 1:
+        j = i + 1
+        while j + 1 < len(points):
+            (ax, az), (bx, bz) = points[i], points[j + 1]
+            seg = math.hypot(bx - ax, bz - az)
+            if seg > longest:
+                break
+            far = max(abs((px - ax) * (bz - az) - (pz - az) * (bx - ax)) / seg for px, pz in points[i + 1:j + 1])
+            if far > tolerance:
+                break
+            j += 1
+        out.append(points[j])
+        i = j
+    return out
+
+
 # ---------------------------------------------------------------- what stands on it
 
 class Drawing:
@@ -141,7 +162,7 @@ class Drawing:
         if style == "cones":
             self.cones(points)
         elif style == "fence":
-            self.fence(along(points, 3.0))
+            self.fence(straightened(along(points, 1.0)))
         elif style == "containers":
             self.containers(along(points, 6.0))
         else:

@@ -35,10 +35,10 @@ LOW_FUEL = {"fuelAmount": 5.0, "fuelConsumption": 0.6}
 # Where each junction kind stands (beside the course, its roads clear of it): the middle of
 # the junction and the heading of its through road's frame.
 CITY_SITES = {12: ("together", 0, -62, 180), 13: ("standard", 0, 62, 0), 17: ("oneway", 62, 0, 90),
-              23: ("tjunction", -62, 0, 270)}
+              21: ("tjunction", -62, 0, 270)}
 
 # Levels whose truck comes with a nearly empty tank: it must stop at the fuel stop first.
-LOW_FUEL_LEVELS = [16, 20]
+LOW_FUEL_LEVELS = [16, 23]
 
 # The clock of each level in minutes (None: no clock), never longer from one timed level to
 # the next; a stopwatch level's figure is what its countdown is made from.
@@ -67,7 +67,7 @@ def _layouts():
         alley_l=L.park_cars(L.alley((-22, -34, 0), [("S", 26), ("R", 15, 90), ("S", 20)], 15.0, 2.2, [8, 15]),
                              (-22, -34, 0), ((-11, 7, 0), (-11, 13, 0))),
         # A hopper at the end of an L of cones loads the truck.
-        hopper_l=L.lane((-42, 0, 90), [("S", 26), ("L", 12, 90), ("S", 22)], 7.8, 1.6, [7, 14], kind="cargo"),
+        hopper_l=L.lane((-42, 0, 90), [("S", 32), ("L", 12, 90), ("S", 28)], 7.8, 1.6, [7, 14], kind="cargo"),
         # A U-shaped approach through a toll gate.
         u_toll=L.lane((20, -34, 0), [("S", 34), ("L", 11, 180), ("S", 34)], w(9.0, (76, 13.0), (84, 9.0)), 1.7,
                       [7, 18], kind="ushape", style="fence", sites={"toll": 80}),
@@ -146,7 +146,7 @@ ORDER = ["lane", "u_toll", "hopper_l", "fuel_lane", "alley_l", "slalom", "gates"
          ("trailer", (30.0, 20.0, 90.0), 3.2), "parallel",
          "yard", "dock", "city_yard", "city_lane", ("trailer", (-30.0, 24.0, 270.0), 3.0), "winding",
          "fuel_gates", "city_parallel", ("trailer", (28.0, -18.0, 90.0), 2.8), "hopper_gates",
-         "fuel_dock", "tight_u_toll", ("trailer", (-28.0, -20.0, 270.0), 2.6), "city_gates", "slalom_toll",
+         "tight_u_toll", "city_gates", ("trailer", (-28.0, -20.0, 270.0), 2.6), "fuel_dock", "slalom_toll",
          "tight_slalom", ("trailer", (20.0, 34.0, 0.0), 2.4), "long_winding", "double_hairpin",
          ("trailer", (-20.0, 36.0, 0.0), 2.2)]
 
@@ -177,7 +177,7 @@ def level_plans():
             c.features.append("city:" + CITY_SITES[n][0])
         if n in STOPWATCH_LEVELS:
             c.features.append("stopwatch")
-    plans[20].sites["fuel"] = courses.ahead(plans[20].spawns[1], 9.0)
+    plans[23].sites["fuel"] = courses.ahead(plans[23].spawns[1], 9.0)
     return plans
 
 
