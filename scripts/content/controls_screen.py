@@ -2,6 +2,7 @@
 controls and a Change button, the clash question, Reset and Back. ControlsMenu fills the key
 and pad columns and does the rebinding; rows follow the order of the engine's actions."""
 
+from menu_kit import btn as _btn, modal as _modal
 from scene_kit import call, obj, ref, text
 
 PATH = "Canvas/Controls"
@@ -26,7 +27,6 @@ def _cell(name, t, rect, size=18, color=None):
 
 
 def _row(k, name, label):
-    from menus import _btn
     y = ROW_TOP - k * ROW_STEP
     return obj(name, children=[
         _cell("Label", label, [200, y, 210, ROW_HEIGHT]),
@@ -47,12 +47,10 @@ def _small(button):
 
 def settings_button(rect):
     """The settings panel's way in."""
-    from menus import _btn
     return _btn("Controls", rect, call("Utility", "MainUtility.SetTrue", ref(PATH)))
 
 
 def panel():
-    from menus import _btn, _modal
     box = PATH + "/Box"
     rows = "%s/Rows/" % box
     menu = {"type": "ControlsMenu",

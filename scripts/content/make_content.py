@@ -8,11 +8,12 @@ are written once the engine registers MeshFilter (see scene_kit.LOOK)."""
 
 import levels
 import menus
+import scene_kit
+import sounds
 import trucks
 
 if __name__ == "__main__":
     trucks.build()
     levels.build()
     menus.build()
-    import sounds
-    sounds.build()
+    sounds.build(scene_kit.CONTENT)

@@ -5,21 +5,10 @@ import level_kit
 import level_shell
 import scene_kit
 import trucks
+from menu_kit import btn as _btn, centred_label as _caption, modal as _modal
 from scene_kit import Looks, asset, button, call, image, label, obj, ref, text, write, clip
 
 _label = label
-
-
-def _caption(name, t, size=22):
-    """A label over its parent's rectangle, centred: a button's or a tile's name."""
-    return label(name, t, size=size)
-
-
-def _btn(name, rect, *calls, children=None, caption=None, active=True):
-    return obj(name, active=active, components=[
-        {"type": "RectTransform", "rect": rect},
-        {"type": "Image", "sprite": asset("button_" + name.lower())},
-        button(*calls)], children=[_caption("Label", caption or name)] + (children or []))
 
 
 def _backdrop(box):
@@ -59,15 +48,6 @@ def _top_caption(name, t, size):
     """A caption along the top of its parent's rectangle (it has none of its own, so it is the
     picture's own label)."""
     return obj(name, components=[dict(text(t), alignment="UpperCenter", fontSize=size)])
-
-
-def _modal(box, items, color=(0.93, 0.93, 0.9, 1)):
-    """A dialog: the dim screen (a blocker: nothing behind the dialog takes a press) and its
-    box, which holds the dialog's items, so they stay together and centred on any shape."""
-    return [obj("Dim", components=[{"type": "RectTransform", "rect": [0, 0, 1280, 720]},
-                                   image(color=[0, 0, 0, 0.55], blocker=True)]),
-            obj("Box", components=[{"type": "RectTransform", "rect": box}, image(color=list(color))],
-                children=items)]
 
 
 DARK_TEXT = [0.12, 0.12, 0.14, 1]

@@ -8,6 +8,8 @@ import json
 import os
 import re
 
+import sounds
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 # HP_CONTENT_OUT writes elsewhere (to try the content on another build without touching it).
 CONTENT = os.environ.get("HP_CONTENT_OUT") or os.path.join(ROOT, "content")
@@ -253,5 +255,4 @@ def write(relpath, doc):
 
 def clip(name):
     """A sound clip by name, with the length of its file (sounds.CLIPS)."""
-    import sounds
     return asset(name, sounds.length(name))

@@ -9,7 +9,6 @@ import random
 import struct
 import wave
 
-from scene_kit import CONTENT
 
 RATE = 22050
 MUSIC_RATE = 11025
@@ -148,8 +147,9 @@ def length(name):
     return CLIPS[name][0]
 
 
-def build():
-    out = os.path.join(CONTENT, "sounds")
+def build(content):
+    """Writes every clip under `content`/sounds."""
+    out = os.path.join(content, "sounds")
     os.makedirs(out, exist_ok=True)
     for name, (L, fn, rate) in sorted(CLIPS.items()):
         random.seed(name)  # the same file every run

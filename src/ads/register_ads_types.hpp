@@ -1,5 +1,10 @@
 #pragma once
 
+// src/ads holds the game's advertising behaviours: the rewarded-video
+// controllers, the shop's and garage's offers, the banner, the interstitial and
+// the daily gift. They ask the advertising stand-in in src/platform/ads
+// (platform/ads/ads.hpp) for every load and show.
+
 namespace hp {
 
 class TypeRegistry;

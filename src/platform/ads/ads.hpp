@@ -1,5 +1,11 @@
 #pragma once
 
+// src/platform/ads is our stand-in for the advertising network's SDK: what a
+// phone's ad library would do (load, show, reward, close), decided by a fill
+// setting instead of a network. The game's own advertising behaviours (the
+// rewarded-video controllers, banner, interstitial, daily gift) are in src/ads
+// and reach the network only through this service.
+
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -97,8 +97,6 @@ void WorldState::remove_object(ColliderRec& rec) {
     rec.tag = {};
 }
 
-namespace {
-
 // Bullet's motion state of a kinematic body, carried over when the body is
 // rebuilt only because bodies started or stopped riding on it.
 struct KinematicMotion {
@@ -127,10 +125,8 @@ struct KinematicMotion {
     }
 };
 
-}  // namespace
-
 void WorldState::rebuild_body(BodyRec& rec) {
-    bool had_velocity = rec.dynamic();
+    const bool had_velocity = rec.dynamic();
     btVector3 v(0, 0, 0), w(0, 0, 0);
     if (had_velocity) {
         v = rec.body->getLinearVelocity();
@@ -140,19 +136,7 @@ void WorldState::rebuild_body(BodyRec& rec) {
     if (rec.keep_motion && rec.body && rec.kinematic && rec.rb && rec.rb->isKinematic)
         motion.emplace(*rec.body);
     rec.keep_motion = false;
-    remove_body(rec);
-    for (ColliderRec* t : rec.triggers)
-        if (t->object && t->tag.body == &rec) remove_object(*t);
-    rec.triggers.clear();
-    rec.wheels.clear();
-    rec.tag.shapes.clear();
-    rec.compound.reset();
-    rec.children.clear();
-    rec.dirty = false;
-    ++rec.serial;
-    order_dirty_ = true;
-    rec.has_riders = false;
-    rec.host = nullptr;
+    take_down_body(rec);
     if (!rec.rb || !rec.wanted) return;
     fresh_pose(rec);
     if (rec.next_host) {
@@ -169,6 +153,42 @@ void WorldState::rebuild_body(BodyRec& rec) {
     rec.compound = std::make_unique<btCompoundShape>(false);
     rec.tag.body = &rec;
     rec.tag.trigger = false;
+    CollisionLayers::Mask solid_layers = gather_colliders(rec);
+    // A body without solid colliders keeps its own object's layer.
+    if (!solid_layers) solid_layers = CollisionLayers::Mask{1} << rb.game_object().layer();
+    rec.tag.set_layers(solid_layers, layers_);
+
+    const btTransform pose = make_bullet_body(rec, motion ? &*motion : nullptr);
+    world->addRigidBody(rec.body.get(), kBodySolid, kMaskBodySolid);
+    // Bullet files a massless body as static and puts it to sleep. A new kinematic body
+    // starts awake instead, so that its first step meets the triggers it already stands in
+    // (asleep, it would meet them only once it moved); it falls asleep again when still.
+    if (rec.kinematic && !motion) rec.body->activate(true);
+    for (ColliderRec* t : rec.triggers) {
+        t->object->setWorldTransform(pose * t->local);
+        world->addCollisionObject(t->object.get(), kBodyTrigger, kMaskBodyTrigger);
+    }
+    reset_written_inputs(rec, had_velocity, v, w);
+    ++stats.body_builds;
+}
+
+void WorldState::take_down_body(BodyRec& rec) {
+    remove_body(rec);
+    for (ColliderRec* t : rec.triggers)
+        if (t->object && t->tag.body == &rec) remove_object(*t);
+    rec.triggers.clear();
+    rec.wheels.clear();
+    rec.tag.shapes.clear();
+    rec.compound.reset();
+    rec.children.clear();
+    rec.dirty = false;
+    ++rec.serial;
+    order_dirty_ = true;
+    rec.has_riders = false;
+    rec.host = nullptr;
+}
+
+CollisionLayers::Mask WorldState::gather_colliders(BodyRec& rec) {
     CollisionLayers::Mask solid_layers = 0;
     for (auto& cp : colliders_) {
         ColliderRec& col = *cp;
@@ -208,11 +228,11 @@ void WorldState::rebuild_body(BodyRec& rec) {
             solid_layers |= CollisionLayers::Mask{1} << col.desc.layer;
         }
     }
-    // A body without solid colliders keeps its own object's layer.
-    if (!solid_layers) solid_layers = CollisionLayers::Mask{1} << rb.game_object().layer();
-    rec.tag.set_layers(solid_layers, layers_);
+    return solid_layers;
+}
 
-    float mass = rec.kinematic ? 0.0f : rec.mass;
+btTransform WorldState::make_bullet_body(BodyRec& rec, const KinematicMotion* motion) {
+    const float mass = rec.kinematic ? 0.0f : rec.mass;
     btVector3 inertia = rec.kinematic ? btVector3(0, 0, 0) : body_inertia(*rec.compound, mass);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, rec.compound.get(), inertia);
     info.m_friction = kFriction;
@@ -236,16 +256,13 @@ void WorldState::rebuild_body(BodyRec& rec) {
         pose = motion->world;
         rec.kinematic_pose = kept_pose;
     }
-    world->addRigidBody(rec.body.get(), kBodySolid, kMaskBodySolid);
-    // Bullet files a massless body as static and puts it to sleep. A new kinematic body
-    // starts awake instead, so that its first step meets the triggers it already stands in
-    // (asleep, it would meet them only once it moved); it falls asleep again when still.
-    if (rec.kinematic && !motion) rec.body->activate(true);
-    for (ColliderRec* t : rec.triggers) {
-        t->object->setWorldTransform(pose * t->local);
-        world->addCollisionObject(t->object.get(), kBodyTrigger, kMaskBodyTrigger);
-    }
+    return pose;
+}
+
+void WorldState::reset_written_inputs(BodyRec& rec, bool had_velocity, const btVector3& v,
+                                      const btVector3& w) {
     // Fields applied by apply_inputs from here on.
+    const RigidBody& rb = *rec.rb;
     rec.drag = rec.angular_drag = -1;
     rec.gravity = !rb.useGravity;
     rec.constraints = static_cast<RigidbodyConstraints>(-1);
@@ -263,7 +280,6 @@ void WorldState::rebuild_body(BodyRec& rec) {
     } else {
         rec.written_velocity = rec.written_angular = {};
     }
-    ++stats.body_builds;
 }
 
 void WorldState::move_wheel(BodyRec& rec, const ColliderRec& wheel) {

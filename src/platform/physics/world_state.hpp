@@ -29,6 +29,7 @@ inline constexpr float kMinMass = 1e-3f;  // kilograms
 
 struct BodyRec;
 struct ColliderRec;
+struct KinematicMotion;
 
 // Collision filter groups. Static things never pair with each other, so
 // pairs of which neither side has a body cost nothing; rays of the wheels
@@ -262,6 +263,15 @@ class WorldState {
     // rebuild.cpp
     void rebuild();
     void rebuild_body(BodyRec& rec);
+    // The steps of rebuild_body: take the old Bullet objects down, gather the
+    // body's (and its riders') colliders into its compound and triggers (the
+    // solid colliders' layers returned), make the Bullet body at its pose (the
+    // pose returned), and reset what apply_inputs writes.
+    void take_down_body(BodyRec& rec);
+    CollisionLayers::Mask gather_colliders(BodyRec& rec);
+    btTransform make_bullet_body(BodyRec& rec, const KinematicMotion* motion);
+    void reset_written_inputs(BodyRec& rec, bool had_velocity, const btVector3& v,
+                              const btVector3& w);
     void rebuild_static(ColliderRec& rec);
     void move_wheel(BodyRec& rec, const ColliderRec& wheel);
     void remove_body(BodyRec& rec);
@@ -286,6 +296,11 @@ class WorldState {
     void write_back();
     // vehicle.cpp
     void drive_wheels(BodyRec& rec, float dt);
+    // One wheel's suspension ray and push, and its contact frame once grounded.
+    void suspend_wheel(WheelState& w, WheelCollider& wc, btRigidBody& body, float share, float dt);
+    // The wheels' spin, rpm and ground outputs after the step's impulses.
+    static void write_wheel_outputs(const btRigidBody& body, std::vector<WheelState>& wheels,
+                                    float dt);
     // contacts.cpp
     void report(ContactDispatcher& contacts);
     void add_trigger_overlaps();
