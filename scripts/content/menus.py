@@ -163,6 +163,8 @@ def _settings():
     quality_buttons = _marked_row(st, 454, [(name, [call(st, op)]) for name, op in qualities])
     steering_buttons = _marked_row(st, 376, [(name, [call(st, "ControllSelection.SelectControl", k)])
                                              for name, k in STEERING])
+    for j, b in enumerate(steering_buttons):  # plain tiles (a sprite named for a wheel draws round)
+        b["components"][1]["sprite"] = asset("button_steering_%d" % j)
     erase = box + "/Confirm"
     items = [
         label("Title", "Settings", [320, 590, 640, 50], size=34, color=DARK_TEXT),
@@ -177,7 +179,7 @@ def _settings():
         # How the on-screen controls steer the truck from the next level on.
         label("SteeringCaption", "Steering", [340, 384, 130, 40], size=22, color=DARK_TEXT),
     ] + steering_buttons + [
-        _aligned("SteeringHint", "On a touch screen. Tilt on a desktop: Z and X, or the pad's right stick",
+        _aligned("SteeringHint", "For the on-screen controls. Tilt on a desktop: Z and X, or a pad's right stick",
                  [340, 338, 600, 26], "MiddleCenter", size=16),
         _key("NoAds", [340, 278, 170, 56], call("Control", "kontrol.noads"),
              call("Utility", "MainUtility.SetTrue", ref(box + "/AdsOff")), caption="No ads"),
@@ -190,7 +192,7 @@ def _settings():
                                                 dict(text("Ads are off"), alignment="MiddleCenter",
                                                      fontSize=16, color=DARK_TEXT),
                                                 {"type": "removebanner"}]),
-        _key("Close", [560, 120, 160, 56], call("Utility", "MainUtility.SetFalse", ref(st))),
+        _key("Close", [560, 180, 160, 56], call("Utility", "MainUtility.SetFalse", ref(st))),
         obj("Confirm", active=False, children=_modal([440, 220, 400, 220], [
             label("Question", "Erase all progress?", [460, 360, 360, 50], size=24, color=DARK_TEXT),
             _key("Yes", [480, 250, 140, 60], call(st, "ayar.delete"),
@@ -203,7 +205,7 @@ def _settings():
         {"type": "ControllSelection"},
         {"type": "SteeringMarks", "marks": [ref(box + "/%s/Current" % name) for name, _ in STEERING],
          "schemes": [k for _, k in STEERING]}],
-        children=_modal([320, 90, 640, 560], items))
+        children=_modal([320, 160, 640, 490], items))
 
 
 # The statistics screen's experience bar runs to this many points (a win pays its coins in
