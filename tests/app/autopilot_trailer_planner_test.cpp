@@ -57,7 +57,7 @@ TEST(AutopilotTrailerPlanner, BacksTheTrailerIntoADockBay) {
     };
     for (const Case& c : {Case{"in line before the bay", {0, 0, kPi}, kPi},
                           Case{"off the axis, folded", {3, 2, kPi - 0.2}, kPi + 0.1},
-                          Case{"across the yard", {-14, 8, kPi / 2}, kPi / 2}}) {
+                          Case{"beside the bay, facing away", {-6, 4, kPi}, kPi}}) {
         std::string why;
         auto path = plan_drive(truck, c.start, d.goal, d.boxes, {}, why, c.trailer_heading);
         ASSERT_TRUE(path) << c.what << ": " << why;
@@ -66,6 +66,49 @@ TEST(AutopilotTrailerPlanner, BacksTheTrailerIntoADockBay) {
         EXPECT_EQ(path->back().dir, -1) << c.what << ": the trailer goes in first";
         expect_clear_and_steady(truck, *path, d.boxes, c.what);
     }
+}
+
+TEST(AutopilotTrailerPlanner, ForwardOnlyFindsNoWayIntoTheDock) {
+    const TruckModel truck = truck_with_trailer();
+    const Dock d = dock(truck, 5.0);
+    PlanOptions forward;
+    forward.tow_reverse = false;
+    forward.max_nodes = 20000;
+    std::string why;
+    EXPECT_FALSE(plan_drive(truck, {0, 0, kPi}, d.goal, d.boxes, forward, why, kPi));
+    EXPECT_FALSE(why.empty());
+}
+
+// Backing with the law's steer, the fold settles at the wanted one from
+// either side; backing with the wheels straight, it grows by itself.
+TEST(AutopilotTrailerSteering, HoldsTheFoldOfAReversingTrailer) {
+    const TruckModel truck = truck_with_trailer();
+    const TrailerModel& t = *truck.trailer;
+    // The fold's change per metre backed at curvature k (as the planner tows).
+    auto back = [&](Pose2& p, double& th, double k) {
+        const double d = -0.05, fold = p.h - th;
+        th += d * std::sin(fold) / t.axle_behind -
+              t.hitch_behind / t.axle_behind * d * k * std::cos(fold);
+        p.h += d * k;
+    };
+    struct Case {
+        double fold, wanted;
+    };
+    for (const Case& c : {Case{0.3, 0}, Case{-0.2, 0}, Case{0, 0.4}, Case{0.1, -0.45}}) {
+        Pose2 p{0, 0, c.fold};
+        double th = 0;
+        double most = 0;
+        for (int i = 0; i < 800; ++i) {  // 40 m
+            back(p, th, reversing_curvature(truck, t, wrap(p.h - th), c.wanted));
+            most = std::max(most, std::fabs(wrap(p.h - th)));
+        }
+        EXPECT_NEAR(wrap(p.h - th), c.wanted, 0.02) << c.fold << " to " << c.wanted;
+        EXPECT_LT(most, kReverseFoldLimit) << c.fold << " to " << c.wanted;
+    }
+    Pose2 p{0, 0, 0.1};
+    double th = 0;
+    for (int i = 0; i < 200; ++i) back(p, th, 0);  // 10 m
+    EXPECT_GT(std::fabs(wrap(p.h - th)), 0.3);
 }
 
 }  // namespace
