@@ -71,8 +71,8 @@ class CityBuilder {
         c.yellowTime = 2;
         c.redTime = 1;
         c.peopleTime = 8;
-        c.flickRate = 0.5f;
-        c.maxFlickCount = 3;
+        c.blink.flickRate = 0.5f;
+        c.blink.maxFlickCount = 3;
         if constexpr (requires { c.arrowTime; }) c.arrowTime = 6;
     }
     MeshRenderer& lamp(GameObject& head, const char* name) {

@@ -61,6 +61,12 @@ def templates():
                                 components=lk.shape("Sphere", [0.3, 0.3, 0.3], "lamp_off", lit)))
         return obj(name, components=[view], children=children)
 
+    # A puff of steam from a drain by the kerb, the one effect the junction's FXBlock lists.
+    lk = Looks()
+    lk_write("steam", obj("Steam", children=[
+        obj("Puff%d" % j, position=[0.15 * (j % 2), 0.4 + 0.45 * j, 0.1 * j],
+            components=lk.shape("Sphere", [0.35 + 0.2 * j] * 3, "booth")) for j in range(3)]))
+
     lk_write("car_head", head("CarHead", [("Red", "lamp_red"), ("Yellow", "lamp_amber"), ("Green", "lamp_green"),
                                           ("Arrow", "lamp_green")],
                               {"type": "ViewCarSemaphore", "greenG": {"asset": "lamp_green"},
@@ -80,7 +86,30 @@ def _zone(name, p, center, size, cars, people):
 
 
 def _route(name, points, turn=False):
-    return obj(name, components=[{"type": "TrafficRoute", "points": points, "turn": turn, "loop": False}])
+    """A route and its points as AIWaypoint markers (children in the route's coordinates)."""
+    return obj(name, components=[{"type": "TrafficRoute", "points": points, "turn": turn, "loop": False}],
+               children=[obj("W%d" % j, position=pt, components=[{"type": "AIWaypoint"}])
+                         for j, pt in enumerate(points)])
+
+
+# The speed (km/h) an AI driver slows to in a brake zone: the stretch before each way into
+# the junction.
+BRAKE_SPEED = 20
+
+
+def _brake_zones(kind):
+    """Brake zones on the ways in: east-bound and west-bound before the crossing, and the
+    north-south road's way in from the south (and from the north on the T-junction)."""
+    zones = [("BrakeWest", [-16, 1, -2], [8, 3, 6]), ("BrakeEast", [16, 1, 2], [8, 3, 6])]
+    if kind == "oneway":
+        zones = zones[:1]
+    elif kind == "tjunction":
+        zones.append(("BrakeNorth", [0, 1, 16], [8, 3, 8]))
+    else:
+        zones.append(("BrakeSouth", [3, 1, -10], [4, 3, 8]))
+    return [obj(n, position=pos, components=[{"type": "BoxCollider", "isTrigger": True, "size": size},
+                                             {"type": "AIBrakeZone", "targetSpeed": BRAKE_SPEED}])
+            for n, pos, size in zones]
 
 
 def _vehicle(name, kind, position, route):
@@ -145,9 +174,15 @@ def junction(kind, lk, at=(0.0, 62.0)):
         children = [heads["West"], heads["East"], heads["North"], peds["PedWest"], peds["PedNorth"], zone_w, zone_n,
                     _route("SideTurn", [[-2, 0, 60], [-2, 0, 2], [-60, 0, -3]], True),
                     _vehicle("SideCar", "car", [-2, 0, 30], p + "SideTurn")]
-    roads = [obj("RoadEW", position=[0, 0.01, 0], components=lk.shape("Cube", [120, 0.02, 12], "road")),
-             obj("Crossing", position=[-6.5, 0.02, 0], components=lk.shape("Cube", [3, 0.02, 12], "marking"))]
+    # Each road strip's MeshSize points at its mesh, whose size a tool reads.
+    road = lambda name, pos, size, material: obj(name, position=pos, components=lk.shape("Cube", size, material) + [
+        {"type": "MeshSize", "meshFilter": ref(p + name)}])
+    roads = [road("RoadEW", [0, 0.01, 0], [120, 0.02, 12], "road"), road("Crossing", [-6.5, 0.02, 0], [3, 0.02, 12], "marking")]
     if kind != "oneway":
-        roads.append(obj("RoadNS", position=[0, 0.01, 30], components=lk.shape("Cube", [12, 0.02, 60], "road")))
-    return obj("City", position=[at[0], 0, at[1]], components=[trigger, system],
-               children=roads + children + [walk] + walkers + east_west + cars)
+        roads.append(road("RoadNS", [0, 0.01, 30], [12, 0.02, 60], "road"))
+    effects = [prefab("Steam", "prefabs/city/steam", position=[-11, 0, 7.5])]
+    # The kind of the junction, named for the scene's authors and tools.
+    kind_marker = {"type": "LightManager", "TCrossroad": kind == "tjunction", "standardCrossroad": kind == "standard"}
+    fx = {"type": "FXBlock", "particlePrefabs": [{"prefab": "prefabs/city/steam"}]}
+    return obj("City", position=[at[0], 0, at[1]], components=[trigger, system, kind_marker, fx],
+               children=roads + children + [walk] + walkers + east_west + cars + _brake_zones(kind) + effects)

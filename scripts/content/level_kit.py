@@ -75,7 +75,8 @@ def place(lk):
         end("EndFront", "Front", trucks.ENDS, "FrontArrow"), end("EndBack", "Back", -trucks.ENDS, "BackArrow"),
         obj("FrontArrow", active=False, position=[0, 0.05, 4.6], components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
         obj("BackArrow", active=False, position=[0, 0.05, -4.6], components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
-        obj("Marker", position=[0, 0.02, 0], components=lk.shape("Plane", [3.0, 1, 8.6], "ParkMarker")),
+        # `parket` marks the place's marker for tools: the object whose renderer the judge tints.
+        obj("Marker", position=[0, 0.02, 0], components=lk.shape("Plane", [3.0, 1, 8.6], "ParkMarker") + [{"type": "parket"}]),
     ]
 
 
@@ -96,7 +97,8 @@ def parked_car(lk, name, x, z, h, colour):
 def obstacle(lk, name, x, z, h, size, material, mesh="Cube", mass=None):
     comps = []
     if mass:
-        comps.append({"type": "RigidBody", "mass": mass})
+        # `kaldir` marks, for tools, an obstacle that a bump moves out of the way.
+        comps += [{"type": "RigidBody", "mass": mass}, {"type": "kaldir"}]
     comps += [{"type": "BoxCollider", "size": size}, {"type": "CollisionItem", "sistem": ref("Shell/Wallet")}]
     comps += lk.shape(mesh, size, material)
     return obj(name, position=[x, size[1] / 2, z], rotation=[0, h, 0], components=comps)

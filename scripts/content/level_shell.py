@@ -3,6 +3,7 @@ pause panels and the time video. Paths inside it are from its root ("Canvas/..."
 
 import hud
 import scene_kit
+import views
 from level_kit import ui_button, ui_panel, ui_rect, ui_text
 from scene_kit import Looks, asset, button, call, clip, obj, ref, text, write
 
@@ -46,6 +47,9 @@ def _finish_menu():
 
 MORE_TIME = "Watch a video: 5 more minutes"
 
+# The interstitial shows over the win panel of every this many wins ("TotalPassed").
+INTERSTITIAL_EVERY = 3
+
 
 def _failed_menu():
     """The failure panel: title, level, why, and the ways on; the time video only where
@@ -70,12 +74,43 @@ def _helper():
 
 
 def _pause_menu():
-    return ui_panel("PauseMenu", [440, 195, 400, 375], [
+    """The pause panel: the ways on, and the follow view's distance (the slider drives the
+    shell's kameraacisi, which sets it on the truck's follow camera from the next frame)."""
+    low, high = views.FOLLOW_RANGE
+    return ui_panel("PauseMenu", [440, 125, 400, 445], [
         ui_text("Title", "Paused", [440, 510, 400, 50], size=36),
         ui_text("Level", "Level 1", [440, 470, 400, 34]),
         ui_button("Resume", "Resume", [540, 380, 200, 60]),
         ui_button("Retry", "Retry", [540, 300, 200, 60]),
         ui_button("Garage", "Garage", [540, 220, 200, 60]),
+        ui_text("FollowCaption", "Follow view distance", [455, 140, 200, 40], size=18, align="MiddleRight"),
+        obj("FollowDistance", components=[
+            ui_rect([665, 145, 160, 30]),
+            {"type": "Slider", "minValue": low, "maxValue": high, "value": views.FOLLOW_DISTANCE,
+             "onValueChanged": [call("Views", "kameraacisi.setvolume")]}]),
+    ])
+
+
+# Where the map inset draws: a share of the screen (x, y from the lower left, width,
+# height), in the left column between the hits and coins above and the steering below.
+MAP_RECT = [0.012, 0.45, 0.22, 0.3]
+MAP_FIELD_OF_VIEW = 60
+
+
+def _views():
+    """The map and the follow view's distance. The map is an inset over the view from high
+    above the car park; the HUD's "Map" button switches it on and off with CameraSwitch,
+    whose first entry is the scene's "Main Camera": here an empty object (`bos`), since the
+    full view is always the truck's own camera. The map starts hidden; each level places it
+    over its own ground (level_extras.py)."""
+    return obj("Views", components=[
+        {"type": "CameraSwitch", "cameras": [ref("Views/Main Camera"), ref("Views/Map")]},
+        {"type": "kameraacisi"},
+    ], children=[
+        obj("Main Camera", components=[{"type": "bos"}]),
+        obj("Map", active=False, position=[0, 60, 10], rotation=[90, 0, 0], components=[
+            {"type": "Camera", "fieldOfView": MAP_FIELD_OF_VIEW, "depth": 2, "rect": MAP_RECT,
+             "nearClipPlane": 1}]),
     ])
 
 
@@ -99,6 +134,8 @@ def shell():
         "currentTime": ref("Canvas/FinishMenu/ClockRows/CurrentTime"),
         "_text": ref("Canvas/Clock/Time"), "minutes": 3,
     }
+    # The standalone countdown, switched on by the levels it times (level_extras.py).
+    countdown = {"type": "TimeDown", "enabled": False, "_text": ref("Canvas/Stopwatch/Left"), "minutes": 2}
 
     def label(name, t="", rect=None, size=22):
         return scene_kit.label(name, t, rect, size)
@@ -111,7 +148,9 @@ def shell():
     # The HUD first, then the panels drawn over it in the order they may stack.
     canvas = obj("Canvas", components=[{"type": "Success", "LoadingTXT": ref("Canvas/Loading")}], children=[
         *hud.widgets(),
+        hud.stopwatch(),
         btn("Pause", [1180, 660, 80, 50]),
+        btn("Map", [1090, 660, 80, 50], call("Views", "CameraSwitch.NextCamera")),
         obj("TimerCount", active=False, children=[label("Digits", "4", [600, 360, 80, 80], size=64)]),
         _finish_menu(),
         _failed_menu(),
@@ -125,7 +164,7 @@ def shell():
             dict(text("Loading..."), alignment="MiddleCenter", fontSize=30, color=[1, 1, 1, 1])]),
     ])
     root = obj("Shell", children=[
-        obj("Manager", tag="Manager", components=[judge], children=[
+        obj("Manager", tag="Manager", components=[judge, countdown], children=[
             obj("Alarm", components=[{"type": "AudioSource", "clip": clip("car_alarm")}])]),
         obj("Wallet", components=[
             {"type": "AudioSource"},
@@ -141,7 +180,15 @@ def shell():
         # name its station, whose video is held down meanwhile).
         obj("Ads", children=[
             obj("MoreTime", components=[{"type": "TimeVideoOffer", "manager": ref("Manager"),
-                                         "offer": ref("Canvas/FailedMenu/MoreTime")}])]),
+                                         "offer": ref("Canvas/FailedMenu/MoreTime")}]),
+            # The interstitial between levels: over the win panel of every third win.
+            obj("Interstitial", components=[
+                {"type": "ReklamInterstitial"},
+                {"type": "WinInterstitial", "manager": ref("Manager"), "interstitial": ref("Ads/Interstitial"),
+                 "every": INTERSTITIAL_EVERY}])]),
+        # Hides the stopwatch's readings at the start, except where a level switches it off.
+        obj("StopwatchSwitch", components=[{"type": "kapat", "hedef": ref("Canvas/Stopwatch")}]),
+        _views(),
     ] + hud.behaviours(Looks()) + [
         canvas,
     ])

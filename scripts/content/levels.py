@@ -6,6 +6,7 @@ between the neighbours minus the truck's width) never grows, and the clock never
 longer from one timed level to the next. tests/content checks both from the files."""
 
 import city
+import level_extras
 import level_shell
 import scene_kit
 import trailer_levels
@@ -69,6 +70,8 @@ def level_plans():
             plan = LevelPlan("trailer", round(3.2 - 0.4 * t, 2), clock[n], (30.0, 20.0, 90.0), (0.0, -20.0, 0.0))
         if n in CITY_LEVELS:
             plan.features.append("city:" + city.KINDS[CITY_LEVELS.index(n) % len(city.KINDS)])
+        if n in STOPWATCH_LEVELS:
+            plan.features.append("stopwatch")
         out.append(plan)
     return out
 
@@ -82,6 +85,9 @@ LOW_FUEL = {"fuelAmount": 5.0, "fuelConsumption": 0.6}
 
 # Levels whose place lies under a hopper that loads rocks into the truck.
 CARGO_LEVELS = [9, 21]
+
+# Time trials: a stopwatch and the standalone countdown instead of the judge's clock.
+STOPWATCH_LEVELS = [5, 15, 25]
 
 # Levels beside a junction, one of each kind in turn.
 CITY_LEVELS = [7, 13, 19, 25, 29]
@@ -242,7 +248,9 @@ def help_text(s):
         lines.append("A fuel stop is on the way: stop inside it to buy fuel.")
     if any(f.startswith("city:") for f in s.features):
         lines.append("Beside the car park, traffic lights hold the cars and people at a junction.")
-    if s.minutes is None:
+    if "stopwatch" in s.features:
+        lines.append(level_extras.help_line(s))
+    elif s.minutes is None:
         lines.append("This level has no clock.")
     else:
         m = int(s.minutes)
@@ -304,6 +312,7 @@ def level(n, s):
     }
     if "fuel" in s.features:
         overrides["Ads/MoreTime:TimeVideoOffer.fuelStation"] = ref("FuelStop/Station")
+    overrides.update(level_extras.shell_overrides(n, s))
     if s.kind == "trailer":
         return trailer_levels.trailer_level(n, s, overrides)
     park = place(lk)

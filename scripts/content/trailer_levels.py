@@ -59,7 +59,7 @@ def _trailer_place(lk):
         obj("FrontArrow", active=False, position=[0, 0.05, 5], components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
         obj("BackArrow", active=False, position=[0, 0.05, TRAILER_BACK - 1.5],
             components=lk.shape("Cone", [0.8, 0.05, 0.8], "arrow")),
-        obj("Marker", position=[0, 0.02, mid], components=lk.shape("Plane", [3.0, 1, trucks.ENDS - TRAILER_BACK + 0.8], "ParkMarker")),
+        obj("Marker", position=[0, 0.02, mid], components=lk.shape("Plane", [3.0, 1, trucks.ENDS - TRAILER_BACK + 0.8], "ParkMarker") + [{"type": "parket"}]),
     ]
 
 

@@ -2,6 +2,7 @@
 garage's showroom copies and the level's drivable copies) with the seven part catalogs."""
 
 from scene_kit import Looks, asset, button, call, label, obj, ref, text, write, clip
+import views
 
 COUNT = 10
 PRICES = [0, 2500, 5000, 8000, 12000, 16000, 21000, 27000, 34000, 42000]
@@ -282,7 +283,7 @@ def level_truck(i):
         {"type": "PauseMen", "mobileControlls": ref("Controls"), "fadeTime": 1},
         {"type": "PauseEscape"},
         {"type": "CameraManager", "canChangeCamera": True, "CameraID": 0,
-         "camerasName": ["ChaseCamera", "CabCamera", "HighCamera", "TopCamera"]},
+         "camerasName": ["ChaseCamera", "CabCamera", "HighCamera", "TopCamera"] + views.NAMES},
         _controller(i, s, p, True),
         {"type": "VehicleController", "useFuel": True, "fuelAmount": 100, "fuelCapacity": 100,
          "fuelConsumption": 0.05, "engineRunning": True},
@@ -345,6 +346,7 @@ def level_truck(i):
         obj("TopCamera", position=[0, 26, 0], rotation=[90, 0, 0], components=[
             {"type": "Camera", "enabled": False, "fieldOfView": 60},
             {"type": "TopDownCamera", "height": 26, "ahead": 5, "rotationDamping": 4}]),
+    ] + views.rig_views("Truck") + [
         _controls(),
     ])
     write("prefabs/trucks/level/truck%d.json" % i, {"objects": [rig]})

@@ -14,6 +14,7 @@
 #include "ads/time_video_offer.hpp"
 #include "ads/video_offer.hpp"
 #include "ads/wheel_paint_rewards.hpp"
+#include "ads/win_interstitial.hpp"
 #include "platform/reflect/type_registry.hpp"
 
 namespace hp {
@@ -37,6 +38,7 @@ void register_ads_types(TypeRegistry& r) {
     r.add<DailyRewardads, Behaviour>("DailyRewardads");
     r.add<GiftHours, Behaviour>("GiftHours");
     r.add<TimeVideoOffer, Behaviour>("TimeVideoOffer");
+    r.add<WinInterstitial, Behaviour>("WinInterstitial");
 }
 
 }  // namespace hp

@@ -14,7 +14,10 @@ void TimeVideoOffer::start() {
 }
 
 bool TimeVideoOffer::timed_out() const {
-    return manager && !manager->enabled() && manager->FailedMenu &&
+    // A level timed by the standalone countdown (`TimeDown`) runs the judge
+    // without its clock: a time grant would add minutes to a clock that does
+    // not run, so such a time-out offers nothing.
+    return manager && manager->timeLimit && !manager->enabled() && manager->FailedMenu &&
            manager->FailedMenu->active_in_hierarchy();
 }
 

@@ -16,14 +16,14 @@ class VehicleController;
 class odulsure;
 
 // The failure panel's time video, live only where five more minutes help:
-// after the judge's clock ran out (the judge switched off with its failure
-// panel shown). Then it creates an `odulsure` on its own object (closing the
-// judge's failure panel) and shows `offer`, the control bound to its `ac`,
-// once that controller has started. The shared video rewards every live
-// controller, so meanwhile the level's fuel-stop video (the `FuelStation` on
-// `fuelStation`, where the level has one) is taken down. When the failure
-// panel has closed (the grant) or the judge is gone, the time video goes and
-// the fuel stop's video comes back as it was, with the vehicle it held.
+// after the judge's own clock ran out (the judge switched off with its failure
+// panel shown, `timeLimit` set; a level timed by the standalone `TimeDown`
+// offers nothing, as the grant extends only the judge's clock). Then it creates an `odulsure` on
+// its own object (closing the judge's failure panel) and shows `offer`, the control bound to its
+// `ac`, once that controller has started. The shared video rewards every live controller, so
+// meanwhile the level's fuel-stop video (the `FuelStation` on `fuelStation`, where the level has
+// one) is taken down. When the failure panel has closed (the grant) or the judge is gone, the time
+// video goes and the fuel stop's video comes back as it was, with the vehicle it held.
 class TimeVideoOffer : public Behaviour {
   public:
     Ref<ParkingManager> manager;

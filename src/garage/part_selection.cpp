@@ -18,7 +18,7 @@ void PartSelection::start() {
     if (!tShop) {
         log().write("part selection on " + game_object().path() + ": the scene has no T_Shop");
     } else {
-        T_Shop::Lists lists = tShop->lists(kind());
+        const T_Shop::PartLists& lists = tShop->lists(kind());
         const std::size_t labelled = std::min(lists.price.size(), lists.priceTexts.size());
         for (std::size_t i = 0; i < labelled; ++i)
             set_text(lists.priceTexts[i], std::to_string(lists.price[i]));
@@ -41,7 +41,7 @@ PartCatalog* PartSelection::look_up_catalog() {
 void PartSelection::UpdateLocks() {
     PartCatalog* catalog = look_up_catalog();
     if (!tShop) return;
-    T_Shop::Lists lists = tShop->lists(kind());
+    const T_Shop::PartLists& lists = tShop->lists(kind());
     const std::size_t locks = std::min(lists.price.size(), lists.locks.size());
     SaveStore& store = save_store(engine());
     for (std::size_t i = 0; i < locks; ++i) {

@@ -15,24 +15,24 @@
 
 namespace hp {
 
-T_Shop::Lists T_Shop::lists(ItemType type) {
+T_Shop::PartLists& T_Shop::lists(ItemType type) {
     switch (type) {
         case ItemType::Horn:
-            return {hornPrice, hornLocks, hornPriceTexts};
+            return horn;
         case ItemType::Guard:
-            return {guardPrice, guardLocks, guardPriceTexts};
+            return guard;
         case ItemType::Roof:
-            return {roofPrice, roofLocks, roofPriceTexts};
+            return roof;
         case ItemType::Exhaust:
-            return {exhaustPrice, exhaustLocks, exhaustPriceTexts};
+            return exhaust;
         case ItemType::Teker:
-            return {tekerPrice, tekerLocks, tekerPriceTexts};
+            return teker;
         case ItemType::Sticker:
-            return {stickerPrice, stickerLocks, stickerPriceTexts};
+            return sticker;
         case ItemType::Ring:
             break;
     }
-    return {ringPrice, ringLocks, ringPriceTexts};
+    return ring;
 }
 
 void T_Shop::awake() {
@@ -44,7 +44,7 @@ void T_Shop::ShowWindow(bool state) {
 }
 
 void T_Shop::BuyItem() {
-    Lists offer = lists(itemType);
+    const PartLists& offer = lists(itemType);
     const std::string item =
         "T_Shop: item " + std::to_string(itemID) + " of " +
         std::string(enum_info<ItemType>().name_of(static_cast<long long>(itemType)).value_or("?"));
@@ -71,41 +71,34 @@ void T_Shop::BuyItem() {
     show(shopWindow, false);
 }
 
+namespace {
+
+// One kind of part's three lists under the names the scenes use: "<kind>Price"
+// (bounded: no price below 0), "<kind>Locks" and "<kind>PriceTexts".
+void reflect_part_lists(TypeBuilder<T_Shop>& t, const std::string& kind,
+                        T_Shop::PartLists T_Shop::*lists) {
+    t.field(kind + "Price", lists, &T_Shop::PartLists::price)
+        .not_negative()
+        .field(kind + "Locks", lists, &T_Shop::PartLists::locks)
+        .field(kind + "PriceTexts", lists, &T_Shop::PartLists::priceTexts);
+}
+
+}  // namespace
+
 void T_Shop::reflect(TypeBuilder<T_Shop>& t) {
     t.field("shopWindow", &T_Shop::shopWindow)
         .field("carID", &T_Shop::carID)
         .field("itemID", &T_Shop::itemID)
-        .field("itemType", &T_Shop::itemType)
-        .field("hornPrice", &T_Shop::hornPrice)
-        .not_negative()
-        .field("hornLocks", &T_Shop::hornLocks)
-        .field("hornPriceTexts", &T_Shop::hornPriceTexts)
-        .field("boxSound", &T_Shop::boxSound)
-        .field("ringPrice", &T_Shop::ringPrice)
-        .not_negative()
-        .field("ringLocks", &T_Shop::ringLocks)
-        .field("ringPriceTexts", &T_Shop::ringPriceTexts)
-        .field("guardPrice", &T_Shop::guardPrice)
-        .not_negative()
-        .field("guardLocks", &T_Shop::guardLocks)
-        .field("guardPriceTexts", &T_Shop::guardPriceTexts)
-        .field("roofPrice", &T_Shop::roofPrice)
-        .not_negative()
-        .field("roofLocks", &T_Shop::roofLocks)
-        .field("roofPriceTexts", &T_Shop::roofPriceTexts)
-        .field("exhaustPrice", &T_Shop::exhaustPrice)
-        .not_negative()
-        .field("exhaustLocks", &T_Shop::exhaustLocks)
-        .field("exhaustPriceTexts", &T_Shop::exhaustPriceTexts)
-        .field("tekerPrice", &T_Shop::tekerPrice)
-        .not_negative()
-        .field("tekerLocks", &T_Shop::tekerLocks)
-        .field("tekerPriceTexts", &T_Shop::tekerPriceTexts)
-        .field("stickerPrice", &T_Shop::stickerPrice)
-        .not_negative()
-        .field("stickerLocks", &T_Shop::stickerLocks)
-        .field("stickerPriceTexts", &T_Shop::stickerPriceTexts)
-        .field("tMoney", &T_Shop::tMoney)
+        .field("itemType", &T_Shop::itemType);
+    reflect_part_lists(t, "horn", &T_Shop::horn);
+    t.field("boxSound", &T_Shop::boxSound);
+    reflect_part_lists(t, "ring", &T_Shop::ring);
+    reflect_part_lists(t, "guard", &T_Shop::guard);
+    reflect_part_lists(t, "roof", &T_Shop::roof);
+    reflect_part_lists(t, "exhaust", &T_Shop::exhaust);
+    reflect_part_lists(t, "teker", &T_Shop::teker);
+    reflect_part_lists(t, "sticker", &T_Shop::sticker);
+    t.field("tMoney", &T_Shop::tMoney)
         .op("ShowWindow", &T_Shop::ShowWindow)
         .op("BuyItem", &T_Shop::BuyItem);
 }

@@ -26,37 +26,19 @@ class T_Shop : public Behaviour {
     std::int32_t carID = 0;
     std::int32_t itemID = 0;
     ItemType itemType = ItemType::Ring;
-    std::vector<std::int32_t> hornPrice;
-    std::vector<Ref<GameObject>> hornLocks;
-    std::vector<Ref<Text>> hornPriceTexts;
+    // One kind of part's prices, lock signs and price labels, by item index.
+    struct PartLists {
+        std::vector<std::int32_t> price;
+        std::vector<Ref<GameObject>> locks;
+        std::vector<Ref<Text>> priceTexts;
+    };
+    // Registered as "hornPrice", "hornLocks", "hornPriceTexts" and so on.
+    PartLists horn;
     Ref<AudioSource> boxSound;
-    std::vector<std::int32_t> ringPrice;
-    std::vector<Ref<GameObject>> ringLocks;
-    std::vector<Ref<Text>> ringPriceTexts;
-    std::vector<std::int32_t> guardPrice;
-    std::vector<Ref<GameObject>> guardLocks;
-    std::vector<Ref<Text>> guardPriceTexts;
-    std::vector<std::int32_t> roofPrice;
-    std::vector<Ref<GameObject>> roofLocks;
-    std::vector<Ref<Text>> roofPriceTexts;
-    std::vector<std::int32_t> exhaustPrice;
-    std::vector<Ref<GameObject>> exhaustLocks;
-    std::vector<Ref<Text>> exhaustPriceTexts;
-    std::vector<std::int32_t> tekerPrice;
-    std::vector<Ref<GameObject>> tekerLocks;
-    std::vector<Ref<Text>> tekerPriceTexts;
-    std::vector<std::int32_t> stickerPrice;
-    std::vector<Ref<GameObject>> stickerLocks;
-    std::vector<Ref<Text>> stickerPriceTexts;
+    PartLists ring, guard, roof, exhaust, teker, sticker;
     Ref<T_Money> tMoney;
 
-    // The price, lock and label lists of one kind of part.
-    struct Lists {
-        std::vector<std::int32_t>& price;
-        std::vector<Ref<GameObject>>& locks;
-        std::vector<Ref<Text>>& priceTexts;
-    };
-    Lists lists(ItemType type);
+    PartLists& lists(ItemType type);
 
     void awake() override;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "garage/garage_lookup.hpp"
+#include "garage/spawn_choice.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/reflect/type_registry.hpp"
@@ -16,8 +17,17 @@ void VehicleLoader::awake() {
         log().write("VehicleLoader on " + game_object().path() + " has no spawn points");
         return;
     }
-    const auto pick =
-        static_cast<std::size_t>(random().Range(0, static_cast<int>(Spawnyerler.size())));
+    // Drawn even when the spawn point is chosen, so that the rest of the level
+    // draws the same numbers either way.
+    auto pick = static_cast<std::size_t>(random().Range(0, static_cast<int>(Spawnyerler.size())));
+    if (const auto* choice = engine().find_service<SpawnChoice>(); choice && choice->index) {
+        if (*choice->index < Spawnyerler.size())
+            pick = *choice->index;
+        else
+            log().write("VehicleLoader: spawn point " + std::to_string(*choice->index) +
+                        " was chosen, but " + game_object().path() + " has " +
+                        std::to_string(Spawnyerler.size()) + "; a random one is taken");
+    }
     if (engine().find_with_tag("Player")) return;
     const Ref<Transform>& spawn = Spawnyerler[pick];
     if (!spawn) {

@@ -12,7 +12,8 @@ template <class T>
 class TypeBuilder;
 
 // Creates the chosen truck ("TruckID") of a level at a random spawn point when
-// its object is created, unless the scene already holds a "Player".
+// its object is created, unless the scene already holds a "Player". An engine's
+// SpawnChoice (spawn_choice.hpp) names the spawn point instead.
 class VehicleLoader : public Behaviour {
   public:
     std::vector<Ref<Transform>> Spawnyerler;

@@ -55,4 +55,52 @@ inline bool toggle_flicker(bool& currentFlickerState, std::int32_t& currentFlick
     return !old;
 }
 
+// A signal controller's blink period: the run-time state that its scene
+// fields "currentFlickCount", "currentFlickRate", "greenFlicking" and
+// "currentFlickerState" show, and the steps every controller takes on it.
+struct SignalBlink {
+    std::int32_t currentFlickCount = 0;
+    float currentFlickRate = 0;
+    bool greenFlicking = false;
+    // True: the next toggle switches the blinking lamps off.
+    bool currentFlickerState = false;
+    // Settings (scene content, "flickRate" and "maxFlickCount"; no defaults
+    // of their own): seconds between toggles, off-steps in a period.
+    float flickRate = 0;
+    std::int32_t maxFlickCount = 0;
+    // Everything the frame's blink step reads (these and the clock: 32 bytes)
+    // lies together, mostly on one cache line.
+    BlinkClock clock;
+
+    // Starts (on) or ends a period; the owner's update runs only during one.
+    void set_flicking(Behaviour& owner, bool on) { set_blinking(owner, greenFlicking, on); }
+    // A new period: no off-step yet, the first toggle `flickRate` from now.
+    void start(Behaviour& owner) {
+        set_flicking(owner, true);
+        currentFlickCount = 0;
+        currentFlickRate = flickRate;
+    }
+    // One toggle; the glow the blinking lamps show now.
+    bool toggle() {
+        return toggle_flicker(currentFlickerState, currentFlickCount, currentFlickRate, flickRate);
+    }
+};
+
+// The frame's blink step of a controller: its Flick on a toggle, its
+// EndFlick once the period's off-steps are done.
+template <class Controller>
+void run_blink_step(Controller& c, SignalBlink& blink) {
+    switch (advance_blink(blink.greenFlicking, blink.currentFlickCount, blink.maxFlickCount,
+                          blink.currentFlickRate, blink.clock.delta_time())) {
+        case BlinkStep::Idle:
+            break;
+        case BlinkStep::Flick:
+            c.Flick();
+            break;
+        case BlinkStep::End:
+            c.EndFlick();
+            break;
+    }
+}
+
 }  // namespace hp

@@ -2,13 +2,14 @@
 
 #include "platform/reflect/type_registry.hpp"
 #include "traffic/blink.hpp"
+#include "traffic/car_flow_steps.hpp"
 #include "traffic/head_list.hpp"
 
 namespace hp {
 
 void OneWaySemaphoreSystem::awake() {
-    clock.attach(engine());
-    set_update_idle(!greenFlicking);
+    blink.clock.attach(engine());
+    set_update_idle(!blink.greenFlicking);
     for_each_head(firstWayCarLights, [](ViewCarSemaphore& h) { h.ChangeRed(true); });
     for_each_head(allPeopleLights, [](ViewPeopleSemaphore& h) { h.ChangeRed(true); });
     curCarLights = firstWayCarLights;
@@ -19,18 +20,8 @@ void OneWaySemaphoreSystem::start() {
 }
 
 void OneWaySemaphoreSystem::update() {
-    if (!greenFlicking) return;  // most frames: nothing to count down
-    switch (advance_blink(greenFlicking, currentFlickCount, maxFlickCount, currentFlickRate,
-                          clock.delta_time())) {
-        case BlinkStep::Idle:
-            break;
-        case BlinkStep::Flick:
-            Flick();
-            break;
-        case BlinkStep::End:
-            EndFlick();
-            break;
-    }
+    if (!blink.greenFlicking) return;  // most frames: nothing to count down
+    run_blink_step(*this, blink);
 }
 
 void OneWaySemaphoreSystem::SetFlow() {
@@ -49,14 +40,11 @@ void OneWaySemaphoreSystem::ChangeSemaphoreState() {
 }
 
 void OneWaySemaphoreSystem::StartFlick() {
-    set_green_flicking(true);
-    currentFlickCount = 0;
-    currentFlickRate = flickRate;
+    blink.start(*this);
 }
 
 void OneWaySemaphoreSystem::Flick() {
-    set_blinking_green_glow(
-        toggle_flicker(currentFlickerState, currentFlickCount, currentFlickRate, flickRate));
+    set_blinking_green_glow(blink.toggle());
 }
 
 void OneWaySemaphoreSystem::set_blinking_green_glow(bool on) {
@@ -78,9 +66,7 @@ void OneWaySemaphoreSystem::EndFlick() {
 }
 
 Sequence OneWaySemaphoreSystem::YellowOn() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeYellow(true); });
-    co_await wait_seconds(yellowTime);
-    start_sequence(Green());
+    return yellow_on_step(*this);
 }
 
 Sequence OneWaySemaphoreSystem::Green() {
@@ -90,16 +76,11 @@ Sequence OneWaySemaphoreSystem::Green() {
 }
 
 Sequence OneWaySemaphoreSystem::YellowOff() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeYellow(true); });
-    co_await wait_seconds(yellowTime);
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeYellow(false); });
-    start_sequence(Red());
+    return yellow_off_step(*this);
 }
 
 Sequence OneWaySemaphoreSystem::Red() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeRed(true); });
-    co_await wait_seconds(redTime);
-    ChangeSemaphoreState();
+    return red_step(*this);
 }
 
 Sequence OneWaySemaphoreSystem::PeopleLights() {

@@ -1,6 +1,7 @@
 #include "traffic/semaphore_system.hpp"
 
 #include "platform/reflect/type_registry.hpp"
+#include "traffic/blink_fields.hpp"
 #include "traffic/junction_flags.hpp"
 
 namespace hp {
@@ -14,20 +15,15 @@ void SemaphoreSystem::on_trigger_exit(Collider& other) {
 }
 
 void SemaphoreSystem::reflect(TypeBuilder<SemaphoreSystem>& t) {
-    t.field("flickType", &SemaphoreSystem::flickType)
-        .field("currentFlickCount", &SemaphoreSystem::currentFlickCount)
-        .field("currentFlickRate", &SemaphoreSystem::currentFlickRate)
-        .property<bool>(
-            "greenFlicking", [](const SemaphoreSystem& s) { return s.greenFlicking; },
-            [](SemaphoreSystem& s, bool on) { s.set_green_flicking(on); })
-        .field("currentFlickerState", &SemaphoreSystem::currentFlickerState)
-        .field("allPeopleLights", &SemaphoreSystem::allPeopleLights)
+    t.field("flickType", &SemaphoreSystem::flickType);
+    reflect_blink(t, &SemaphoreSystem::blink);
+    t.field("allPeopleLights", &SemaphoreSystem::allPeopleLights)
         .field("greenTime", &SemaphoreSystem::greenTime)
         .field("yellowTime", &SemaphoreSystem::yellowTime)
         .field("redTime", &SemaphoreSystem::redTime)
         .field("peopleTime", &SemaphoreSystem::peopleTime)
-        .field("flickRate", &SemaphoreSystem::flickRate)
-        .field("maxFlickCount", &SemaphoreSystem::maxFlickCount);
+        .field("flickRate", &SemaphoreSystem::blink, &SignalBlink::flickRate)
+        .field("maxFlickCount", &SemaphoreSystem::blink, &SignalBlink::maxFlickCount);
     t.op("SetFlow", &SemaphoreSystem::SetFlow)
         .op("ChangeSemaphoreState", &SemaphoreSystem::ChangeSemaphoreState)
         .op("StartFlick", &SemaphoreSystem::StartFlick)

@@ -21,8 +21,8 @@ class TypeBuilder;
 // The cycle is one unbroken chain: each step ends by starting the next one,
 // so at any moment either one timed step is pending or a blink period runs.
 //
-// Everything the frame's blink step reads (the blink state, its two settings
-// and the clock: 32 bytes) comes first, right after the engine's part of the
+// Everything the frame's blink step reads (`SignalBlink`: the blink state,
+// its two settings and the clock, 32 bytes) comes first, right after the engine's part of the
 // object, so that it mostly lies on one cache line. The registered order of
 // the fields is their own.
 class SemaphoreSystem : public Behaviour {
@@ -33,22 +33,14 @@ class SemaphoreSystem : public Behaviour {
   protected:
     // Run-time blink state.
     FlickType flickType = FlickType::CarGreen;
-    std::int32_t currentFlickCount = 0;
-    float currentFlickRate = 0;
-    bool greenFlicking = false;
-    // True: the next toggle switches the blinking lamps off.
-    bool currentFlickerState = false;
 
   public:
-    // Settings (scene content; no defaults of their own).
-    float flickRate = 0;
-    std::int32_t maxFlickCount = 0;
+    // The blink's state, its settings (`flickRate`, `maxFlickCount`) and its clock.
+    SignalBlink blink;
 
   protected:
-    BlinkClock clock;
-
     // Writes greenFlicking; the update runs only while it is set.
-    void set_green_flicking(bool on) { set_blinking(*this, greenFlicking, on); }
+    void set_green_flicking(bool on) { blink.set_flicking(*this, on); }
 
   public:
     float greenTime = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/reflect/type_registry.hpp"
 #include "traffic/blink.hpp"
+#include "traffic/car_flow_steps.hpp"
 #include "traffic/head_list.hpp"
 
 namespace hp {
@@ -40,14 +41,11 @@ void StandardSemaphoreSystem::ChangeSemaphoreState() {
 }
 
 Sequence StandardSemaphoreSystem::Arrow() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeArrow(true); });
-    co_await wait_seconds(arrowTime);
-    StartFlick();
+    return arrow_step(*this);
 }
 
 void StandardSemaphoreSystem::Flick() {
-    const bool on =
-        toggle_flicker(currentFlickerState, currentFlickCount, currentFlickRate, flickRate);
+    const bool on = blink.toggle();
     if (flickType == FlickType::Arrow)
         for_each_head(curCarLights, [on](ViewCarSemaphore& h) { h.ChangeArrowEmission(on); });
     else

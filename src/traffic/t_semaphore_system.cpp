@@ -2,14 +2,16 @@
 
 #include "platform/reflect/type_registry.hpp"
 #include "traffic/blink.hpp"
+#include "traffic/blink_fields.hpp"
+#include "traffic/car_flow_steps.hpp"
 #include "traffic/head_list.hpp"
 #include "traffic/junction_flags.hpp"
 
 namespace hp {
 
 void TSemaphoreSystem::awake() {
-    clock.attach(engine());
-    set_update_idle(!greenFlicking);
+    blink.clock.attach(engine());
+    set_update_idle(!blink.greenFlicking);
     auto red = [](TLGraphicsControl& h) { h.ChangeRed(true); };
     for_each_head(firstWayCarLights, red);
     for_each_head(secondWayCarLights, red);
@@ -22,18 +24,8 @@ void TSemaphoreSystem::start() {
 }
 
 void TSemaphoreSystem::update() {
-    if (!greenFlicking) return;  // most frames: nothing to count down
-    switch (advance_blink(greenFlicking, currentFlickCount, maxFlickCount, currentFlickRate,
-                          clock.delta_time())) {
-        case BlinkStep::Idle:
-            break;
-        case BlinkStep::Flick:
-            Flick();
-            break;
-        case BlinkStep::End:
-            EndFlick();
-            break;
-    }
+    if (!blink.greenFlicking) return;  // most frames: nothing to count down
+    run_blink_step(*this, blink);
 }
 
 void TSemaphoreSystem::on_trigger_stay(Collider& other) {
@@ -71,14 +63,11 @@ void TSemaphoreSystem::ChangeSemaphoreState() {
 }
 
 void TSemaphoreSystem::StartFlick() {
-    set_green_flicking(true);
-    currentFlickCount = 0;
-    currentFlickRate = flickRate;
+    blink.start(*this);
 }
 
 void TSemaphoreSystem::Flick() {
-    const bool on =
-        toggle_flicker(currentFlickerState, currentFlickCount, currentFlickRate, flickRate);
+    const bool on = blink.toggle();
     switch (semState) {
         case 0:
             for_each_head(curCarLights, [on](ViewCarSemaphore& h) { h.ChangeGreenEmission(on); });
@@ -125,9 +114,7 @@ void TSemaphoreSystem::EndFlick() {
 }
 
 Sequence TSemaphoreSystem::YellowOn() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeYellow(true); });
-    co_await wait_seconds(yellowTime);
-    start_sequence(Green());
+    return yellow_on_step(*this);
 }
 
 Sequence TSemaphoreSystem::Green() {
@@ -138,22 +125,15 @@ Sequence TSemaphoreSystem::Green() {
 }
 
 Sequence TSemaphoreSystem::YellowOff() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeYellow(true); });
-    co_await wait_seconds(yellowTime);
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeYellow(false); });
-    start_sequence(Red());
+    return yellow_off_step(*this);
 }
 
 Sequence TSemaphoreSystem::Red() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeRed(true); });
-    co_await wait_seconds(redTime);
-    ChangeSemaphoreState();
+    return red_step(*this);
 }
 
 Sequence TSemaphoreSystem::Arrow() {
-    for_each_head(curCarLights, [](ViewCarSemaphore& h) { h.ChangeArrow(true); });
-    co_await wait_seconds(arrowTime);
-    StartFlick();
+    return arrow_step(*this);
 }
 
 Sequence TSemaphoreSystem::PeopleLights() {
@@ -164,14 +144,9 @@ Sequence TSemaphoreSystem::PeopleLights() {
 }
 
 void TSemaphoreSystem::reflect(TypeBuilder<TSemaphoreSystem>& t) {
-    t.field("semState", &TSemaphoreSystem::semState)
-        .field("currentFlickCount", &TSemaphoreSystem::currentFlickCount)
-        .field("currentFlickRate", &TSemaphoreSystem::currentFlickRate)
-        .property<bool>(
-            "greenFlicking", [](const TSemaphoreSystem& s) { return s.greenFlicking; },
-            [](TSemaphoreSystem& s, bool on) { s.set_green_flicking(on); })
-        .field("currentFlickerState", &TSemaphoreSystem::currentFlickerState)
-        .field("curCarLights", &TSemaphoreSystem::curCarLights)
+    t.field("semState", &TSemaphoreSystem::semState);
+    reflect_blink(t, &TSemaphoreSystem::blink);
+    t.field("curCarLights", &TSemaphoreSystem::curCarLights)
         .field("firstWayCarLights", &TSemaphoreSystem::firstWayCarLights)
         .field("secondWayCarLights", &TSemaphoreSystem::secondWayCarLights)
         .field("firstWayPeopleLights", &TSemaphoreSystem::firstWayPeopleLights)
@@ -180,9 +155,9 @@ void TSemaphoreSystem::reflect(TypeBuilder<TSemaphoreSystem>& t) {
         .field("yellowTime", &TSemaphoreSystem::yellowTime)
         .field("redTime", &TSemaphoreSystem::redTime)
         .field("peopleTime", &TSemaphoreSystem::peopleTime)
-        .field("flickRate", &TSemaphoreSystem::flickRate)
+        .field("flickRate", &TSemaphoreSystem::blink, &SignalBlink::flickRate)
         .field("arrowTime", &TSemaphoreSystem::arrowTime)
-        .field("maxFlickCount", &TSemaphoreSystem::maxFlickCount);
+        .field("maxFlickCount", &TSemaphoreSystem::blink, &SignalBlink::maxFlickCount);
     t.op("SetFlow", &TSemaphoreSystem::SetFlow)
         .op("ChangeSemaphoreState", &TSemaphoreSystem::ChangeSemaphoreState)
         .op("StartFlick", &TSemaphoreSystem::StartFlick)

@@ -22,24 +22,16 @@ class TypeBuilder;
 //
 // Laid out as SemaphoreSystem: what the blink step reads first.
 class TSemaphoreSystem : public Behaviour {
-    // Run-time blink state.
+    // Run-time state.
     std::int32_t semState = 0;
-    std::int32_t currentFlickCount = 0;
-    float currentFlickRate = 0;
-    bool greenFlicking = false;
-    // True: the next toggle is an off-step.
-    bool currentFlickerState = false;
 
   public:
-    // Settings (scene content; no defaults of their own).
-    float flickRate = 0;
-    std::int32_t maxFlickCount = 0;
+    // The blink's state, its settings (`flickRate`, `maxFlickCount`) and its clock.
+    SignalBlink blink;
 
   private:
-    BlinkClock clock;
-
     // Writes greenFlicking; the update runs only while it is set.
-    void set_green_flicking(bool on) { set_blinking(*this, greenFlicking, on); }
+    void set_green_flicking(bool on) { blink.set_flicking(*this, on); }
 
   public:
     float greenTime = 0;
@@ -74,6 +66,9 @@ class TSemaphoreSystem : public Behaviour {
     Sequence PeopleLights();
 
     static void reflect(TypeBuilder<TSemaphoreSystem>& t);
+
+    // The car heads of the flow in force (the car flow steps read them).
+    const std::vector<Ref<ViewCarSemaphore>>& car_lights_in_flow() const { return curCarLights; }
 
   private:
     std::vector<Ref<ViewCarSemaphore>> curCarLights;

@@ -29,8 +29,7 @@ Sequence TogetherArrowSemaphoreSystem::Green() {
 }
 
 void TogetherArrowSemaphoreSystem::Flick() {
-    const bool on =
-        toggle_flicker(currentFlickerState, currentFlickCount, currentFlickRate, flickRate);
+    const bool on = blink.toggle();
     if (flickType == FlickType::CarGreen)
         for_each_head(curCarLights, [on](ViewCarSemaphore& h) {
             h.ChangeGreenEmission(on);

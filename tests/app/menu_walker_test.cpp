@@ -7,6 +7,8 @@
 #include "app/lib/autopilot/menu_walker.hpp"
 #include "content/demo/demo_counter.hpp"
 #include "content/engine_setup.hpp"
+#include "platform/ads/ads.hpp"
+#include "platform/ads/interstitial_ad.hpp"
 #include "platform/reflect/scene_file.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
@@ -44,6 +46,24 @@ TEST(MenuWalker, ClosesADialogButNeverPressesUnderABlocker) {
     EXPECT_FALSE(walker.click_visible("DemoCounter.Add(5)"));
     walker.settle(1);
     EXPECT_EQ(count(*engine), 1 + 1 + 10 + 100 + 1000 + 10000);
+}
+
+TEST(MenuWalker, ClosesAnInterstitialBeforeItPresses) {
+    auto engine = game();
+    engine->load_scene(
+        register_scene_file(*engine, std::string(HP_TEST_DIR) + "/scenes/app/press.json"));
+    MenuWalker walker(*engine);
+    EXPECT_FALSE(walker.close_advertisement());  // nothing shows
+    auto ad = engine->service<Ads>().create_interstitial("test-interstitial");
+    ad->load(AdRequest{});
+    walker.settle(2);
+    ad->show();
+    ASSERT_EQ(ad->state(), AdState::Showing);
+    // Closed with its Close, as a player would, before the press.
+    ASSERT_TRUE(walker.press("DemoCounter.Add(1)"));
+    EXPECT_NE(ad->state(), AdState::Showing);
+    EXPECT_EQ(count(*engine), 1);
+    EXPECT_FALSE(walker.close_advertisement());
 }
 
 TEST(MenuWalker, ALockedLevelCannotBePressed) {

@@ -36,7 +36,12 @@ TEST(RunCommand, RefusesWhatItCannotDo) {
           Case{{"--scene", level, "--seed", "x"}, "needs a whole number"},
           Case{{"--scene", level, "--fast"}, "unknown option \"--fast\""},
           Case{{"--scene", level, "--trace"}, "--trace needs a value"},
-          Case{{"--scene", "/nowhere/level.json"}, "no scene /nowhere/level.json"}}) {
+          Case{{"--scene", "/nowhere/level.json"}, "no scene /nowhere/level.json"},
+          Case{{"--spawn", "first"}, "--spawn needs a whole number of 0 or more or \"all\""},
+          Case{{"--truck", "-1"}, "or \"shortest\" or \"longest\", not \"-1\""},
+          Case{{"--spawn"}, "--spawn needs a value"},
+          Case{{"--scene", level, "--spawn", "0"},
+               "level 0 of scene AutopilotNoseIn has no truck spawner (VehicleLoader)"}}) {
         std::string out, err;
         EXPECT_EQ(run_with(c.args, out, err), 2) << c.says;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
@@ -64,6 +69,11 @@ TEST(RunCommand, ARefusedRunNeverTouchesTheSave) {
         {{"--level", "99"}, "level 99 is not in the level list"},
         {{"--scene", "Level", "--levels", "28-30"},
          "level 30 is not in the level list of scene Level (levels 0 to 29)"},
+        {{"--levels", "0-1", "--spawn", "40"},
+         "--spawn 40 is past the end: level 0 of scene Level has "},
+        {{"--scene", "Level", "--truck", "99"},
+         "truck 99 is not in the truck list of level 0 of scene Level"},
+        {{"--spawn", "all"}, "--spawn all plays each level directly: give --scene too"},
     };
     for (bool existing : {false, true}) {
         std::string before;

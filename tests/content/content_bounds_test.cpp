@@ -96,7 +96,7 @@ TEST(ContentBounds, ANegativePriceIsNeverCharged) {
     engine->frame(0.02);
     GameObject& o = *engine->find("Shop");
     auto& shop = *o.get_component<T_Shop>();
-    shop.hornPrice = {-100000};
+    shop.horn.price = {-100000};
     shop.itemType = ItemType::Horn;
     shop.itemID = 0;
     shop.tMoney = o.get_component<T_Money>();

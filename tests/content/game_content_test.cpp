@@ -29,6 +29,7 @@
 #include "level/sistem.hpp"
 #include "level/start_fuel.hpp"
 #include "level/testotuz.hpp"
+#include "level/time_down.hpp"
 #include "level/trailer_attach_point.hpp"
 #include "level/trigger_front_back.hpp"
 #include "platform/engine/engine.hpp"
@@ -139,15 +140,17 @@ TEST(GameContent, ListsByLevelTruckAndItemHaveOneLength) {
         std::size_t prices, locks, texts, expected;
     };
     const Kind kinds[] = {
-        {"rims", shop.ringPrice.size(), shop.ringLocks.size(), shop.ringPriceTexts.size(), 6},
-        {"horns", shop.hornPrice.size(), shop.hornLocks.size(), shop.hornPriceTexts.size(), 5},
-        {"guards", shop.guardPrice.size(), shop.guardLocks.size(), shop.guardPriceTexts.size(), 10},
-        {"roofs", shop.roofPrice.size(), shop.roofLocks.size(), shop.roofPriceTexts.size(), 10},
-        {"exhausts", shop.exhaustPrice.size(), shop.exhaustLocks.size(),
-         shop.exhaustPriceTexts.size(), 10},
-        {"wheels", shop.tekerPrice.size(), shop.tekerLocks.size(), shop.tekerPriceTexts.size(), 10},
-        {"stickers", shop.stickerPrice.size(), shop.stickerLocks.size(),
-         shop.stickerPriceTexts.size(), 10},
+        {"rims", shop.ring.price.size(), shop.ring.locks.size(), shop.ring.priceTexts.size(), 6},
+        {"horns", shop.horn.price.size(), shop.horn.locks.size(), shop.horn.priceTexts.size(), 5},
+        {"guards", shop.guard.price.size(), shop.guard.locks.size(), shop.guard.priceTexts.size(),
+         10},
+        {"roofs", shop.roof.price.size(), shop.roof.locks.size(), shop.roof.priceTexts.size(), 10},
+        {"exhausts", shop.exhaust.price.size(), shop.exhaust.locks.size(),
+         shop.exhaust.priceTexts.size(), 10},
+        {"wheels", shop.teker.price.size(), shop.teker.locks.size(), shop.teker.priceTexts.size(),
+         10},
+        {"stickers", shop.sticker.price.size(), shop.sticker.locks.size(),
+         shop.sticker.priceTexts.size(), 10},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -311,7 +314,14 @@ TEST(GameContent, LevelPanelsNameTheLevelAndHelpWithIt) {
         EXPECT_EQ(mentions("toll gate"), !e->find_objects_of_type<sensorhgs>().empty());
         EXPECT_EQ(mentions("fuel stop"), !e->find_objects_of_type<fueloyun>().empty());
         EXPECT_EQ(mentions("hopper"), !root.get_components_in_children<gecikme>(true).empty());
-        EXPECT_EQ(mentions("no clock"), !ParkingManager::instance->timeLimit);
+        // A time trial runs the standalone countdown instead of the judge's clock.
+        const auto* countdown = ParkingManager::instance->game_object().get_component<TimeDown>();
+        const bool trial = countdown && countdown->enabled();
+        EXPECT_EQ(mentions("no clock"), !ParkingManager::instance->timeLimit && !trial);
+        EXPECT_EQ(mentions("time trial"), trial);
+        if (trial) {
+            EXPECT_FALSE(ParkingManager::instance->timeLimit);
+        }
         for (const Button* b : root.get_components_in_children<Button>(true))
             EXPECT_NE(caption(b->game_object()), "") << b->game_object().path();
     }

@@ -55,7 +55,7 @@ TEST_F(ShopKeysTest, AnOfferOutsideThePriceListBuysNothing) {
     GameObject& window = object("Window");
     T_Shop& shop = object("Shop").add_component<T_Shop>();
     shop.shopWindow = &window;
-    shop.hornPrice = {5, 5};
+    shop.horn.price = {5, 5};
     engine.end_batch();
     frames(1);
     for (int bad : {2, -1}) {

@@ -22,7 +22,7 @@ class StaleWalletTest : public GarageTest {
         wallet = &object("Wallet").add_component<T_Money>();
         wallet->totalMoneyKey = "Coins";
         shop = &object("Shop").add_component<T_Shop>();
-        shop->hornPrice = {300};
+        shop->horn.price = {300};
         selector = &object("Selector").add_component<VehicleSelect>();
         selector->Values = {300};
         upgrades = &object("Upgrades").add_component<UpgradeSystem>();

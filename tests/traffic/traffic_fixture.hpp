@@ -110,8 +110,8 @@ class TrafficTest : public ::testing::Test {
         c.greenTime = timing.greenTime;
         c.redTime = timing.redTime;
         c.peopleTime = timing.peopleTime;
-        c.flickRate = timing.flickRate;
-        c.maxFlickCount = timing.maxFlickCount;
+        c.blink.flickRate = timing.flickRate;
+        c.blink.maxFlickCount = timing.maxFlickCount;
         if constexpr (requires { c.arrowTime; }) c.arrowTime = timing.arrowTime;
     }
 

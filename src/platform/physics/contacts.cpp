@@ -76,10 +76,11 @@ void WorldState::report(ContactDispatcher& contacts) {
 
 void WorldState::add_trigger_overlaps() {
     const btBroadphasePairArray& pairs = world->getPairCache()->getOverlappingPairArray();
+    const auto& triggers = static_cast<const TriggerDispatcher&>(*dispatcher);
     for (int i = 0; i < pairs.size(); ++i) {
         const btBroadphasePair& pair = pairs[i];
         if (!TriggerDispatcher::decided_here(pair)) continue;
-        std::uint64_t bits = TriggerDispatcher::overlap_bits(pair);
+        std::uint64_t bits = triggers.overlap_bits(pair);
         if (!bits) continue;
         const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);

@@ -12,8 +12,7 @@ namespace hp::physics_detail {
 
 namespace {
 
-constexpr int kMaxChildren = 64;  // one bit each in the pair's word
-static_assert(sizeof(void*) >= sizeof(std::uint64_t));
+constexpr int kMaxChildren = 64;  // one bit each in the pair's answer
 
 // How far apart two boxes are along the best of their 15 separating axes:
 // positive, apart by at least that much; negative, overlapping along every
@@ -99,8 +98,37 @@ bool TriggerDispatcher::decided_here(const btBroadphasePair& pair) {
             is_trigger(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)));
 }
 
-std::uint64_t TriggerDispatcher::overlap_bits(const btBroadphasePair& pair) {
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1));
+std::uint64_t TriggerDispatcher::key(const btBroadphasePair& pair) {
+    const auto a = static_cast<std::uint32_t>(pair.m_pProxy0->m_uniqueId);
+    const auto b = static_cast<std::uint32_t>(pair.m_pProxy1->m_uniqueId);
+    return std::uint64_t{a} << 32 | b;
+}
+
+std::uint64_t TriggerDispatcher::overlap_bits(const btBroadphasePair& pair) const {
+    if (!pair.m_internalInfo1) return 0;
+    const auto it = bits_.find(key(pair));
+    return it == bits_.end() ? 0 : it->second;
+}
+
+void TriggerDispatcher::store(btBroadphasePair& pair, std::uint64_t bits) {
+    if (bits) bits_[key(pair)] = bits;
+    // Any non-null word marks the pair as answered; the pair never reads through it.
+    pair.m_internalInfo1 = bits ? this : nullptr;
+}
+
+void TriggerDispatcher::keep_last(btBroadphasePair& pair) {
+    if (!pair.m_internalInfo1) return;
+    const auto it = last_.find(key(pair));
+    if (it != last_.end()) bits_[it->first] = it->second;
+}
+
+void TriggerDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* cache,
+                                                  const btDispatcherInfo& info,
+                                                  btDispatcher* dispatcher) {
+    last_.swap(bits_);
+    bits_.clear();
+    btCollisionDispatcher::dispatchAllCollisionPairs(cache, info, dispatcher);
+    last_.clear();
 }
 
 void TriggerDispatcher::near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -118,10 +146,10 @@ void TriggerDispatcher::near(btBroadphasePair& pair, btCollisionDispatcher& disp
     if ((compound && compound->getNumChildShapes() > kMaxChildren) ||
         !trigger->getCollisionShape()->isConvex() || (!compound && !shape->isConvex()))
         return defaultNearCallback(pair, dispatcher, info);  // a manifold, as for solids
+    auto& self = static_cast<TriggerDispatcher&>(dispatcher);
     // Both asleep: not tested this step, the last answer stands.
-    if (!dispatcher.needsCollision(o0, o1)) return;
+    if (!dispatcher.needsCollision(o0, o1)) return self.keep_last(pair);
 
-    const auto& self = static_cast<const TriggerDispatcher&>(dispatcher);
     const auto& trigger_shape = *static_cast<const btConvexShape*>(trigger->getCollisionShape());
     const btTransform& trigger_pose = trigger->getWorldTransform();
     const ObjectTag* trigger_tag = tag_of(trigger);
@@ -152,7 +180,7 @@ void TriggerDispatcher::near(btBroadphasePair& pair, btCollisionDispatcher& disp
                 bits |= std::uint64_t{1} << i;
         }
     }
-    pair.m_internalInfo1 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(bits));
+    self.store(pair, bits);
 }
 
 }  // namespace hp::physics_detail

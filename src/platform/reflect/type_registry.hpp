@@ -221,6 +221,23 @@ class TypeBuilder {
         return *this;
     }
 
+    // A field held in a member struct (`outer`.`inner`): registered under its
+    // own name, as if it were the type's own member.
+    template <class S, class M>
+    TypeBuilder& field(std::string name, S T::*outer, M S::*inner) {
+        FieldInfo f = text_forms<M>(std::move(name));
+        f.set = [outer, inner](Component& c, const json& j, FieldContext& ctx) {
+            M tmp = (static_cast<T&>(c).*outer).*inner;
+            Codec<M>::from_json(tmp, j, ctx);
+            (static_cast<T&>(c).*outer).*inner = std::move(tmp);
+        };
+        f.get = [outer, inner](const Component& c, FieldContext& ctx) {
+            return Codec<M>::to_json((static_cast<const T&>(c).*outer).*inner, ctx);
+        };
+        add_field(std::move(f));
+        return *this;
+    }
+
     // Bounds the field added last: a value holding a number outside
     // [lo, hi] (in a list or vector, any element) is refused, so a scene with
     // one fails to load with its file, object and key, and a script's set fails.

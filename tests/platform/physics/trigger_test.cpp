@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "physics_fixture.hpp"
 
@@ -313,6 +314,30 @@ TEST_F(TriggerTest, TwoBoxesOverlapAsTheirShapesDo) {
         probe.transform().set_position(c.probe_at);
         s.steps(2);
         EXPECT_EQ(log.count("enter:Probe"), c.overlaps ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(TriggerTest, EveryChildOfASixtyFourChildBodyIsToldApart) {
+    // A kinematic rack of 64 small boxes, 1 m apart along x; a small trigger
+    // stands on one of them at a time. The answer for the pair holds one bit
+    // per child, so the last children must come out as themselves.
+    GameObject& rack = object("Rack");
+    body(rack).isKinematic = true;
+    for (int i = 0; i < 64; ++i)
+        box(object("C" + std::to_string(i), {static_cast<float>(i), 0, 0}, &rack),
+            {0.4f, 0.4f, 0.4f});
+    GameObject& z = zone({-10, 0, 0}, {0.2f, 0.2f, 0.2f});
+    CallbackLog& zlog = log_on(z);
+    steps(2);
+    for (int child : {0, 31, 32, 47, 63}) {
+        zlog.take();
+        z.transform().set_position({static_cast<float>(child), 0, 0});
+        steps(2);
+        const std::string name = "C" + std::to_string(child);
+        EXPECT_EQ(zlog.take(), (std::vector<std::string>{"enter:" + name, "stay:" + name}))
+            << child;
+        z.transform().set_position({-10, 0, 0});
+        steps(2);
     }
 }
 

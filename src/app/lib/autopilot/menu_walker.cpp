@@ -5,6 +5,8 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/ads/ads.hpp"
+#include "platform/ads/interstitial_ad.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/ui_reach.hpp"
@@ -92,7 +94,21 @@ bool MenuWalker::click_visible(std::string_view call) {
     return true;
 }
 
+bool MenuWalker::close_advertisement() {
+    Ads* ads = engine_.find_service<Ads>();
+    if (!ads) return false;
+    const auto interstitials = ads->interstitials();
+    if (std::none_of(interstitials.begin(), interstitials.end(),
+                     [](const auto& ad) { return ad->state() == AdState::Showing; }))
+        return false;
+    // The advertisement's Close acts at step 2 of the next frame.
+    ads->close_interstitial();
+    settle(2);
+    return true;
+}
+
 bool MenuWalker::press_caption(std::string_view caption) {
+    close_advertisement();
     for (GameObject* o : buttons_reading(engine_, caption))
         for (Button* b : o->get_components<Button>())
             if (reachable(*b)) {
@@ -136,6 +152,7 @@ std::optional<std::string> MenuWalker::press(std::string_view call) {
         click_and_settle(b);
         return what;
     };
+    close_advertisement();
     if (Button* b = find(call, true)) return press_now(*b);
     if (!find(call, false)) return std::nullopt;
     // There but out of reach: open panels, or close what covers it, with the

@@ -41,6 +41,10 @@ class MenuWalker {
     bool press_scene_load(std::initializer_list<std::string_view> avoid);
     // Runs frames until no scene load is pending and `frames` have passed.
     void settle(int frames = 10);
+    // Closes a full-screen advertisement (an interstitial) that shows over
+    // the game, with its Close as a player would, and lets the close land;
+    // false when none shows. `press` and `press_caption` do this first.
+    bool close_advertisement();
 
   private:
     Button* find(std::string_view call, bool reachable_only) const;

@@ -17,7 +17,7 @@ usage: haulpark [COMMAND] [OPTIONS]          (no command: haulpark play)
                      run scenario scripts headless; exit 0 only when every expectation held
   store list | get KEY | set KIND KEY VALUE | erase KEY | erase --all
                      look into the save, or change it
-  run [--scene NAME|FILE] [--level N | --levels A-B]
+  run [--scene NAME|FILE] [--level N | --levels A-B] [--spawn K|all] [--truck N]
                      let the autopilot play the game headless and report each level
   content check      look through the scenes and templates for faults a level designer makes
   help [COMMAND]     this text, or one command's options with examples
@@ -61,6 +61,8 @@ examples:
   haulpark store erase --all                 start again from an empty save
   haulpark store --help                      the store's commands, with examples
   haulpark run --scene Level --levels 0-4    the autopilot plays the first five levels
+  haulpark run --scene Level --level 7 --spawn all --truck longest
+                                             level 7 from each spawn point, longest truck
   haulpark content check --content ~/levels  every problem of a content folder, one a line
 )"[1];
 

@@ -12,10 +12,12 @@
 #include "app/lib/autopilot/level_drive.hpp"
 #include "app/lib/autopilot/menu_walker.hpp"
 #include "app/lib/cli/level_count.hpp"
+#include "app/lib/cli/level_spawns.hpp"
 #include "app/lib/cli/run_progress.hpp"
 #include "app/lib/cli/save_at_exit.hpp"
 #include "content/content_index.hpp"
 #include "content/engine_setup.hpp"
+#include "garage/spawn_choice.hpp"
 #include "level/kargo.hpp"
 #include "level/parking_manager.hpp"
 #include "platform/engine/app.hpp"
@@ -27,12 +29,14 @@
 #include "platform/store/save_hold.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
+#include "state/ownership.hpp"
 
 namespace hp::cli {
 
 const std::string_view kRunHelp = &R"(
-usage: haulpark run [--scene NAME|FILE] [--level N | --levels A-B] [--seed N] [--trace FILE]
-                   [--save PATH] [--content DIR]
+usage: haulpark run [--scene NAME|FILE] [--level N | --levels A-B] [--spawn K|all]
+                   [--truck N|shortest|longest] [--seed N] [--trace FILE] [--save PATH]
+                   [--content DIR]
 The autopilot plays the game headless. Without --scene it starts at the main menu "giris",
 presses its way through the level select into level A (default 0) as a player would, and
 after each win presses the success panel's continue into the next level, up to B. With
@@ -45,6 +49,10 @@ change did not reach the save.
   --scene NAME|FILE  play this level scene directly (a scene name, or a scene file)
   --level N          the level to play ("TruckLevelID"; default 0)
   --levels A-B       play levels A to B, one after the other
+  --spawn K          the truck starts at spawn point K of each level (counted from 0), not at a
+                     random one; "all" (with --scene) plays each level from each of its points
+  --truck N          buy and select truck N (counted from 0) before the first level; "shortest"
+                     or "longest" picks the truck by its hull length
   --seed N           the random seed (spawn points, start bonus)
   --trace FILE       write the road of each attempt, one line per frame
   --save PATH        play with this save file (default: a fresh store in memory)
@@ -53,6 +61,7 @@ examples:
   haulpark run --scene tests/scenes/autopilot/reverse_bay.json
   haulpark run --scene Level --levels 0-4 --trace /tmp/road.csv
   haulpark run --scene Level --level 3 --seed 7 --save /tmp/try.db --content ~/levels
+  haulpark run --scene Level --levels 10-14 --spawn all --truck longest
 )"[1];
 
 namespace {
@@ -97,7 +106,16 @@ std::string load_text(Engine& engine) {
 struct Attempt {
     bool won = false;
     std::string result;
+    std::optional<autopilot::Difficulty> difficulty;
 };
+
+// ", difficulty D" (one decimal) where the drive was planned, else nothing.
+std::string difficulty_text(const Attempt& a) {
+    if (!a.difficulty) return {};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, ", difficulty %.1f", a.difficulty->total());
+    return buf;
+}
 
 // Drives the level that is loaded and settled until it is won or lost.
 Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream* trace) {
@@ -124,15 +142,19 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
             if (auto line = progress.line_at(engine.time(), pilot.tracker().remaining()))
                 out << *line << "\n";
         });
+    if (end.difficulty)
+        out << "  level " << level << ": difficulty " << autopilot::breakdown(*end.difficulty)
+            << "\n";
     const ParkingManager* judge = ParkingManager::instance.get();
-    if (!end.won || !judge) return {false, end.result};
+    if (!end.won || !judge) return {false, end.result, end.difficulty};
     const int stars = store.get_int(keys::star(level));
     const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds : 0;
-    return {true, "won, " + std::to_string(stars) + " stars, time left " +
-                      (judge->timeLimit ? clock_text(left) : std::string("--:--")) +
-                      ", collisions " + std::to_string(judge->CollisionCount) + ", coins +" +
-                      std::to_string(store.get_int(keys::kCoins) - coins_before) +
-                      load_text(engine)};
+    return {true,
+            "won, " + std::to_string(stars) + " stars, time left " +
+                (judge->timeLimit ? clock_text(left) : std::string("--:--")) + ", collisions " +
+                std::to_string(judge->CollisionCount) + ", coins +" +
+                std::to_string(store.get_int(keys::kCoins) - coins_before) + load_text(engine),
+            end.difficulty};
 }
 
 // The level scene by name, at level `level`.
@@ -182,6 +204,46 @@ std::optional<std::string> walk_to_level(Engine& engine, int first, std::ostream
     return std::string("the menus did not lead to a level");
 }
 
+// The document of the level scene that a run plays: the scene asked for, or
+// the content's level scene for a run through the menus. Null when there is
+// none to read (a scene name that no content file registers).
+std::shared_ptr<const SceneDoc> level_scene_doc(Engine& engine,
+                                                const std::filesystem::path& content,
+                                                const std::string& scene,
+                                                const std::optional<std::filesystem::path>& file) {
+    PrefabLibrary& library = engine.service<PrefabLibrary>();
+    if (file) return checked_scene(library, *file);
+    const std::optional<std::string> name =
+        scene.empty() ? content_level_scene(library, content) : scene;
+    if (!name) return nullptr;
+    std::optional<std::filesystem::path> found;
+    // A content scene: the last file registered under the name is the one loaded.
+    for (const ContentScene& s : index_content(content).scenes)
+        if (s.name == *name) found = s.file;
+    return found ? checked_scene(library, *found) : nullptr;
+}
+
+// What --spawn and --truck ask for, as given.
+struct SpawnArg {
+    bool all = false;
+    std::size_t index = 0;
+};
+struct TruckArg {
+    enum class Pick { Index, Shortest, Longest } pick = Pick::Index;
+    int index = 0;
+};
+
+// The spawn points a level is played from, one after the other.
+std::vector<std::optional<std::size_t>> spawns_of(const std::optional<SpawnArg>& arg,
+                                                  const std::optional<SpawnerDoc>& spawner) {
+    if (!arg) return {std::nullopt};
+    if (!arg->all) return {arg->index};
+    std::vector<std::optional<std::size_t>> all;
+    for (std::size_t k = 0; spawner && k < spawner->spawn_points; ++k) all.emplace_back(k);
+    if (all.empty()) all.emplace_back(std::nullopt);  // a spawner with no points fails its drive
+    return all;
+}
+
 }  // namespace
 
 int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::ostream& out,
@@ -190,6 +252,8 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
     std::optional<std::filesystem::path> trace_file;
     long long first = 0, last = 0;
     std::optional<long long> seed;
+    std::optional<SpawnArg> spawn_arg;
+    std::optional<TruckArg> truck_arg;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool has_value = i + 1 < args.size();
@@ -208,6 +272,24 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
                 seed = *v;
             else
                 first = last = *v;
+        } else if ((a == "--spawn" || a == "--truck") && has_value) {
+            const std::string& v = args[++i];
+            const auto n = whole(v);
+            if (a == "--spawn" && (v == "all" || (n && *n >= 0))) {
+                spawn_arg =
+                    v == "all" ? SpawnArg{true, 0} : SpawnArg{false, static_cast<std::size_t>(*n)};
+            } else if (a == "--truck" &&
+                       (v == "shortest" || v == "longest" || (n && *n >= 0 && *n <= 1000000))) {
+                truck_arg = v == "shortest" ? TruckArg{TruckArg::Pick::Shortest, 0}
+                            : v == "longest"
+                                ? TruckArg{TruckArg::Pick::Longest, 0}
+                                : TruckArg{TruckArg::Pick::Index, static_cast<int>(*n)};
+            } else {
+                err << "run: " << a << " needs a whole number of 0 or more or "
+                    << (a == "--spawn" ? "\"all\"" : "\"shortest\" or \"longest\"") << ", not \""
+                    << v << "\"\n";
+                return 2;
+            }
         } else if (a == "--levels" && has_value) {
             const std::string& r = args[++i];
             auto dash = r.find('-');
@@ -221,7 +303,7 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             last = *hi;
         } else {
             const bool known = a == "--scene" || a == "--trace" || a == "--level" ||
-                               a == "--levels" || a == "--seed";
+                               a == "--levels" || a == "--seed" || a == "--spawn" || a == "--truck";
             err << "run: " << (known ? a + " needs a value" : "unknown option \"" + a + "\"")
                 << "\n"
                 << kRunHelp;
@@ -251,6 +333,75 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         err << "run: " << *problem << "\n";
         return 2;
     }
+    // The levels' truck spawners, read from their files for --spawn and --truck.
+    std::vector<std::optional<SpawnerDoc>> spawners;
+    std::string where;
+    if (spawn_arg || truck_arg) {
+        if (spawn_arg && spawn_arg->all && scene.empty()) {
+            err << "run: --spawn all plays each level directly: give --scene too (the game's "
+                   "level scene is \"Level\")\n";
+            return 2;
+        }
+        std::shared_ptr<const SceneDoc> doc;
+        try {
+            doc = level_scene_doc(*engine, o.content, scene, scene_file);
+        } catch (const SceneError& e) {
+            err << "run: cannot read the level scene: " << e.what() << "\n";
+            return 2;
+        }
+        where = doc ? " of scene " + doc->scene : std::string();
+        for (long long level = first; level <= last; ++level) {
+            spawners.push_back(doc ? level_spawner(*doc, level) : std::nullopt);
+            const auto& spawner = spawners.back();
+            const std::string name = "level " + std::to_string(level) + where;
+            if (!spawner) {
+                err << "run: " << name << " has no truck spawner (VehicleLoader) for "
+                    << (spawn_arg ? "--spawn" : "--truck") << " to set\n";
+                return 2;
+            }
+            if (spawn_arg && !spawn_arg->all && spawn_arg->index >= spawner->spawn_points) {
+                err << "run: --spawn " << spawn_arg->index << " is past the end: " << name
+                    << " has " << spawner->spawn_points << " spawn point"
+                    << (spawner->spawn_points == 1 ? "" : "s");
+                if (spawner->spawn_points > 0) err << " (0 to " << spawner->spawn_points - 1 << ")";
+                err << "\n";
+                return 2;
+            }
+        }
+    }
+    std::optional<int> truck;
+    if (truck_arg) {
+        const SpawnerDoc& spawner = *spawners.front();
+        if (truck_arg->pick == TruckArg::Pick::Index) {
+            if (truck_arg->index >= static_cast<int>(spawner.trucks.size())) {
+                err << "run: truck " << truck_arg->index << " is not in the truck list of level "
+                    << first << where << " (" << spawner.trucks.size() << " trucks)\n";
+                return 2;
+            }
+            truck = truck_arg->index;
+        } else {
+            std::optional<TruckEnds> ends;
+            try {
+                ends = truck_ends(engine->service<PrefabLibrary>(), spawner);
+            } catch (const std::exception& e) {
+                err << "run: cannot read the trucks of level " << first << where << ": " << e.what()
+                    << "\n";
+                return 2;
+            }
+            if (!ends) {
+                err << "run: no truck of level " << first << where
+                    << " has a hull (a solid box beside its drive controller)\n";
+                return 2;
+            }
+            const bool shortest = truck_arg->pick == TruckArg::Pick::Shortest;
+            truck = shortest ? ends->shortest : ends->longest;
+            char length[32];
+            std::snprintf(length, sizeof length, "%.2f",
+                          shortest ? ends->shortest_length : ends->longest_length);
+            out << "truck " << *truck << " is the " << (shortest ? "shortest" : "longest")
+                << " (hull " << length << " m long)\n";
+        }
+    }
     std::ofstream trace;
     if (trace_file) {
         trace.open(*trace_file);
@@ -271,12 +422,27 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         engine->service<StoreService>().replace(SaveStore::open_file(*o.save, engine->log()));
     }
     if (seed) engine->random().set_seed(static_cast<std::uint64_t>(*seed));
+    if (truck) {
+        // Bought and chosen, as the garage's buy and select leave the store.
+        SaveStore& store = save_store(*engine);
+        set_owned(store, keys::truck(*truck));
+        store.set_int(keys::kTruckID, *truck);
+    }
+    // What the result lines add for the options given.
+    const auto tail = [&](std::optional<std::size_t> spawn) {
+        std::string t;
+        if (truck) t += ", truck " + std::to_string(*truck);
+        if (spawn) t += ", spawn " + std::to_string(*spawn);
+        return t;
+    };
+    if (spawn_arg && !spawn_arg->all) engine->service<SpawnChoice>().index = spawn_arg->index;
     // Past this point the run may have changed the save: a change that did not
     // reach it fails the run whatever else happened.
     const auto finish = [&](int code) {
         return o.save && !saved_at_exit(*engine, *o.save, "run", err) ? 1 : code;
     };
     int lost = 0;
+    int drives = 0;
     std::ofstream* road = trace_file ? &trace : nullptr;
     if (scene.empty()) {
         // The whole game: the menus, then each level and its continue.
@@ -296,9 +462,11 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             Attempt a =
                 shown == level
                     ? drive_level(*engine, static_cast<int>(level), out, road)
-                    : Attempt{false, "level " + std::to_string(shown) + " was shown instead"};
+                    : Attempt{false, "level " + std::to_string(shown) + " was shown instead",
+                              std::nullopt};
             out << "level " << level << " (" << engine->active_scene_name() << "): " << a.result
-                << "\n";
+                << tail(spawn_arg ? std::optional(spawn_arg->index) : std::nullopt)
+                << difficulty_text(a) << "\n";
             if (!a.won) {
                 ++lost;
                 break;
@@ -314,17 +482,27 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         }
     } else {
         for (long long level = first; level <= last; ++level) {
-            Attempt a;
-            try {
-                a = play_level(*engine, scene, static_cast<int>(level), out, road);
-            } catch (const SceneError& e) {
-                a = {false, std::string("the scene did not load: ") + e.what()};
+            const auto& spawner =
+                spawners.empty() ? std::nullopt : spawners[static_cast<std::size_t>(level - first)];
+            for (const std::optional<std::size_t> spawn : spawns_of(spawn_arg, spawner)) {
+                if (spawn) engine->service<SpawnChoice>().index = *spawn;
+                Attempt a;
+                try {
+                    a = play_level(*engine, scene, static_cast<int>(level), out, road);
+                } catch (const SceneError& e) {
+                    a = {false, std::string("the scene did not load: ") + e.what(), std::nullopt};
+                }
+                out << "level " << level << " (" << scene << "): " << a.result << tail(spawn)
+                    << difficulty_text(a) << "\n";
+                ++drives;
+                if (!a.won) ++lost;
             }
-            out << "level " << level << " (" << scene << "): " << a.result << "\n";
-            if (!a.won) ++lost;
         }
     }
-    out << (last - first + 1 - lost) << " of " << (last - first + 1) << " levels won\n";
+    if (spawn_arg && spawn_arg->all)
+        out << (drives - lost) << " of " << drives << " drives won (every spawn point)\n";
+    else
+        out << (last - first + 1 - lost) << " of " << (last - first + 1) << " levels won\n";
     return finish(lost ? 1 : 0);
 }
 
