@@ -70,10 +70,13 @@ bool walk(const ObjectDoc& entry, const std::filesystem::path& file, Vec3 scale,
     return false;
 }
 
+// The truck's spawner is the one named "Spawner" (a trailer level places its
+// trailer with another, ahead of it); else the first spawner.
 std::optional<SpawnerDoc> spawner_under(const ObjectDoc& entry, const std::filesystem::path& file) {
-    std::optional<SpawnerDoc> found;
+    std::optional<SpawnerDoc> found, first;
     auto visit = [&](const std::vector<Link>& links, Vec3) {
         if (!holds(links, "VehicleLoader")) return false;
+        const bool named = effective_name(*links.front().entry) == "Spawner";
         SpawnerDoc s;
         const auto points = field_of(links, "VehicleLoader", "Spawnyerler");
         if (points && points->is_array()) s.spawn_points = points->size();
@@ -85,11 +88,15 @@ std::optional<SpawnerDoc> spawner_under(const ObjectDoc& entry, const std::files
                                        : std::string());
         // The names are written in the file of the entry that holds the component.
         s.from_dir = folder_of(links.back().file);
+        if (!named) {
+            if (!first) first = std::move(s);
+            return false;
+        }
         found = std::move(s);
         return true;
     };
     walk(entry, file, {1, 1, 1}, visit);
-    return found;
+    return found ? found : first;
 }
 
 // The scene's object at a path from the scene's top ("Levels/L03").
