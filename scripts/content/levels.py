@@ -77,7 +77,7 @@ def level_plans():
 
 
 # Levels with a trailer to hitch first and tow into the place that then shows.
-TRAILER_LEVELS = [8, 14, 18, 22, 26, 29]
+TRAILER_LEVELS = [10, 16, 22]
 
 # Fuel stops where the truck comes with a nearly empty tank: it must buy fuel on the way.
 LOW_FUEL_LEVELS = [14, 26]

@@ -183,6 +183,49 @@ def _dock_corner(lk, y):
         _row(lk, "Car", [(6, -26), (12, -26)], 90, _car("car_red")) + [container(lk, "Stack", -14, 18, 90)]
 
 
+class View:
+    """A camera volume of a trailer level: while the truck is inside it, the truck's view
+    `camera` is forced (no camera changes) and the guide marks on the ground show; the
+    arrow that points the way in goes at the first entry. `centre` and `size` (across,
+    along) place the volume, turned by `heading`; `marks` and `arrow` are (x, z, heading)."""
+
+    def __init__(self, camera, centre, heading, size, marks, arrow):
+        self.camera, self.centre, self.heading, self.size = camera, centre, heading, size
+        self.marks, self.arrow = marks, arrow
+
+
+def _dock_view(y):
+    """Over the dock's approach: the view from above, marks beside the way back in."""
+    marks = []
+    for along in (6, 10, 14, 18):
+        for side in (-1, 1):
+            marks.append(y.at(side * (y.half_gap + 0.3), trucks.ENDS + along) + (y.place[2],))
+    return View(TOP_CAMERA, y.at(0, TRAILER_BACK / 2 + 4), y.place[2], (2 * y.half_gap + 14, 36), marks,
+                y.at(0, trucks.ENDS + 22) + (y.place[2] + 180,))
+
+
+def _bend_view(y):
+    """Over the cone lane's bend: the high view behind the truck, which shows the trailer
+    cutting the corner; marks on the line to keep, wide of the inner corner."""
+    marks = [(-24 + 3 * j, -13 - 3 * j, 45) for j in range(4)]
+    return View(HIGH_CAMERA, (-22, -14), 0, (16, 20), marks, (-4, -16, 270))
+
+
+def _camera_volume(lk, v):
+    marks = [obj("Mark%d" % j, position=[x, 0.03, z], rotation=[0, h, 0],
+                 components=lk.shape("Plane", [0.3, 1, 2.0], "marking")) for j, (x, z, h) in enumerate(v.marks)]
+    ax, az, ah = v.arrow
+    return [
+        obj("ViewVolume", position=[v.centre[0], 2, v.centre[1]], rotation=[0, v.heading, 0], components=[
+            {"type": "BoxCollider", "isTrigger": True, "size": [v.size[0], 4, v.size[1]]},
+            {"type": "TrailerCamera", "cameraIndex": v.camera, "helpArrow": ref("GuideArrow"),
+             "checkPoints": ref("GuideMarks")}]),
+        obj("GuideMarks", children=marks),
+        obj("GuideArrow", position=[ax, 0.05, az], rotation=[0, ah, 0],
+            components=lk.shape("Cone", [1.2, 0.05, 1.6], "arrow")),
+    ]
+
+
 # By trailer level, in the order of the level table's trailer levels.
 YARDS = [
     Yard("trailer", (18, 20, 0), [(4, -11, 90), (-2, -26, 0)], (-14, -8, 90), 3.2, False, _open_yard),
@@ -190,11 +233,12 @@ YARDS = [
          _container_row),
     Yard("trailer", (-14, 30, 270), [(-4, -6, 90), (-8, -28, 0)], (-22, -10, 90), 2.4, False,
          _wall_gate),
-    Yard("trailer", (-24, 26, 0), [(4, -16, 270), (16, -2, 180)], (22, -16, 270), 2.0, False, _cone_lane),
+    Yard("trailer", (-24, 26, 0), [(4, -16, 270), (16, -2, 180)], (22, -16, 270), 2.0, False, _cone_lane,
+         camera=_bend_view),
     Yard("dock", (0, 26.9, 180), [(-3, -8, 180), (-20, -12, 90)], (-6, 10, 180), 2.4, True, _dock_yard,
-         camera=TOP_CAMERA),
+         camera=_dock_view),
     Yard("dock", (27.4, -6, 270), [(-4, 3, 270), (0, 20, 180)], (14, 0, 270), 2.0, True, _dock_corner,
-         camera=TOP_CAMERA),
+         camera=_dock_view),
 ]
 
 
@@ -223,44 +267,19 @@ def help_text(y, minutes):
     return "\n".join(lines)
 
 
-def _camera_volume(lk, y):
-    """Over the dock's approach: while the truck is inside, the view from above is forced
-    and the guide marks on the ground show; the arrow at the approach goes at the first
-    entry."""
-    x, z = y.at(0, TRAILER_BACK / 2 + 4)
-    marks = []
-    for j, along in enumerate((6, 10, 14, 18)):
-        for k, side in enumerate((-1, 1)):
-            mx, mz = y.at(side * (y.half_gap + 0.3), trucks.ENDS + along)
-            marks.append(obj("Mark%d%s" % (j, "LR"[k]), position=[mx, 0.03, mz], rotation=[0, y.place[2], 0],
-                             components=lk.shape("Plane", [0.3, 1, 2.0], "marking")))
-    ax, az = y.at(0, trucks.ENDS + 22)
-    return obj("DockCamera", position=[x, 2, z], rotation=[0, y.place[2], 0], components=[
-        {"type": "BoxCollider", "isTrigger": True, "size": [2 * y.half_gap + 14, 4, 36]},
-        {"type": "TrailerCamera", "cameraIndex": y.camera, "helpArrow": ref("DockArrow"),
-         "checkPoints": ref("DockMarks")}]), [
-        obj("DockMarks", children=marks),
-        obj("DockArrow", position=[ax, 0.05, az], rotation=[0, y.place[2] + 180, 0],
-            components=lk.shape("Cone", [1.2, 0.05, 1.6], "arrow")),
-    ]
-
-
 def trailer_level(n, s, overrides):
     """Trailer level `n` (one of TRAILER_LEVEL_NUMBERS; of its plan `s` only the clock
     counts, the yard is this module's): hitch the trailer, then take it into the place."""
-    lk = Looks()
     if n not in TRAILER_LEVEL_NUMBERS:
-        raise ValueError("level %d is not one of the trailer levels %s" % (n, TRAILER_LEVEL_NUMBERS))
+        return _plain_level(n, s, overrides)
+    lk = Looks()
     y = YARDS[TRAILER_LEVEL_NUMBERS.index(n)]
     px, pz, ph = y.place
     overrides = dict(overrides)
     overrides["Canvas/Helper/Text:Text.text"] = help_text(y, s.minutes)
     tx, tz, th = y.trailer
     spawns = [obj("S%d" % j, position=[x, 0.2, z], rotation=[0, h, 0]) for j, (x, z, h) in enumerate(y.spawns)]
-    camera = []
-    if y.camera is not None:
-        volume, extra = _camera_volume(lk, y)
-        camera = [volume] + extra
+    camera = _camera_volume(lk, y.camera(y)) if y.camera else []
     root = obj("Level%02d" % n, children=[
         obj("Kind", children=[obj(y.kind)]),
         # The place waits far away, hidden, until the hitch switches on its delayed placement.
@@ -281,6 +300,41 @@ def trailer_level(n, s, overrides):
                                      "Vehicle": trucks.level_paths()}, truck_link()]),
     ] + camera + [
         # Last, so that its panels are drawn over the level's own controls.
+        prefab("Shell", "prefabs/levels/shell", overrides=overrides),
+    ])
+    write("prefabs/levels/level%02d.json" % n, {"objects": [root]})
+
+
+def _plain_level(n, s, overrides):
+    """A trailer level the table places at another number: the trailer at the side of the
+    car park, the place where the plan says, between two containers."""
+    lk = Looks()
+    px, pz, ph = s.place
+    half_gap = (TRUCK_WIDTH + s.spare) / 2
+    mid = (trucks.ENDS + TRAILER_BACK) / 2
+    objs = []
+    for j, side in enumerate((-1, 1)):
+        ox, oz = rot(ph, side * (half_gap + 1.25), mid)
+        objs.append(container(lk, "Neighbour%s" % "LR"[j], px + ox, pz + oz, ph))
+    kx, kz = rot(ph, 0, trucks.ENDS + 1.6)
+    objs.append(obstacle(lk, "Barrier", px + kx, pz + kz, ph, [10, 1.0, 0.5], "barrier"))
+    objs.append(parked_car(lk, "ParkedCar", px + 4, pz - 12, 0, "car_white"))
+    sx, sz, sh = s.start
+    root = obj("Level%02d" % n, children=[
+        obj("Kind", children=[obj(s.kind)]),
+        obj("Park", active=False, position=[0, 0, -150], children=_trailer_place(lk)),
+        obj("ParkSpot", position=[px, 0, pz], rotation=[0, ph, 0]),
+        obj("Delay", components=[{"type": "geciktirpark", "enabled": False, "Spawnyerler": [ref("ParkSpot")],
+                                  "Vehicle": ref("Park"), "parkyer": ref("Park")}]),
+        obj("Target", active=False, position=[px, 4, pz], components=lk.shape("Cone", [1, 1.2, 1], "arrow")),
+        obj("System", components=[{"type": "sistem", "hedefyeri": ref("Target")}]),
+        obj("Obstacles", children=objs),
+        obj("Spawns", children=[obj("S0", position=[sx, 0.2, sz], rotation=[0, sh, 0]),
+                                obj("TrailerSpot", position=[-12, 0, -12], rotation=[0, 90, 0])]),
+        obj("TrailerSpawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/TrailerSpot")],
+                                            "Vehicle": [{"prefab": "prefabs/levels/trailer"}] * trucks.COUNT}]),
+        obj("Spawner", components=[{"type": "VehicleLoader", "Spawnyerler": [ref("Spawns/S0")],
+                                     "Vehicle": trucks.level_paths()}, truck_link()]),
         prefab("Shell", "prefabs/levels/shell", overrides=overrides),
     ])
     write("prefabs/levels/level%02d.json" % n, {"objects": [root]})
