@@ -167,7 +167,8 @@ def _cone_lane(lk, y):
     corner, so the truck swings wide."""
     cones = [(x, -9.5) for x in range(8, -6, -4)] + [(x, -22.5) for x in range(8, -30, -4)]
     cones += [(-30.5, z) for z in range(-20, 10, 4)] + [(-17.5, z) for z in range(0, 10, 4)]
-    return _neighbours(lk, y) + _row(lk, "Cone", cones, 0, _cone)
+    return _neighbours(lk, y) + _row(lk, "Cone", cones, 0, _cone) + \
+        _row(lk, "Car", [(-38, 0), (-38, 6)], 0, _car("car_blue"))
 
 
 def _dock_yard(lk, y):
