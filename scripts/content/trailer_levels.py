@@ -3,6 +3,9 @@ that shows once it is hitched. Six yards of their own: an open yard, a U-turn ro
 of containers, a gate in a wall, a lane of cones with a bend, and two loading docks that
 the trailer is backed up to."""
 
+import types
+
+import level_extras
 import trucks
 from level_kit import TRAILER_BACK, TRUCK_WIDTH, container, obstacle, parked_car, rot, truck_link
 from scene_kit import Looks, obj, prefab, ref, write
@@ -278,6 +281,9 @@ def trailer_level(n, s, overrides):
     px, pz, ph = y.place
     overrides = dict(overrides)
     overrides["Canvas/Helper/Text:Text.text"] = help_text(y, s.minutes)
+    # The map inset over this yard: its place, the truck's spawn points and the trailer.
+    overrides["Views/Map:Transform.localPosition"] = level_extras.map_position(
+        types.SimpleNamespace(place=y.place, spawns=y.spawns, cones=[y.trailer]))
     tx, tz, th = y.trailer
     spawns = [obj("S%d" % j, position=[x, 0.2, z], rotation=[0, h, 0]) for j, (x, z, h) in enumerate(y.spawns)]
     camera = _camera_volume(lk, y.camera(y)) if y.camera else []
