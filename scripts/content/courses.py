@@ -413,7 +413,7 @@ def parallel(origin, street, gap, aisle, spare, spawn_at, cars_before=3, cars_af
     return c
 
 
-def dock(origin, depth, width, bays, marked, spare, spawn_at, kind="dock", lorries=()):
+def dock(origin, depth, width, bays, marked, spare, spawn_at, kind="loadingdock", lorries=()):
     """A loading dock: the warehouse's wall across the far end of a fenced apron (`depth`
     deep, `width` wide, `origin` the middle of its near side, looking at the wall), with
     `bays` dock bays side by side, bumper walls between them; the marked bay is the place,

@@ -47,13 +47,11 @@ CLOCK = [None, None, None, 4.0, 4.0, 4.0, 3.75, 3.75, 3.75, 3.5,
          3.0, 2.75, 2.75, 2.75, 2.75, 2.5, 2.5, 2.5, 2.5, 2.5]
 
 
-# Where trailer_levels.py stands the trailer to be fetched.
-TRAILER_SPOT = (-12.0, -12.0)
-
-
-def _trailer(place, spare):
-    c = courses.Course("trailer", place, spare)
-    c.spawns = [(0.0, -20.0, 0.0)]
+def _trailer():
+    """A trailer level's plan: trailer_levels.py lays the level out; of the plan only the
+    clock counts."""
+    c = courses.Course("trailer", (0.0, 0.0, 0.0), 0.0)
+    c.spawns = [(0.0, 0.0, 0.0)]
     return c
 
 
@@ -140,31 +138,32 @@ def _layouts():
 
 
 # Which layout each level is: within each ten the way gets longer and tighter, with more
-# turns and more reversing (the autopilot's difficulty figure rises). Trailer levels get
-# their place from the table here and their layout from trailer_levels.py.
-ORDER = ["lane", "u_toll", "hopper_l", "fuel_lane", "alley_l", "slalom", "gates", "hairpin",
-         ("trailer", (30.0, 20.0, 90.0), 3.2), "parallel",
-         "yard", "dock", "city_yard", "city_lane", ("trailer", (-30.0, 24.0, 270.0), 3.0), "winding",
-         "fuel_gates", "city_parallel", ("trailer", (28.0, -18.0, 90.0), 2.8), "hopper_gates",
-         "tight_u_toll", "city_gates", ("trailer", (-28.0, -20.0, 270.0), 2.6), "fuel_dock", "slalom_toll",
-         "tight_slalom", ("trailer", (20.0, 34.0, 0.0), 2.4), "long_winding", "double_hairpin",
-         ("trailer", (-20.0, 36.0, 0.0), 2.2)]
+# turns and more reversing (the autopilot's difficulty figure rises). The trailer levels'
+# layouts are trailer_levels.py's.
+ORDER = ["lane", "u_toll", "hopper_l", "fuel_lane", "alley_l",
+         "slalom", "gates", "hairpin", "trailer", "parallel",
+         "yard", "dock", "city_yard", "city_lane", "trailer",
+         "winding", "fuel_gates", "city_parallel", "trailer", "hopper_gates",
+         "tight_u_toll", "city_gates", "trailer", "fuel_dock", "slalom_toll",
+         "tight_slalom", "trailer", "long_winding", "double_hairpin", "trailer"]
 
 
 def _courses():
     layouts = _layouts()
-    return [_trailer(*o[1:]) if isinstance(o, tuple) else layouts[o] for o in ORDER]
+    return [_trailer() if name == "trailer" else layouts[name] for name in ORDER]
 
 
 def level_plans():
     plans = _courses()
     assert len(plans) == COUNT
+    assert [n for n, name in enumerate(ORDER) if name == "trailer"] == TRAILER_LEVELS == \
+        trailer_levels.TRAILER_LEVEL_NUMBERS
     for n, c in enumerate(plans):
         c.minutes = CLOCK[n]
         c.features = []
         c.start = c.spawns[0]
-        # The points a map of the level must show (on a trailer level the trailer's spot).
-        c.cones = [TRAILER_SPOT] if c.kind == "trailer" else [p[:2] for p in getattr(c, "line", [])[::50]]
+        # The points a map of the level must show.
+        c.cones = [p[:2] for p in getattr(c, "line", [])[::50]]
         if "toll" in c.sites:
             c.features.append("toll")
         if "fuel" in c.sites or c.kind == "fueldock":
@@ -332,7 +331,7 @@ COURSE_HELP = {
     "cargo": "Follow the way to the hopper at its end.",
     "parallel": "Park along the kerb in the gap between the parked cars: drive past the gap "
                 "and back into it, or steer in forwards if the gap is long enough.",
-    "dock": "Back into the loading bay under the lit door, between its two bumper walls: drive "
+    "loadingdock": "Back into the loading bay under the lit door, between its two bumper walls: drive "
             "across the yard, turn the back of the truck towards the bay, and reverse in.",
     "fueldock": "Back into the loading bay under the lit door, between its two bumper walls.",
     "yard": "Back into the marked bay of the yard, between the two parked cars: drive past it "

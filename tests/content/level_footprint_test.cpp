@@ -7,7 +7,9 @@
 // place of a trailer level waiting far away until the trailer is hitched, a cargo level's
 // place) do not count. An object stands on the ground cells of 1 m
 // by 1 m (cells of the world's x and z, whole metres at their corners) under each of its
-// colliders (boxes, spheres, capsules; triggers too) and its mesh (MeshFilter): the cells
+// solid colliders (boxes, spheres, capsules) and its mesh (MeshFilter), what a player sees
+// or bumps into; trigger volumes are invisible (a camera's volume may span a whole yard)
+// and do not count. The cells
 // whose centre lies inside the shape's outline seen from above, turned with the object, and
 // the cell under the shape's centre, so that a small cone still stands on one. Objects made
 // while the level plays (the truck, a trailer, the crowd) are not in the file and do not count.
@@ -78,10 +80,12 @@ void add_box(const Transform& t, Vec3 centre, Vec3 half, Cells& out) {
 void add_object(const GameObject& o, Cells& out) {
     const Transform& t = o.transform();
     for (const BoxCollider* b : o.get_components<BoxCollider>())
-        add_box(t, b->center, {b->size.x / 2, b->size.y / 2, b->size.z / 2}, out);
+        if (!b->isTrigger)
+            add_box(t, b->center, {b->size.x / 2, b->size.y / 2, b->size.z / 2}, out);
     for (const SphereCollider* s : o.get_components<SphereCollider>())
-        add_box(t, s->center, {s->radius, s->radius, s->radius}, out);
+        if (!s->isTrigger) add_box(t, s->center, {s->radius, s->radius, s->radius}, out);
     for (const CapsuleCollider* c : o.get_components<CapsuleCollider>()) {
+        if (c->isTrigger) continue;
         Vec3 half{c->radius, c->radius, c->radius};
         const float len = std::max(c->height / 2, c->radius);
         (c->direction == 0 ? half.x : c->direction == 2 ? half.z : half.y) = len;
