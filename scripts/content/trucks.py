@@ -168,6 +168,9 @@ MODELS = [
 ]
 assert len(MODELS) == COUNT and len(PRICES) == COUNT
 
+# The trucks' names, by index (for a label that names the truck shown).
+NAMES = [m.name for m in MODELS]
+
 # What the levels leave room for: the furthest any truck reaches ahead of and behind its
 # origin, and the envelope of the ten hulls.
 FRONT_REACH = max(m.front for m in MODELS)
@@ -539,8 +542,10 @@ def _horns(lk, m):
             [(-hw + 0.25, 0.8), (hw - 0.25, 0.8)], [(-0.6, 0.5), (-0.2, 0.55), (0.2, 0.55), (0.6, 0.5)]]
     out = []
     for k, row in enumerate(rows):
-        out.append(obj("H%d" % k, children=[
-            _box(lk, "Base", [sum(x for x, _ in row) / len(row), m.roof + 0.02, z], [0.2 + 0.25 * (len(row) - 1) * (1 if k != 3 else 4.5), 0.04, 0.3], "pole")] + [
+        # A plate under the trumpets, from the first to the last.
+        left, right = min(x for x, _ in row) - 0.12, max(x for x, _ in row) + 0.12
+        base = _box(lk, "Base", [(left + right) / 2, m.roof + 0.02, z], [right - left, 0.04, 0.3], "pole")
+        out.append(obj("H%d" % k, children=[base] + [
             _trumpet(lk, "T%d" % j, x, roof, z, length, 0.1) for j, (x, length) in enumerate(row)]))
     return out
 
