@@ -194,6 +194,7 @@ def tuning(i):
         "gears": 5 if i < 5 else 6,
         "nextGearSpeed": 55 + i,
         "wheelbase": m.wheelbase,
+        "pitch": round(1.15 - 0.03 * i, 2),
     }
 
 
@@ -822,7 +823,8 @@ def level_truck(i):
         _controller(s, p, True),
         {"type": "VehicleController", "useFuel": True, "fuelAmount": 100, "fuelCapacity": 100,
          "fuelConsumption": 0.05, "engineRunning": True},
-        {"type": "VehicleAudio2017", "EngineSound": clip("truck_engine"),
+        # The small trucks' engines sound higher, the big ones' deeper.
+        {"type": "VehicleAudio2017", "EngineSound": clip("truck_engine"), "pitchMultiplier": s["pitch"],
          "gearShiftClip": clip("truck_gear_shift"),
          "vehicleBackingUp": ref(p + "Beeper"), "crashSound": ref(p + "Crash")},
         _upgrades(s),
