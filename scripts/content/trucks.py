@@ -803,7 +803,8 @@ def level_truck(i):
          "camerasName": ["ChaseCamera", "CabCamera", "HighCamera", "TopCamera"] + views.NAMES},
         _controller(s, p, True),
         {"type": "VehicleController", "useFuel": True, "fuelAmount": 100, "fuelCapacity": 100,
-         "fuelConsumption": 0.05, "engineRunning": True},
+         "fuelConsumption": 0.05, "engineRunning": True,
+         "onTrailerAttached": [call("ChaseCamera", "SmoothFollow.UpdateCameraMode", 1)]},
         # The small trucks' engines sound higher, the big ones' deeper.
         {"type": "VehicleAudio2017", "EngineSound": clip("truck_engine"), "pitchMultiplier": s["pitch"],
          "gearShiftClip": clip("truck_gear_shift"),
