@@ -738,8 +738,10 @@ def _controls():
                 {"type": "RectTransform", "rect": [x, 60, 120, 120]},
                 {"type": "Image", "sprite": asset(sprite)},
                 {"type": "EventTrigger", "onPointerUp": [call(T, "InputSystem.SteerRelease")]},
-                {"type": "HoldButton", "onHold": [call(T, "InputSystem.Steer", right)]}])
-            for n, x, sprite, right in (("Left", 40, "arrow_left", False), ("Right", 200, "arrow_right", True))]),
+                {"type": "HoldButton", "onHold": [call(T, "InputSystem.Steer", right)]}],
+                children=[_caption(mark)])
+            for n, x, sprite, right, mark in (("Left", 40, "arrow_left", False, "\u25c0"),
+                                              ("Right", 200, "arrow_right", True, "\u25b6"))]),
         obj("Gas", components=[
             {"type": "RectTransform", "rect": [1120, 60, 120, 200]},
             {"type": "Image", "sprite": asset("pedal_gas")},
@@ -755,7 +757,8 @@ def _controls():
         obj("Reverse", components=[
             {"type": "RectTransform", "rect": [980, 200, 120, 80]},
             {"type": "Image", "sprite": asset("reverse_off")},
-            button(call(T, "InputSystem.ToggleReversing"))]),
+            button(call(T, "InputSystem.ToggleReversing"))],
+            children=[_caption("Reverse")]),
         obj("Horn", components=[
             {"type": "RectTransform", "rect": [1120, 300, 120, 80]},
             {"type": "Image", "sprite": asset("horn_button")},
