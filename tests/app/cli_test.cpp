@@ -2,6 +2,8 @@
 // the exit status it gives.
 #include "app/lib/cli/cli.hpp"
 
+#include "app/lib/replay/replay_command.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -197,7 +199,7 @@ TEST(ProgramTest, NoStartSceneOrNoScenesAtAllSayWhatToDo) {
 // Every option a help text names is used in one of its examples.
 TEST(HelpTest, EveryOptionHasAnExample) {
     for (std::string_view help :
-         {kMainHelp, kPlayHelp, kScriptHelp, kStoreHelp, kRunHelp, kContentHelp}) {
+         {kMainHelp, kPlayHelp, kScriptHelp, kStoreHelp, kRunHelp, kContentHelp, kReplayHelp}) {
         auto examples_at = help.find("\nexamples:\n");
         ASSERT_NE(examples_at, std::string_view::npos) << help;
         std::string_view examples = help.substr(examples_at);
