@@ -61,6 +61,7 @@ examples:
   haulpark play --level 9                    level 9 (from 0: tile 10) of the level scene
   haulpark play --content ~/levels --save /tmp/try.db
   haulpark script --log tests/scenarios/example.hps
+  haulpark replay /tmp/rec/level-0.hpr --check
   haulpark store get Coins
   haulpark store erase --all                 start again from an empty save
   haulpark store --help                      the store's commands, with examples
