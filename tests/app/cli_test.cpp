@@ -2,8 +2,6 @@
 // the exit status it gives.
 #include "app/lib/cli/cli.hpp"
 
-#include "app/lib/replay/replay_command.hpp"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "app/lib/cli/scene_lookup.hpp"
 #include "app/lib/cli/window_choice.hpp"
 #include "app/lib/frontend/desktop.hpp"
+#include "app/lib/replay/replay_command.hpp"
 
 namespace hp::cli {
 namespace {
