@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "app/lib/autopilot/difficulty.hpp"
 
 namespace hp {
 class Engine;
@@ -16,6 +19,8 @@ class Autopilot;
 struct DriveEnd {
     bool won = false;
     std::string result;
+    // From the plans of the drive (difficulty.hpp); none when nothing was planned.
+    std::optional<Difficulty> difficulty;
 };
 
 // The most game time a drive may take before it counts as lost.
@@ -29,8 +34,9 @@ void settle_level(Engine& engine, double dt, int frames = 10);
 // The autopilot drives the level that is loaded and settled until the judge
 // shown has paid out the win, the level is lost, the pilot is stuck, or
 // kMaxDriveSeconds have passed. It presses nothing: the win panel stays as
-// the judge showed it. `after_frame` runs after each frame (progress lines,
-// a trace).
+// the judge showed it. The drive's difficulty comes from the first plan of
+// each stage and the level's clock when the pilot took over. `after_frame` runs after each frame
+// (progress lines, a trace).
 DriveEnd drive_to_win(Engine& engine, double dt,
                       const std::function<void(const Autopilot&)>& after_frame = {});
 

@@ -106,7 +106,16 @@ std::string load_text(Engine& engine) {
 struct Attempt {
     bool won = false;
     std::string result;
+    std::optional<autopilot::Difficulty> difficulty;
 };
+
+// ", difficulty D" (one decimal) where the drive was planned, else nothing.
+std::string difficulty_text(const Attempt& a) {
+    if (!a.difficulty) return {};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, ", difficulty %.1f", a.difficulty->total());
+    return buf;
+}
 
 // Drives the level that is loaded and settled until it is won or lost.
 Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream* trace) {
@@ -133,15 +142,19 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
             if (auto line = progress.line_at(engine.time(), pilot.tracker().remaining()))
                 out << *line << "\n";
         });
+    if (end.difficulty)
+        out << "  level " << level << ": difficulty " << autopilot::breakdown(*end.difficulty)
+            << "\n";
     const ParkingManager* judge = ParkingManager::instance.get();
-    if (!end.won || !judge) return {false, end.result};
+    if (!end.won || !judge) return {false, end.result, end.difficulty};
     const int stars = store.get_int(keys::star(level));
     const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds : 0;
-    return {true, "won, " + std::to_string(stars) + " stars, time left " +
-                      (judge->timeLimit ? clock_text(left) : std::string("--:--")) +
-                      ", collisions " + std::to_string(judge->CollisionCount) + ", coins +" +
-                      std::to_string(store.get_int(keys::kCoins) - coins_before) +
-                      load_text(engine)};
+    return {true,
+            "won, " + std::to_string(stars) + " stars, time left " +
+                (judge->timeLimit ? clock_text(left) : std::string("--:--")) + ", collisions " +
+                std::to_string(judge->CollisionCount) + ", coins +" +
+                std::to_string(store.get_int(keys::kCoins) - coins_before) + load_text(engine),
+            end.difficulty};
 }
 
 // The level scene by name, at level `level`.
@@ -449,9 +462,11 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             Attempt a =
                 shown == level
                     ? drive_level(*engine, static_cast<int>(level), out, road)
-                    : Attempt{false, "level " + std::to_string(shown) + " was shown instead"};
+                    : Attempt{false, "level " + std::to_string(shown) + " was shown instead",
+                              std::nullopt};
             out << "level " << level << " (" << engine->active_scene_name() << "): " << a.result
-                << tail(spawn_arg ? std::optional(spawn_arg->index) : std::nullopt) << "\n";
+                << tail(spawn_arg ? std::optional(spawn_arg->index) : std::nullopt)
+                << difficulty_text(a) << "\n";
             if (!a.won) {
                 ++lost;
                 break;
@@ -475,10 +490,10 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
                 try {
                     a = play_level(*engine, scene, static_cast<int>(level), out, road);
                 } catch (const SceneError& e) {
-                    a = {false, std::string("the scene did not load: ") + e.what()};
+                    a = {false, std::string("the scene did not load: ") + e.what(), std::nullopt};
                 }
                 out << "level " << level << " (" << scene << "): " << a.result << tail(spawn)
-                    << "\n";
+                    << difficulty_text(a) << "\n";
                 ++drives;
                 if (!a.won) ++lost;
             }
