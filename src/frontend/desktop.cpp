@@ -28,7 +28,7 @@ namespace {
 class Desktop {
   public:
     Desktop(GameDoor& door, GlWindow& window, const DesktopOptions& o)
-        : door_(door), window_(window), scheme_(o.controls) {
+        : door_(door), window_(window), scheme_(o.controls, o.startWithTouch) {
         take_event_ = o.take_event;
         input_.take_press = o.take_press;
         pads_.start();  // without it, no controllers
@@ -56,6 +56,8 @@ class Desktop {
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last_) / freq;
         last_ = now;
+        if (o.tilt)
+            if (const std::optional<Vec3> t = o.tilt()) feed_.tilt(*t);
         hand_over();
         door_.frame(std::clamp(dt, 1e-4, 0.1));
         snapshot_ = door_.snapshot();
@@ -193,8 +195,7 @@ struct WindowSession::Parts {
 };
 
 std::unique_ptr<WindowSession> WindowSession::open(GameDoor& door, std::ostream& err,
-                                                   const DesktopOptions& options,
-                                                   WindowEnd& end) {
+                                                   const DesktopOptions& options, WindowEnd& end) {
     std::string why;
     GlWindow::Options wo;
     wo.visible = options.visible;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frontend/scheme_chooser.hpp"
@@ -36,6 +37,10 @@ struct DesktopOptions {
     // Keep to the quality preset's frame rate by waiting after each frame; a host
     // that calls once per display frame (the browser) paces the frames itself.
     bool paced = true;
+    // Following the input (Auto), start with the touch controls (a touch screen).
+    bool startWithTouch = false;
+    // The device's tilt sensor, read before every frame (none: no reading yet).
+    std::function<std::optional<Vec3>()> tilt;
 };
 
 // How a window's run ended.

@@ -10,7 +10,7 @@
 
 // The unmasked renderer of the current WebGL context, as a string the caller frees.
 EM_JS(char*, hp_unmasked_renderer, (), {
-    const gl = typeof GLctx !== 'undefined' ? GLctx : null;
+    const gl = typeof GLctx != = 'undefined' ? GLctx : null;
     const ext = gl && gl.getExtension('WEBGL_debug_renderer_info');
     const name = ext ? gl.getParameter(ext.UNMASKED_RENDERER_WEBGL) : '';
     return name ? stringToNewUTF8(name) : 0;

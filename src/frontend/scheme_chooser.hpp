@@ -21,12 +21,15 @@ SchemeSetting scheme_setting_of(std::string_view text);
 // with the keyboard or a game controller, touch once the last driving input
 // was a finger on the screen. Mouse clicks and keys that do not drive
 // (Escape, Return, ...) change nothing; the caller leaves out the keys typed
-// into a text box. Starts with keys unless the setting fixes touch.
+// into a text box. Starts with keys unless the setting fixes touch (or, when
+// it follows the input, the caller asks for touch first).
 class SchemeChooser {
   public:
     using Device = ControlDevice;
 
-    explicit SchemeChooser(SchemeSetting setting = SchemeSetting::Auto);
+    // `touch_first`: following the input (Auto), start with touch (a touch
+    // screen, such as a phone's browser) instead of keys.
+    explicit SchemeChooser(SchemeSetting setting = SchemeSetting::Auto, bool touch_first = false);
 
     // Takes an event; returns whether the scheme changed.
     bool see(const SDL_Event& e);

@@ -21,9 +21,8 @@
 namespace std {
 
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
-             is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
 }
 
@@ -65,9 +64,9 @@ to_chars_result shortest(char* first, char* last, T value,
         char compact[64];
         snprintf(compact, sizeof compact, "%.*s%s", static_cast<int>(m - sci), sci, e);
         const bool fix_ok = static_cast<T>(strtod(fix, nullptr)) == value;
-        const bool use_fix = fmt == chars_format::fixed ||
-                             (fmt == chars_format::general && fix_ok &&
-                              strlen(fix) <= strlen(compact));
+        const bool use_fix =
+            fmt == chars_format::fixed ||
+            (fmt == chars_format::general && fix_ok && strlen(fix) <= strlen(compact));
         strcpy(best, use_fix ? fix : compact);
         break;
     }
@@ -80,7 +79,9 @@ to_chars_result shortest(char* first, char* last, T value,
 template <class T>
 to_chars_result formatted(char* first, char* last, T value, chars_format fmt, int precision) {
     char text[512];
-    const char spec = fmt == chars_format::fixed ? 'f' : fmt == chars_format::scientific ? 'e' : 'g';
+    const char spec = fmt == chars_format::fixed        ? 'f'
+                      : fmt == chars_format::scientific ? 'e'
+                                                        : 'g';
     const char format[] = {'%', '.', '*', spec, '\0'};
     const int n = snprintf(text, sizeof text, format, precision, static_cast<double>(value));
     if (n < 0 || last - first < n) return {last, errc::value_too_large};

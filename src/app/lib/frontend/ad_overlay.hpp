@@ -9,7 +9,7 @@
 namespace hp {
 class Engine;
 struct FrameSnapshot;
-}
+}  // namespace hp
 
 namespace hp::frontend {
 
