@@ -56,6 +56,14 @@ def beeper(t, L):
     return 0.5 * math.sin(2 * math.pi * 1100 * t) if t < 0.4 else 0.0
 
 
+@clip("truck_indicator", 0.8)
+def indicator(t, L):
+    # The relay of a turn signal: a click as the lamps light (at 0) and a softer one as they
+    # go out (at 0.4), one period of the lamps' blink, looping.
+    click = lambda dt, gain: gain * math.sin(2 * math.pi * 1800 * dt) * math.exp(-dt * 120) if dt >= 0 else 0.0
+    return click(t, 0.5) + click(t - 0.4, 0.3)
+
+
 @clip("truck_crash", 1.2)
 def crash(t, L):
     return 0.8 * random.uniform(-1, 1) * math.exp(-t * 4) + 0.3 * math.sin(2 * math.pi * 70 * t) * math.exp(-t * 6)

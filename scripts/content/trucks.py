@@ -1,8 +1,19 @@
-"""The ten trucks: one table of tuning and looks, written twice in the same order (the
-garage's showroom copies and the level's drivable copies) with the seven part catalogs."""
+"""The ten trucks: one table of shapes, looks and tuning (`MODELS`), each written twice in the
+same order (the garage's showroom copy and the level's drivable copy) with the seven part
+catalogs, whose part objects are placed on that truck's own cab, roof, bumper and bed.
 
-from scene_kit import Looks, asset, button, call, label, obj, ref, text, write, clip
+What every truck shares, because the levels and the trailer are built around it: the hull's
+width and top, the "Front" and "Back" end colliders at +/-ENDS, the hitch ("joint") at
+JOINT, the cargo volume over the bed, and the drive controller's four wheel colliders (a
+third axle, where a truck has one, is drawn only). What differs: the cab (over the engine,
+or behind a bonnet, day or sleeper, low or high roof), the bed, the colours of everything
+the body paint does not cover, the length (the hull reaches past the end colliders on the
+longer trucks: `FRONT_REACH`, `BACK_REACH`), the wheelbase and the tuning, which grows with
+the price."""
+
+import scene_kit
 import views
+from scene_kit import Looks, asset, button, call, clip, label, obj, ref, text, write
 
 COUNT = 10
 PRICES = [0, 2500, 5000, 8000, 12000, 16000, 21000, 27000, 34000, 42000]
@@ -17,10 +28,14 @@ PAINT = "BodyPaint"
 PALETTE = [[1, 1, 1, 1], [0.8, 0.1, 0.1, 1], [0.1, 0.25, 0.75, 1], [0.1, 0.6, 0.2, 1],
            [0.95, 0.8, 0.1, 1], [0.1, 0.1, 0.1, 1], [1, 0.5, 0.05, 1], [0.5, 0.5, 0.55, 1]]
 
-HULL = [2.5, 2.2, 8.0]  # every truck: the same hull, so one parking place fits all ten
 ENDS = 3.9              # the "Front" and "Back" end colliders, ahead of and behind the origin
-HULL_CENTER_Y = 1.7
-HULL_TOP = HULL_CENTER_Y + HULL[1] / 2  # what a load dropped on a truck lands on
+# The hull: from the axles' height up to the bed's deck; the cabs and the tall beds stand over
+# it. Nothing a level holds between the deck and the cab roof can be reached without the hull
+# touching it first.
+HULL_CENTER_Y = 1.1
+HULL_HEIGHT = 1.0
+HULL_TOP = HULL_CENTER_Y + HULL_HEIGHT / 2  # what a load dropped on a truck lands on
+WIDTH = 2.5             # every truck's hull: one width, so one parking place fits all ten
 # The chase camera over the truck alone: height over the point it looks at, distance behind
 # it, and that point in the truck's heading frame (ahead of the nose).
 CHASE_HEIGHT, CHASE_DISTANCE, CHASE_LOOK = 7.0, 18.0, [0, 0.5, 5.0]
@@ -29,22 +44,162 @@ CHASE_HEIGHT, CHASE_DISTANCE, CHASE_LOOK = 7.0, 18.0, [0, 0.5, 5.0]
 MIRROR_RECT = [0.35, 0.64, 0.3, 0.17]
 JOINT = [0, 1.3, -3.2]  # the hitch collider ("joint")
 LOAD = 4                # rocks that make a full load (the cargo volume's "kargosayisi")
+WHEEL_X = 1.1           # the wheel colliders' track, half of it
+# The driver's seat: left of the middle, behind the steering wheel.
+DRIVER_X = -0.55
+
+
+class Model:
+    """One truck's shape. Lengths in metres along the truck (z, forward +), from the origin
+    midway between the end colliders."""
+
+    def __init__(self, name, cab, bed, front, back, axle, wheelbase, cab_len, roof, colours,
+                 third_axle=False, nose=0.0, cab_width=2.5, high_roof=False):
+        self.name = name
+        self.cab = cab            # "over" (cab over the engine) or "bonnet" (behind a bonnet)
+        self.bed = bed            # the bed's kind, one of BEDS
+        self.front = front        # the hull's front, ahead of the origin (>= ENDS + 0.1)
+        self.back = back          # the hull's back, behind the origin (>= ENDS + 0.1)
+        self.axle = axle          # the front axle
+        self.wheelbase = wheelbase
+        self.cab_len = cab_len
+        self.roof = roof          # the cab roof's height over the ground
+        self.colours = colours    # materials: "bed", "trim" (unpainted accents), "frame"
+        self.third_axle = third_axle
+        self.nose = nose          # a bonnet's length ahead of the windscreen
+        self.cab_width = cab_width
+        self.high_roof = high_roof
+
+    @property
+    def rear(self):
+        return round(self.axle - self.wheelbase, 2)
+
+    @property
+    def cab_front(self):
+        return round(self.front - 0.12 - self.nose, 2)
+
+    @property
+    def cab_back(self):
+        return round(self.cab_front - self.cab_len, 2)
+
+    @property
+    def sill(self):
+        """The windows' lower edge."""
+        return round(self.roof - 1.05, 2)
+
+    @property
+    def bed_front(self):
+        return round(self.cab_back - 0.3, 2)
+
+    @property
+    def bed_back(self):
+        return round(-self.back + 0.12, 2)
+
+    @property
+    def axles(self):
+        """Every axle drawn, front first: the two of the wheel colliders, then a third one
+        (drawn only) just ahead of the driven axle."""
+        out = [self.axle, self.rear]
+        if self.third_axle:
+            out.append(round(self.rear + 1.3, 2))
+        return out
+
+    @property
+    def hull(self):
+        return [WIDTH, HULL_HEIGHT, round(self.front + self.back, 2)]
+
+    @property
+    def hull_center(self):
+        return [0, HULL_CENTER_Y, round((self.front - self.back) / 2, 3)]
+
+
+# The truck materials beyond the shared palette: the beds and accents that tell the trucks
+# apart (the cab's own paint is the one the garage sells).
+TRUCK_MATERIALS = {
+    "truck_wood": ([0.62, 0.44, 0.24, 1], None, None),
+    "truck_box": ([0.93, 0.93, 0.9, 1], None, None),
+    "truck_steel": ([0.72, 0.74, 0.78, 1], None, None),
+    "truck_orange": ([0.95, 0.5, 0.08, 1], None, None),
+    "truck_yellow": ([0.96, 0.78, 0.1, 1], None, None),
+    "truck_red": ([0.62, 0.1, 0.08, 1], None, None),
+    "truck_green": ([0.12, 0.42, 0.22, 1], None, None),
+    "truck_blue": ([0.12, 0.3, 0.62, 1], None, None),
+    "truck_log": ([0.45, 0.3, 0.16, 1], None, None),
+    "truck_log_end": ([0.86, 0.7, 0.46, 1], None, None),
+    "truck_grey": ([0.36, 0.37, 0.4, 1], None, None),
+    "truck_grille": ([0.16, 0.16, 0.18, 1], None, None),
+    "headlamp": ([1, 1, 0.9, 1], [0.9, 0.9, 0.8], None),
+    "rim_steel": ([0.55, 0.56, 0.6, 1], None, None),
+    "rim_gold": ([0.9, 0.72, 0.25, 1], None, None),
+    "rim_red": ([0.75, 0.08, 0.08, 1], None, None),
+    "decal_red": ([0.85, 0.1, 0.1, 1], None, None),
+    "decal_blue": ([0.1, 0.3, 0.85, 1], None, None),
+    "decal_black": ([0.08, 0.08, 0.08, 1], None, None),
+}
+scene_kit.MATERIALS.update(TRUCK_MATERIALS)
+
+
+def _colours(bed, trim, frame="car_black"):
+    return {"bed": bed, "trim": trim, "frame": frame}
+
+
+# The ten, cheapest first: the first is the shortest, the last the longest.
+MODELS = [
+    Model("Courier", "over", "dropside", 4.0, 4.0, 2.45, 4.65, 1.9, 3.15,
+          _colours("truck_wood", "truck_blue"), cab_width=2.4),
+    Model("Box van", "over", "box", 4.0, 4.0, 2.6, 4.85, 2.0, 3.25,
+          _colours("truck_box", "truck_red")),
+    Model("Tanker", "bonnet", "tank", 4.15, 4.0, 3.0, 5.3, 2.0, 3.2,
+          _colours("truck_steel", "truck_grey"), nose=1.3),
+    Model("Tipper", "over", "tipper", 4.0, 4.0, 2.65, 5.0, 2.2, 3.4,
+          _colours("truck_orange", "truck_orange"), third_axle=True),
+    Model("Car carrier", "over", "carrier", 4.05, 4.1, 2.7, 5.1, 2.0, 3.3,
+          _colours("truck_red", "truck_red")),
+    Model("Timber", "bonnet", "logs", 4.2, 4.05, 3.05, 5.5, 2.1, 3.3,
+          _colours("truck_log", "truck_green"), third_axle=True, nose=1.4),
+    Model("Reefer", "over", "reefer", 4.05, 4.05, 2.75, 5.25, 2.3, 3.6,
+          _colours("truck_box", "truck_blue"), high_roof=True),
+    Model("Mixer", "bonnet", "mixer", 4.2, 4.1, 3.0, 5.5, 2.1, 3.3,
+          _colours("truck_orange", "truck_yellow", "truck_grey"), third_axle=True, nose=1.4),
+    Model("Crane", "over", "crane", 4.1, 4.1, 2.75, 5.35, 2.2, 3.4,
+          _colours("truck_grey", "truck_yellow"), third_axle=True),
+    Model("Hauler", "bonnet", "container", 4.4, 4.2, 3.1, 5.6, 2.4, 3.5,
+          _colours("truck_red", "truck_steel", "truck_grey"), third_axle=True, nose=1.6, high_roof=True),
+]
+assert len(MODELS) == COUNT and len(PRICES) == COUNT
+
+# What the levels leave room for: the furthest any truck reaches ahead of and behind its
+# origin, and the envelope of the ten hulls.
+FRONT_REACH = max(m.front for m in MODELS)
+BACK_REACH = max(m.back for m in MODELS)
+HULL = [WIDTH, HULL_HEIGHT, round(FRONT_REACH + BACK_REACH, 2)]
+SHORTEST = min(range(COUNT), key=lambda i: MODELS[i].front + MODELS[i].back)
+LONGEST = max(range(COUNT), key=lambda i: MODELS[i].front + MODELS[i].back)
 
 
 def tuning(i):
-    """Tuning grows with the index: heavier, stronger, faster; a longer wheelbase turns wider."""
+    """Tuning grows with the price: heavier and stronger (from the middle of the range on, by
+    more than the weight), faster and better braked; the longer wheelbase and the smaller
+    steering angle of the dearer trucks turn wider."""
+    m = MODELS[i]
     return {
-        "mass": 2400 + 150 * i,
-        "enginePower": 1400 + 70 * i,
-        "brakePower": 1400 + 60 * i,
+        "mass": 2300 + 180 * i,
+        "enginePower": 1400 + 70 * i + 10 * i * (i - 1),
+        "brakePower": 1400 + 80 * i,
         "maxSteer": 43 - 0.5 * i,
-        "maxSpeed": 70 + 2 * i,
+        "maxSpeed": 68 + 2.5 * i,
         "gears": 5 if i < 5 else 6,
         "nextGearSpeed": 55 + i,
-        "wheelbase": round(4.8 + 0.08 * i, 2),
-        "cab_h": 1.5 + 0.05 * (i % 4),
-        "bed": ["box", "flat", "tank", "box", "tipper"][i % 5],
+        "wheelbase": m.wheelbase,
     }
+
+
+def _box(lk, name, pos, size, material, rotation=None, **kw):
+    return obj(name, position=pos, rotation=rotation, components=lk.shape("Cube", size, material), **kw)
+
+
+def _shape(lk, name, mesh, pos, size, material, rotation=None, **kw):
+    return obj(name, position=pos, rotation=rotation, components=lk.shape(mesh, size, material), **kw)
 
 
 def _wheel_collider(name, x, z):
@@ -53,105 +208,436 @@ def _wheel_collider(name, x, z):
          "suspensionSpring": [60000, 6000], "mass": 40}])
 
 
-def _cab_heights(s):
-    """The cab's sill (the windows' lower edge) and roof, in metres above the ground."""
-    roof = 1.7 + s["cab_h"]
-    return roof - 1.05, roof
+def _wheel_colliders(m):
+    return [_wheel_collider("ColliderFL", -WHEEL_X, m.axle), _wheel_collider("ColliderFR", WHEEL_X, m.axle),
+            _wheel_collider("ColliderRL", -WHEEL_X, m.rear), _wheel_collider("ColliderRR", WHEEL_X, m.rear)]
 
 
-# The driver's seat: left of the middle, behind the steering wheel.
-DRIVER_X = -0.55
+# ---------------------------------------------------------------- the cab
 
 
-def _cab(lk, s):
+def _cab(lk, m):
     """The cab: a body up to the sill, a roof on four pillars, a clear windscreen and a
-    dashboard, so that the cab view looks out through the glass."""
-    sill, roof = _cab_heights(s)
+    dashboard, so that the cab view looks out through the glass; a bonnet ahead of it on
+    the trucks that have one."""
+    f, b, w = m.cab_front, m.cab_back, m.cab_width
+    hw = w / 2
+    length = f - b
+    mid_z = (f + b) / 2
+    sill, roof = m.sill, m.roof
     window = roof - 0.15 - sill
     mid = sill + window / 2
     low = sill - 1.1
+    trim = m.colours["trim"]
     parts = [
         # Below the windows: the nose with the dashboard on it, the doors, the back wall, and
         # the floor a metre under the driver's eyes.
-        obj("Cab", position=[0, 1.1 + low / 2, 3.55], components=lk.shape("Cube", [2.5, low, 0.7], PAINT)),
+        _box(lk, "Cab", [0, 1.1 + low / 2, f - 0.35], [w, low, 0.7], PAINT),
         obj("Doors", children=[
-            obj(name, position=[x, 1.1 + low / 2, 2.25], components=lk.shape("Cube", [0.1, low, 2.0], PAINT))
-            for name, x in (("L", -1.2), ("R", 1.2))]),
-        obj("CabFloor", position=[0, sill - 0.95, 2.6], components=lk.shape("Cube", [2.4, 0.1, 2.5], "dashboard")),
-        obj("CabBackLow", position=[0, 1.1 + low / 2, 1.35], components=lk.shape("Cube", [2.5, low, 0.1], PAINT)),
-        obj("Roof", position=[0, roof - 0.075, 2.6], components=lk.shape("Cube", [2.5, 0.15, 2.6], PAINT)),
-        obj("CabBack", position=[0, mid, 1.35], components=lk.shape("Cube", [2.5, window, 0.1], PAINT)),
-        obj("Dashboard", position=[0, sill + 0.05, 3.65], components=lk.shape("Cube", [2.3, 0.1, 0.45], "dashboard")),
-        obj("Windscreen", position=[0, mid, 3.86], components=lk.shape("Cube", [2.3, window, 0.04], "windscreen")),
+            _box(lk, name, [x, 1.1 + low / 2, (b + f - 0.7) / 2], [0.1, low, length - 0.7], PAINT)
+            for name, x in (("L", -hw + 0.05), ("R", hw - 0.05))]),
+        # A band in the truck's own colour along the doors, under the windows.
+        obj("Stripes", children=[
+            _box(lk, name, [x, sill - 0.3, mid_z], [0.03, 0.16, length - 0.1], trim)
+            for name, x in (("L", -hw - 0.01), ("R", hw + 0.01))]),
+        _box(lk, "CabFloor", [0, sill - 0.95, mid_z], [w - 0.1, 0.1, length - 0.1], "dashboard"),
+        _box(lk, "CabBackLow", [0, 1.1 + low / 2, b + 0.05], [w, low, 0.1], PAINT),
+        _box(lk, "Roof", [0, roof - 0.075, mid_z], [w, 0.15, length], PAINT),
+        _box(lk, "CabBack", [0, mid, b + 0.05], [w, window, 0.1], PAINT),
+        _box(lk, "Dashboard", [0, sill + 0.05, f - 0.25], [w - 0.2, 0.1, 0.45], "dashboard"),
+        _box(lk, "Windscreen", [0, mid, f - 0.04], [w - 0.2, window, 0.04], "windscreen"),
+        # The steps under the doors.
+        obj("Steps", children=[_box(lk, name, [x, 0.75, f - 0.9], [0.25, 0.08, 0.6], "truck_grey")
+                               for name, x in (("L", -hw + 0.1), ("R", hw - 0.1))]),
     ]
-    for name, x, z in (("PillarFL", -1.2, 3.84), ("PillarFR", 1.2, 3.84), ("PillarBL", -1.2, 1.36), ("PillarBR", 1.2, 1.36)):
-        parts.append(obj(name, position=[x, mid, z], components=lk.shape("Cube", [0.1, window, 0.12], PAINT)))
+    for name, x, z in (("PillarFL", -hw + 0.05, f - 0.06), ("PillarFR", hw - 0.05, f - 0.06),
+                       ("PillarBL", -hw + 0.05, b + 0.06), ("PillarBR", hw - 0.05, b + 0.06)):
+        parts.append(_box(lk, name, [x, mid, z], [0.1, window, 0.12], PAINT))
+    if m.high_roof:
+        # A raised roof over the back of the cab, as on a cab to sleep in.
+        parts.append(_box(lk, "HighRoof", [0, roof + 0.25, b + length * 0.4], [w - 0.1, 0.5, length * 0.8], PAINT))
+    if m.cab == "bonnet":
+        top = sill - 0.2  # just under the windscreen, so that the cab view looks along it
+        nose = m.nose + 0.06
+        parts += [
+            _box(lk, "Bonnet", [0, (1.0 + top) / 2, f + nose / 2 - 0.03], [2.1, top - 1.0, nose], PAINT),
+            _box(lk, "Grille", [0, (1.05 + top) / 2 - 0.05, m.front - 0.08], [1.3, top - 1.2, 0.06], "truck_grille"),
+            _box(lk, "GrilleFrame", [0, top - 0.08, m.front - 0.07], [1.45, 0.1, 0.06], "chrome"),
+            obj("Fenders", children=[
+                _box(lk, name, [x, 1.15, m.axle], [0.45, 0.12, 1.3], m.colours["frame"])
+                for name, x in (("L", -1.05), ("R", 1.05))]),
+            obj("Headlamps", children=[
+                _box(lk, name, [x, 1.2, m.front - 0.06], [0.3, 0.2, 0.05], "headlamp")
+                for name, x in (("L", -0.85), ("R", 0.85))]),
+        ]
+    else:
+        parts += [
+            _box(lk, "Grille", [0, 1.6, f + 0.01], [1.5, 0.5, 0.04], "truck_grille"),
+            obj("Headlamps", children=[
+                _box(lk, name, [x, 1.25, f + 0.01], [0.35, 0.2, 0.04], "headlamp")
+                for name, x in (("L", -hw + 0.3), ("R", hw - 0.3))]),
+        ]
     return parts
 
 
-def _body(lk, s):
+def _front_face(m):
+    """Where the truck's front face stands: the bonnet's or the cab's."""
+    return m.front - 0.12 if m.cab == "bonnet" else m.cab_front
+
+
+# ---------------------------------------------------------------- the beds
+
+
+TANK_Y = HULL_TOP + 0.45     # the tank's axis
+CONTAINER_TOP = HULL_TOP + 2.5
+MIRROR_Y = CONTAINER_TOP + 0.3  # the rear-view camera, over the tallest bed
+
+
+def _subframe(lk, m):
+    """The frame between the chassis rails and the deck."""
+    f, b = m.bed_front, m.bed_back
+    return _box(lk, "Subframe", [0, (1.1 + HULL_TOP - 0.2) / 2, (f + b) / 2], [1.5, HULL_TOP - 0.2 - 1.1, f - b - 0.1], m.colours["frame"])
+
+
+def _floor(lk, m, material):
+    """A deck whose top is the hull's top, where a load dropped on the truck lands."""
+    f, b = m.bed_front, m.bed_back
+    return _box(lk, "Floor", [0, HULL_TOP - 0.1, (f + b) / 2], [2.5, 0.2, f - b], material)
+
+
+def _walls(lk, m, top, material, bottom=HULL_TOP):
+    f, b = m.bed_front, m.bed_back
+    h, z, length = top - bottom, (f + b) / 2, f - b
+    y = bottom + h / 2
+    return [_box(lk, "Wall" + n, pos, size, material) for n, pos, size in (
+        ("L", [-1.2, y, z], [0.1, h, length]), ("R", [1.2, y, z], [0.1, h, length]),
+        ("B", [0, y, b + 0.05], [2.5, h, 0.1]), ("F", [0, y, f - 0.05], [2.5, h, 0.1]))]
+
+
+def _closed_box(lk, m, top, material, ribs):
+    """A closed body from the frame up to `top`, with corner posts and its back doors."""
+    f, b = m.bed_front, m.bed_back
+    z, length, h = (f + b) / 2, f - b, top - 1.15
+    parts = [_box(lk, "Box", [0, 1.15 + h / 2, z], [2.5, h, length], material),
+             _box(lk, "DoorSeam", [0, 1.15 + h / 2, b - 0.01], [0.04, h - 0.2, 0.03], ribs)]
+    for n, x, zz in (("PostFL", -1.24, f - 0.04), ("PostFR", 1.24, f - 0.04), ("PostBL", -1.24, b + 0.04),
+                     ("PostBR", 1.24, b + 0.04)):
+        parts.append(_box(lk, n, [x, 1.15 + h / 2, zz], [0.06, h, 0.1], ribs))
+    parts += [_box(lk, "Rail" + n, [x, top - 0.05, z], [0.06, 0.1, length], ribs) for n, x in (("L", -1.24), ("R", 1.24))]
+    return parts
+
+
+def _bed(lk, m):
+    """The bed of the truck's kind, all its parts children of "Bed"."""
+    f, b = m.bed_front, m.bed_back
+    z, length = (f + b) / 2, f - b
+    c = m.colours["bed"]
+    kind = m.bed
+    if kind == "dropside":
+        # A flat deck with low side boards that fold down, and a rack behind the cab.
+        parts = [_subframe(lk, m), _floor(lk, m, c)] + _walls(lk, m, HULL_TOP + 0.45, c) + [
+            _box(lk, "Rack", [0, HULL_TOP + 0.7, f - 0.02], [2.3, 1.4, 0.06], "pole")]
+    elif kind == "box":
+        parts = _closed_box(lk, m, 3.6, c, "truck_grey")
+    elif kind == "reefer":
+        parts = _closed_box(lk, m, 3.75, c, "truck_steel") + [
+            # The refrigeration unit on the box's front, over the cab.
+            _box(lk, "Fridge", [0, 3.2, f + 0.12], [1.6, 0.9, 0.25], "truck_grey"),
+            _box(lk, "FridgeGrille", [0, 3.2, f + 0.25], [1.3, 0.6, 0.02], "truck_grille")]
+    elif kind == "tank":
+        tank_z, tank_len = z, length - 0.3
+        parts = [
+            _shape(lk, "Tank", "Cylinder", [0, TANK_Y, tank_z], [2.1, tank_len, 2.1], c, rotation=[90, 0, 0]),
+            _shape(lk, "CapF", "Sphere", [0, TANK_Y, tank_z + tank_len / 2], [2.1, 2.1, 0.4], c),
+            _shape(lk, "CapB", "Sphere", [0, TANK_Y, tank_z - tank_len / 2], [2.1, 2.1, 0.4], c),
+            _box(lk, "Walkway", [0, TANK_Y + 1.07, tank_z], [0.5, 0.05, tank_len - 0.4], "truck_grey"),
+            _box(lk, "Ladder", [0.6, TANK_Y, b - 0.05], [0.4, 1.9, 0.05], "pole"),
+            _box(lk, "Cradle", [0, 1.2, tank_z], [1.8, 0.3, tank_len], m.colours["frame"]),
+        ] + [_shape(lk, "Lid%d" % k, "Cylinder", [0, TANK_Y + 1.07, tank_z + dz], [0.5, 0.12, 0.5], "truck_steel")
+             for k, dz in enumerate((-1.2, 0.0, 1.2))]
+    elif kind == "tipper":
+        parts = [_subframe(lk, m), _floor(lk, m, c)] + _walls(lk, m, HULL_TOP + 1.2, c) + [
+            # A guard over the cab's back, the ram that tips the body and its hinge at the back.
+            _box(lk, "CabGuard", [0, HULL_TOP + 1.25, f + 0.2], [2.5, 0.08, 0.5], c),
+            _shape(lk, "Ram", "Cylinder", [0, HULL_TOP + 0.3, f + 0.12], [0.25, 1.0, 0.25], "chrome"),
+            _shape(lk, "Hinge", "Wheel", [0, HULL_TOP - 0.25, b + 0.15], [2.0, 0.18, 0.18], "truck_grey")]
+    elif kind == "carrier":
+        # Two decks in an open frame, a car on each.
+        upper = HULL_TOP + 1.65
+        parts = [_subframe(lk, m), _floor(lk, m, "truck_grey")]
+        for k, zz in enumerate((f - 0.1, z, b + 0.1)):
+            for side, x in (("L", -1.2), ("R", 1.2)):
+                parts.append(_box(lk, "Post%d%s" % (k, side), [x, (HULL_TOP + upper) / 2, zz], [0.1, upper - HULL_TOP, 0.1], c))
+        parts += [_box(lk, "UpperDeck", [0, upper, z], [2.4, 0.1, length], "truck_grey")]
+        parts += [_box(lk, "Beam" + s, [x, upper + 0.05, z], [0.12, 0.2, length], c) for s, x in (("L", -1.2), ("R", 1.2))]
+        for k, (y, zz, colour) in enumerate(((HULL_TOP, z - 0.7, "car_blue"), (upper + 0.05, z - 0.3, "car_white"))):
+            parts.append(obj("Car%d" % k, position=[0, y + 0.35, zz], children=[
+                _box(lk, "Body", [0, 0, 0], [1.7, 0.6, 3.6], colour),
+                _box(lk, "Glass", [0, 0.45, -0.2], [1.5, 0.4, 1.8], "car_glass")]))
+    elif kind == "logs":
+        # Logs on bolsters, held by stakes; a headboard behind the cab.
+        parts = [_subframe(lk, m), _box(lk, "Headboard", [0, HULL_TOP + 0.6, f - 0.03], [2.4, 1.2, 0.08], "pole")]
+        for k, zz in enumerate((f - 0.6, z, b + 0.5)):
+            parts.append(_box(lk, "Bolster%d" % k, [0, HULL_TOP - 0.05, zz], [2.5, 0.15, 0.25], "pole"))
+            parts += [_box(lk, "Stake%d%s" % (k, s), [x, HULL_TOP + 0.55, zz], [0.1, 1.1, 0.1], "pole")
+                      for s, x in (("L", -1.2), ("R", 1.2))]
+        for k, (x, y) in enumerate(((-0.75, 0.3), (0, 0.3), (0.75, 0.3), (-0.38, 0.85), (0.38, 0.85))):
+            parts.append(obj("Log%d" % k, position=[x, HULL_TOP + y, z], children=[
+                _shape(lk, "Trunk", "Cylinder", [0, 0, 0], [0.62, length + 0.2, 0.62], "truck_log", rotation=[90, 0, 0]),
+                _shape(lk, "EndF", "Cylinder", [0, 0, length / 2 + 0.1], [0.56, 0.02, 0.56], "truck_log_end", rotation=[90, 0, 0]),
+                _shape(lk, "EndB", "Cylinder", [0, 0, -length / 2 - 0.1], [0.56, 0.02, 0.56], "truck_log_end", rotation=[90, 0, 0])]))
+    elif kind == "mixer":
+        # The drum, tilted up to the back where it is filled, with its chute.
+        parts = [_box(lk, "Frame", [0, 1.35, z], [1.6, 0.5, length], m.colours["frame"]),
+                 _shape(lk, "Drum", "Cylinder", [0, 2.45, z + 0.2], [2.1, length - 0.9, 2.1], c, rotation=[80, 0, 0]),
+                 _shape(lk, "DrumFront", "Sphere", [0, 2.3, f - 0.35], [2.0, 2.0, 0.7], c),
+                 _shape(lk, "DrumBack", "Cone", [0, 2.75, b + 0.7], [1.8, 0.9, 1.8], c, rotation=[-80, 0, 0]),
+                 _box(lk, "Stripe", [0, 2.45, z + 0.2], [2.15, 0.2, 0.2], m.colours["trim"]),
+                 _box(lk, "Chute", [0, 2.2, b + 0.05], [0.5, 0.1, 0.9], "truck_grey", rotation=[-20, 0, 0]),
+                 _shape(lk, "Water", "Cylinder", [0, 1.75, f + 0.1], [0.6, 1.6, 0.6], "truck_steel", rotation=[0, 0, 90])]
+    elif kind == "crane":
+        # A flat deck with a loader crane folded behind the cab and a pallet of goods.
+        arm = m.colours["trim"]
+        parts = [_subframe(lk, m), _floor(lk, m, c),
+                 _shape(lk, "Column", "Cylinder", [0.4, HULL_TOP + 0.6, f - 0.45], [0.6, 1.2, 0.6], arm),
+                 _box(lk, "Boom", [0.4, HULL_TOP + 1.25, z + 0.3], [0.35, 0.35, length - 1.2], arm),
+                 _box(lk, "Jib", [0.4, HULL_TOP + 0.85, b + 1.2], [0.28, 0.5, 0.28], arm),
+                 _box(lk, "Outriggers", [0, 1.25, f - 0.45], [2.5, 0.2, 0.3], arm),
+                 _box(lk, "Pallet", [-0.3, HULL_TOP + 0.1, b + 1.0], [1.2, 0.2, 1.2], "pallet"),
+                 _box(lk, "Goods", [-0.3, HULL_TOP + 0.65, b + 1.0], [1.1, 0.9, 1.1], "truck_box")]
+    else:  # container: a shipping container on a skeletal frame
+        top = CONTAINER_TOP
+        parts = [_subframe(lk, m),
+                 _box(lk, "Container", [0, (HULL_TOP + top) / 2, z], [2.44, top - HULL_TOP, length - 0.1], c)]
+        for k in range(int(length / 0.6)):
+            zz = b + 0.35 + 0.6 * k
+            parts += [_box(lk, "Rib%d%s" % (k, s), [x, (HULL_TOP + top) / 2, zz], [0.04, top - HULL_TOP - 0.1, 0.12], "truck_red")
+                      for s, x in (("L", -1.23), ("R", 1.23))]
+        parts += [_box(lk, "Bar%d" % k, [x, (HULL_TOP + top) / 2, b - 0.01], [0.06, top - HULL_TOP - 0.1, 0.04], "chrome")
+                  for k, x in enumerate((-0.9, -0.35, 0.35, 0.9))]
+    return obj("Bed", children=parts)
+
+
+def _body(lk, m):
     """The visible body: chassis, cab, bed and glass, all children of "Body"."""
+    fr = m.colours["frame"]
+    front = _front_face(m)
+    rails_front, rails_back = front - 0.2, -m.back + 0.15
+    rear_most, rear_first = min(m.axles[1:]), max(m.axles[1:])
+    gap_z = (m.axle + rear_first) / 2
+    gap_len = round(min(1.2, m.axle - rear_first - 1.3), 2)
     parts = [
-        obj("Chassis", position=[0, 0.9, 0], components=lk.shape("Cube", [2.3, 0.4, 7.8], "car_black")),
+        _box(lk, "Chassis", [0, 0.95, (rails_front + rails_back) / 2], [1.2, 0.3, rails_front - rails_back], fr),
+        # Between the front wheels and the rear ones: the fuel tank and a toolbox.
+        _shape(lk, "FuelTank", "Cylinder", [-1.0, 1.05, gap_z], [0.55, gap_len, 0.55], "truck_steel", rotation=[90, 0, 0]),
+        _box(lk, "Toolbox", [1.0, 1.05, gap_z], [0.45, 0.5, gap_len], "truck_grey"),
         # Every painted surface draws PAINT, the one material the truck's ColorLoader
         # restores, so the garage's paint is the paint in every level.
-    ] + _cab(lk, s) + [
-        obj("Mirrors", position=[0, 1.9, 3.4],
-            components=lk.shape("Cube", [2.9, 0.35, 0.1], PAINT)),
-        obj("Trim", position=[0, 1.15, 3.95], components=lk.shape("Cube", [2.4, 0.3, 0.1], PAINT)),
-    ]
-    # Every bed's floor is the top of the hull collider, where a load dropped on the truck lands.
-    bed = s["bed"]
-    floor = lambda material: obj("Floor", position=[0, HULL_TOP - 0.05, -1.4],
-                                 components=lk.shape("Cube", [2.4, 0.1, 5.1], material))
-    walls = lambda top, material: [
-        obj("Wall%s" % name, position=[x, (1.0 + top) / 2, z], components=lk.shape("Cube", size, material))
-        for name, x, z, size in (("L", -1.2, -1.4, [0.1, top - 1.0, 5.2]), ("R", 1.2, -1.4, [0.1, top - 1.0, 5.2]),
-                                 ("B", 0, -3.95, [2.5, top - 1.0, 0.1]), ("F", 0, 1.15, [2.5, top - 1.0, 0.1]))]
-    if bed == "box":
-        # An open-topped box: the same outside, a floor inside at the load's height.
-        parts.append(obj("Bed", children=walls(3.3, "container") + [floor("container")]))
-    elif bed == "tank":
-        parts.append(obj("Bed", position=[0, HULL_TOP - 1.05, -1.4], rotation=[90, 0, 0],
-                         components=lk.shape("Cylinder", [2.1, 5.0, 2.1], "chrome")))
-    elif bed == "tipper":
-        parts.append(obj("Bed", children=walls(3.2, PAINT) + [floor(PAINT)]))
-    else:
-        # A flat deck raised on its frame to the load's height.
-        parts.append(obj("Bed", children=[
-            obj("Deck", position=[0, HULL_TOP - 0.15, -1.4], components=lk.shape("Cube", [2.5, 0.3, 5.2], "pallet")),
-            obj("Frame", position=[0, (1.1 + HULL_TOP - 0.3) / 2, -1.4],
-                components=lk.shape("Cube", [1.6, HULL_TOP - 0.3 - 1.1, 4.8], "car_black"))]))
+    ] + _cab(lk, m) + [
+        _box(lk, "Mirrors", [0, m.sill - 0.3, m.cab_front - 0.5], [m.cab_width + 0.4, 0.35, 0.1], PAINT),
+        _box(lk, "Trim", [0, 1.05, front + 0.02], [2.3, 0.3, 0.06], PAINT),
+        _box(lk, "Bumper", [0, 0.8, m.front - 0.1], [2.5, 0.3, 0.2], m.colours["trim"]),
+        _box(lk, "RearBar", [0, 0.75, -m.back + 0.08], [2.3, 0.15, 0.12], "truck_grey"),
+        _box(lk, "Mudguards", [0, 1.2, (rear_most + rear_first) / 2], [2.5, 0.08, rear_first - rear_most + 1.2], fr),
+    ] + [_bed(lk, m)]
     return obj("Body", children=parts)
 
 
-def _part_objects(lk, s, rear_z):
+# ---------------------------------------------------------------- part objects
+
+
+def _wheel_spots(m):
+    """Every tyre: the four of the wheel colliders, then the third axle's."""
+    spots = [("FL", -WHEEL_X, m.axle), ("FR", WHEEL_X, m.axle), ("RL", -WHEEL_X, m.rear), ("RR", WHEEL_X, m.rear)]
+    if m.third_axle:
+        spots += [("TL", -WHEEL_X, m.axles[2]), ("TR", WHEEL_X, m.axles[2])]
+    return spots
+
+
+def _rims(lk, m):
+    """Six rim sets on every wheel's outer face: steel, chrome, chrome with a hub, black,
+    gold, red; the faces grow a little from one to the next."""
+    looks = [("rim_steel", 0.5), ("chrome", 0.6), ("chrome", 0.66), ("car_black", 0.6), ("rim_gold", 0.64), ("rim_red", 0.6)]
+    out = []
+    for k, (material, d) in enumerate(looks):
+        spokes = []
+        for w, x, z in _wheel_spots(m):
+            sx = 1 if x > 0 else -1
+            spokes.append(_shape(lk, w, "Wheel", [x + sx * 0.19, 0.5, z], [0.04, d, d], material))
+            if k == 2:
+                spokes.append(_shape(lk, w + "Hub", "Wheel", [x + sx * 0.22, 0.5, z], [0.06, 0.22, 0.22], "chrome"))
+        out.append(obj("R%d" % k, children=spokes))
+    return out
+
+
+def _wheels(lk, m):
+    """Ten wheel sets: the driven and third axles' tyres a little wider than the front's."""
+    out = []
+    for k in range(OTHERS):
+        tyres = []
+        for w, x, z in _wheel_spots(m):
+            width = 0.33 + 0.02 * k + (0 if w.startswith("F") else 0.06)
+            tyres.append(obj(w, position=[x, 0.5, z], components=lk.shape("Wheel", [width, 1.0, 1.0], "tyre", "WheelPaint")))
+        out.append(obj("W%d" % k, children=tyres))
+    return out
+
+
+def _sticker_spots(m):
+    """Where the stickers go, one spot a side: (y, z, length, height) on the bed's sides,
+    or on the doors where the bed has no sides to carry one."""
+    f, b = m.bed_front, m.bed_back
+    z, length = (f + b) / 2, f - b
+    if m.bed in ("box", "reefer", "container"):
+        top = {"box": 3.6, "reefer": 3.75, "container": CONTAINER_TOP}[m.bed]
+        bottom = HULL_TOP if m.bed == "container" else 1.15
+        return 1.27, (bottom + top) / 2, z, length - 0.8, min(1.3, top - bottom - 0.4)
+    if m.bed == "tank":
+        return 1.07, TANK_Y, z, length - 1.2, 0.8
+    if m.bed == "tipper":
+        return 1.27, HULL_TOP + 0.6, z, length - 0.6, 0.8
+    if m.bed == "dropside":
+        return 1.27, HULL_TOP + 0.22, z, length - 0.6, 0.3
+    door_z = (m.cab_back + m.cab_front - 0.7) / 2
+    return m.cab_width / 2 + 0.02, 1.1 + (m.sill - 1.1) * 0.45, door_z, m.cab_len - 0.9, 0.55
+
+
+def _stickers(lk, m):
+    """Ten sticker sets, each on both sides: a badge, stripes, blocks and bands in four
+    looks, sized to the spot that this truck offers."""
+    x, y, z, length, height = _sticker_spots(m)
+    # (length, height, material, how many in a row, gap) as fractions of the spot.
+    looks = [(0.3, 0.6, "sticker", 1), (1.0, 0.18, "decal_red", 1), (0.9, 0.5, "sticker", 1),
+             (1.0, 0.12, "decal_blue", 2), (0.22, 0.8, "decal_black", 3), (0.7, 0.9, "decal_red", 1),
+             (1.0, 0.35, "decal_blue", 1), (0.15, 0.5, "sticker", 4), (1.0, 0.1, "decal_black", 3),
+             (0.95, 1.0, "sticker", 1)]
+    out = []
+    for k, (fl, fh, material, count) in enumerate(looks):
+        pieces = []
+        for side, sx in (("L", -1), ("R", 1)):
+            for j in range(count):
+                if fl >= 0.9 or count == 1:
+                    pz, py = z, y + (j - (count - 1) / 2) * height * (fh + 0.12)
+                else:
+                    pz, py = z + (j - (count - 1) / 2) * length * (fl + 0.08), y
+                pieces.append(_box(lk, "%s%d" % (side, j), [sx * x, py, pz], [0.02, height * fh, length * fl], material))
+        out.append(obj("S%d" % k, children=pieces))
+    return out
+
+
+def _trumpet(lk, name, x, y, z, length, r):
+    """An air horn lying along the truck, its bell forward."""
+    return obj(name, position=[x, y, z], children=[
+        _shape(lk, "Pipe", "Cylinder", [0, 0, 0], [r, length, r], "chrome", rotation=[90, 0, 0]),
+        _shape(lk, "Bell", "Cylinder", [0, 0, length / 2], [r * 2.2, 0.12, r * 2.2], "chrome", rotation=[90, 0, 0])])
+
+
+def _horns(lk, m):
+    """Five horns on the cab roof, at its front: one trumpet, a pair, three of three lengths,
+    a long pair at the roof's corners and a row of four."""
+    roof, z, hw = m.roof + 0.12, m.cab_front - 0.45, m.cab_width / 2
+    rows = [[(0.45, 0.35)], [(0.3, 0.4), (0.55, 0.4)], [(0.2, 0.3), (0.4, 0.45), (0.6, 0.6)],
+            [(-hw + 0.25, 0.8), (hw - 0.25, 0.8)], [(-0.6, 0.5), (-0.2, 0.55), (0.2, 0.55), (0.6, 0.5)]]
+    out = []
+    for k, row in enumerate(rows):
+        out.append(obj("H%d" % k, children=[
+            _box(lk, "Base", [sum(x for x, _ in row) / len(row), m.roof + 0.02, z], [0.2 + 0.25 * (len(row) - 1) * (1 if k != 3 else 4.5), 0.04, 0.3], "pole")] + [
+            _trumpet(lk, "T%d" % j, x, roof, z, length, 0.1) for j, (x, length) in enumerate(row)]))
+    return out
+
+
+def _guards(lk, m):
+    """Ten front guards at the bumper: bars, uprights, a lamp bar and full grille guards,
+    as wide as the truck's front."""
+    z = m.front + 0.03
+    top = 1.8 if m.cab == "over" else m.sill - 0.3
+    # (bars: heights as fractions from the bumper to the top, uprights, material, lamps)
+    looks = [([0.0], 0, "chrome", 0), ([0.0, 0.3], 0, "chrome", 0), ([0.0], 2, "chrome", 0),
+             ([0.0, 0.5], 4, "chrome", 0), ([-0.15], 0, "truck_grey", 0), ([0.0, 0.7], 2, "chrome", 0),
+             ([0.4], 2, "car_black", 4), ([0.0, 0.1], 0, "chrome", 0), ([0.0, 0.35, 0.7], 5, "chrome", 0),
+             ([0.0, 0.6], 2, "car_black", 2)]
+    base = 0.85
+    out = []
+    for k, (bars, uprights, material, lamps) in enumerate(looks):
+        height = top - base
+        pieces = [_box(lk, "Bar%d" % j, [0, base + f * height, z], [2.3 - 0.05 * (k % 3), 0.1, 0.08], material)
+                  for j, f in enumerate(bars)]
+        reach = max(bars)
+        for j in range(uprights):
+            x = -1.0 + 2.0 * j / (uprights - 1)
+            pieces.append(_box(lk, "Up%d" % j, [x, base + reach * height / 2, z], [0.08, max(0.2, reach * height), 0.08], material))
+        for j in range(lamps):
+            x = -0.75 + 1.5 * j / max(1, lamps - 1)
+            pieces.append(_box(lk, "Lamp%d" % j, [x, base + reach * height + 0.12, z], [0.22, 0.16, 0.1], "lamp_amber"))
+        out.append(obj("G%d" % k, children=pieces))
+    return out
+
+
+def _roofs(lk, m):
+    """Ten roof parts that sit on this cab's roof: a visor, light bars, beacons, a wind
+    deflector, a rack and a roof box, as wide and long as the roof allows."""
+    top = m.roof + (0.5 if m.high_roof else 0)
+    f, b, hw = m.cab_front, m.cab_back, m.cab_width / 2
+    length = f - b
+    front = f - 0.2
+    # The raised roof covers the back of the cab: what stands at the front stays on the low roof.
+    low = m.roof
+
+    def lamps(n, y, z, material, spread):
+        return [_box(lk, "Lamp%d" % j, [-spread + 2 * spread * j / max(1, n - 1), y, z], [0.2, 0.15, 0.12], material)
+                for j in range(n)]
+
+    looks = [
+        [_box(lk, "Visor", [0, low - 0.05, f + 0.15], [m.cab_width - 0.1, 0.06, 0.45], PAINT, rotation=[-12, 0, 0])],
+        [_box(lk, "Bar", [0, low + 0.1, front], [1.8, 0.1, 0.15], "chrome")] + lamps(4, low + 0.22, front, "headlamp", 0.7),
+        [_shape(lk, "Beacon", "Cylinder", [0, top + 0.15, b + length / 2], [0.25, 0.3, 0.25], "lamp_amber")],
+        [_box(lk, "Deflector", [0, top + 0.35, b + length * 0.55], [m.cab_width - 0.2, 0.06, length * 0.7], PAINT, rotation=[-22, 0, 0]),
+         _box(lk, "SideL", [-hw + 0.15, top + 0.25, b + length * 0.5], [0.05, 0.45, length * 0.6], PAINT),
+         _box(lk, "SideR", [hw - 0.15, top + 0.25, b + length * 0.5], [0.05, 0.45, length * 0.6], PAINT)],
+        [_box(lk, "Rack" + n, [x, top + 0.12, b + length / 2], [0.06, 0.08, length - 0.3], "pole") for n, x in (("L", -0.9), ("R", 0.9))]
+        + [_box(lk, "Cross%d" % j, [0, top + 0.14, b + 0.3 + (length - 0.6) * j / 3], [1.9, 0.05, 0.06], "pole") for j in range(4)],
+        [_shape(lk, "Beacon" + n, "Cylinder", [x, top + 0.15, b + 0.4], [0.22, 0.3, 0.22], "lamp_amber") for n, x in (("L", -hw + 0.3), ("R", hw - 0.3))],
+        lamps(6, low + 0.12, front, "headlamp", 0.95),
+        [_box(lk, "Visor", [0, low - 0.05, f + 0.15], [m.cab_width - 0.1, 0.06, 0.45], "truck_grille", rotation=[-12, 0, 0]),
+         _box(lk, "Deflector", [0, top + 0.3, b + length * 0.5], [m.cab_width - 0.3, 0.06, length * 0.6], "truck_grille", rotation=[-18, 0, 0])],
+        [_box(lk, "Box", [0, top + 0.22, b + length / 2], [1.6, 0.4, min(1.8, length - 0.4)], "truck_grey")],
+        [_box(lk, "Bar", [0, low + 0.1, front], [m.cab_width - 0.2, 0.1, 0.15], "car_black")] + lamps(5, low + 0.22, front, "lamp_amber", 0.9),
+    ]
+    return [obj("F%d" % k, children=parts) for k, parts in enumerate(looks)]
+
+
+def _exhausts(lk, m):
+    """Ten exhaust stacks behind the cab, from the frame to over the roof: single or twin,
+    short or tall, chrome or black, some with a heat shield or a curved top."""
+    z = m.cab_back - 0.16
+    x = m.cab_width / 2 - 0.2
+    top = m.roof + (0.5 if m.high_roof else 0)
+    # (height over the roof, thickness, twin, material, shield, curved top)
+    looks = [(0.2, 0.15, False, "chrome", False, False), (0.8, 0.15, False, "chrome", False, False),
+             (0.5, 0.15, True, "chrome", False, False), (1.0, 0.18, True, "chrome", False, False),
+             (0.6, 0.15, False, "chrome", False, True), (0.7, 0.24, False, "chrome", True, False),
+             (0.7, 0.22, True, "chrome", True, False), (0.8, 0.16, False, "car_black", False, False),
+             (0.6, 0.18, True, "car_black", True, False), (1.1, 0.18, True, "chrome", False, True)]
+    out = []
+    for k, (over, r, twin, material, shield, curved) in enumerate(looks):
+        pieces = []
+        height = top + over - 1.0
+        for side, sx in ((("R", 1),) + ((("L", -1),) if twin else ())):
+            px = sx * x
+            pieces.append(_shape(lk, "Pipe" + side, "Cylinder", [px, 1.0 + height / 2, z], [r, height, r], material))
+            if shield:
+                pieces.append(_box(lk, "Shield" + side, [px + sx * r * 0.6, 1.0 + height * 0.6, z], [0.04, height * 0.4, r * 1.6], "chrome"))
+            if curved:
+                pieces.append(_shape(lk, "Top" + side, "Cylinder", [px, 1.0 + height, z - 0.12], [r, 0.3, r], material, rotation=[60, 0, 0]))
+        out.append(obj("E%d" % k, children=pieces))
+    return out
+
+
+def _part_objects(lk, m):
     """The part objects of the seven catalogs, each visible when its item is chosen."""
-    front_z = 2.6
-    rims = [obj("R%d" % k, children=[
-        obj(w, position=[x, 0.5, z], components=lk.shape("Wheel", [0.25, 0.6 - 0.03 * k, 0.6 - 0.03 * k], "chrome"))
-        for w, x, z in (("L", -1.25, front_z), ("R", 1.25, front_z))]) for k in range(RIMS)]
-    wheels = [obj("W%d" % k, children=[
-        obj(w, position=[x, 0.5, z], components=lk.shape("Wheel", [0.35 + 0.02 * k, 1.0, 1.0], "tyre", "WheelPaint"))
-        for w, x, z in (("FL", -1.1, front_z), ("FR", 1.1, front_z), ("RL", -1.1, rear_z), ("RR", 1.1, rear_z))])
-        for k in range(OTHERS)]
-    stickers = [obj("S%d" % k, position=[1.26, 2.0, -1.4],
-                    components=lk.shape("Cube", [0.02, 0.4 + 0.1 * k, 1.5 + 0.3 * k], "sticker"))
-                for k in range(OTHERS)]
-    horns = [obj("H%d" % k, position=[0.6 - 0.3 * k, 1.6 + s["cab_h"] + 0.35, 3.2],
-                 components=lk.shape("Cylinder", [0.12, 0.4, 0.12], "chrome")) for k in range(HORNS)]
-    guards = [obj("G%d" % k, position=[0, 0.9, 4.05],
-                  components=lk.shape("Cube", [2.4 - 0.05 * k, 0.5 + 0.05 * k, 0.12], "chrome"))
-              for k in range(OTHERS)]
-    roofs = [obj("F%d" % k, position=[0, 1.45 + s["cab_h"] + 0.1 + 0.03 * k, 2.6],
-                 components=lk.shape("Cube", [2.2, 0.15 + 0.04 * k, 1.2 + 0.1 * k], "lamp_amber" if k % 3 == 2 else "chrome"))
-             for k in range(OTHERS)]
-    exhausts = [obj("E%d" % k, position=[1.1, 2.0 + 0.1 * k, 1.2],
-                    components=lk.shape("Cylinder", [0.15, 1.8 + 0.2 * k, 0.15], "chrome"))
-                for k in range(OTHERS)]
-    return [obj("Rims", children=rims), obj("Wheels", children=wheels), obj("Stickers", children=stickers),
-            obj("Horns", children=horns), obj("Guards", children=guards), obj("Roofs", children=roofs),
-            obj("Exhausts", children=exhausts)]
+    return [obj("Rims", children=_rims(lk, m)), obj("Wheels", children=_wheels(lk, m)),
+            obj("Stickers", children=_stickers(lk, m)), obj("Horns", children=_horns(lk, m)),
+            obj("Guards", children=_guards(lk, m)), obj("Roofs", children=_roofs(lk, m)),
+            obj("Exhausts", children=_exhausts(lk, m))]
 
 
 def _catalogs(i, prefix):
@@ -172,6 +658,9 @@ def _catalogs(i, prefix):
     ]
 
 
+# ---------------------------------------------------------------- behaviours
+
+
 def _upgrades(s):
     return {"type": "UpgradeLoader",
             "enginePower": [s["enginePower"] + 60 * k for k in range(11)],
@@ -185,7 +674,7 @@ def _horn():
             "airBrake": clip("air_brake")}
 
 
-def _controller(i, s, prefix, can_drive):
+def _controller(s, prefix, can_drive):
     wc = ["ColliderFL", "ColliderFR", "ColliderRL", "ColliderRR"]
     c = {"type": "VehicleController2017", "canControll": can_drive,
          "Wheel_Colliders": [ref(prefix + w) for w in wc],
@@ -200,14 +689,39 @@ def _controller(i, s, prefix, can_drive):
     return c
 
 
-def _lights(lk):
+def _lights(lk, m):
+    z = -m.back - 0.03
+
     def pair(name, colour, x):
         return obj(name, children=[
-            obj(side, position=[sx * x, 1.0, -4.05], components=[
+            obj(side, position=[sx * x, 1.0, z], components=[
                 {"type": "Light", "intensity": 0, "color": colour, "range": 3 if name == "BrakeLights" else 5}
             ] + lk.shape("Cube", [0.3, 0.2, 0.05], "lamp_red" if name == "BrakeLights" else "marking"))
             for side, sx in (("L", -1), ("R", 1))])
     return [pair("BrakeLights", [1, 0, 0, 1], 1.0), pair("ReverseLights", [1, 1, 1, 1], 0.7)]
+
+
+def _indicator_lamps(lk, m):
+    """The four amber indicator lamps at the corners, hidden until the signal blinks them."""
+    front, hw = _front_face(m) + 0.03, m.cab_width / 2 - 0.12
+    y = 1.25 if m.cab == "over" else 1.2
+    x_front = hw if m.cab == "over" else 0.85
+    spots = (("FL", -x_front - (0 if m.cab == "over" else 0.25), y, front),
+             ("FR", x_front + (0 if m.cab == "over" else 0.25), y, front),
+             ("BL", -1.0, 1.25, -m.back - 0.03), ("BR", 1.0, 1.25, -m.back - 0.03))
+    return [obj(n, active=False, position=[x, yy, z], components=lk.shape("Cube", [0.3, 0.18, 0.06], "lamp_amber"))
+            for n, x, yy, z in spots]
+
+
+def _signal(lk, m, p):
+    """The turn signal: its ticking sound (`sinyal` starts and stops it from the on-screen
+    controls) and the lamps that blink while it ticks."""
+    return obj("Signal", position=[DRIVER_X, m.sill, m.cab_front - 0.4], components=[
+        {"type": "AudioSource", "clip": clip("truck_indicator"), "loop": True, "spatialBlend": 1},
+        {"type": "sinyal", "ses": ref(p + "Signal")},
+        {"type": "SignalLamps", "ses": ref(p + "Signal"), "period": 0.8,
+         "lamps": [ref(p + "Signal/" + n) for n in ("FL", "FR", "BL", "BR")]},
+    ], children=_indicator_lamps(lk, m))
 
 
 def _caption(t):
@@ -216,8 +730,16 @@ def _caption(t):
 
 
 def _controls():
-    """The on-screen driving controls (wheel, arrows, pedals, reverse, camera)."""
+    """The on-screen driving controls (wheel, arrows, pedals, reverse, horn, camera, signal)."""
     T = "Truck"
+    signal = lambda name, caption, on, shown: obj(name, active=shown, components=[
+        {"type": "RectTransform", "rect": [60, 310, 120, 60]},
+        {"type": "Image", "sprite": asset("signal_button")},
+        # One control at a time: pressing it switches the signal and shows the other one.
+        button(call(T + "/Signal", "sinyal.CurrentScene", 1 if on else 0),
+               call(T, "PauseMen.SetTrue", ref("Controls/" + ("SignalOff" if on else "SignalOn"))),
+               call(T, "PauseMen.SetFalse", ref("Controls/" + name)))],
+        children=[_caption(caption)])
     return obj("Controls", children=[
         obj("SteeringWheel", components=[
             {"type": "RectTransform", "rect": [60, 60, 240, 240]},
@@ -258,19 +780,27 @@ def _controls():
             {"type": "Image", "sprite": asset("camera_button")},
             button(call(T, "CameraManager.NextCam"))],
             children=[_caption("Camera")]),
+        signal("SignalOn", "Signal", True, True),
+        signal("SignalOff", "Signal off", False, False),
     ])
+
+
+def _ends():
+    """The judge's end colliders, where every place's end triggers expect them."""
+    return [obj("Front", tag="Front", position=[0, 1.6, ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
+            obj("Back", tag="Back", position=[0, 1.6, -ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}])]
 
 
 def level_truck(i):
     """The drivable copy: a rig whose "Truck" body drives, with chase, cab and high cameras."""
     lk = Looks()
+    m = MODELS[i]
     s = tuning(i)
-    rear = round(2.6 - s["wheelbase"], 2)
     p = "Truck/"
-    sill, _ = _cab_heights(s)
+    sill = m.sill
     body = [
         {"type": "RigidBody", "mass": s["mass"], "drag": 0.1, "angularDrag": 0.5},
-        {"type": "BoxCollider", "center": [0, HULL_CENTER_Y, 0], "size": HULL},
+        {"type": "BoxCollider", "center": m.hull_center, "size": m.hull},
         {"type": "AudioSource", "clip": clip("truck_engine"), "loop": True, "spatialBlend": 1},
         {"type": "InputSystem", "controllType": "Keyboard",
          "reverseImage": ref("Controls/Reverse"), "reverseOffSprite": asset("reverse_off"),
@@ -284,7 +814,7 @@ def level_truck(i):
         {"type": "PauseEscape"},
         {"type": "CameraManager", "canChangeCamera": True, "CameraID": 0,
          "camerasName": ["ChaseCamera", "CabCamera", "HighCamera", "TopCamera"] + views.NAMES},
-        _controller(i, s, p, True),
+        _controller(s, p, True),
         {"type": "VehicleController", "useFuel": True, "fuelAmount": 100, "fuelCapacity": 100,
          "fuelConsumption": 0.05, "engineRunning": True},
         {"type": "VehicleAudio2017", "EngineSound": clip("truck_engine"),
@@ -297,13 +827,9 @@ def level_truck(i):
         {"type": "dikiz", "respawns": ref(p + "Mirror")},
         {"type": "CabMirror", "cabCamera": ref(p + "CabCamera"), "mirror": ref("Truck")},
     ] + _catalogs(i, p)
-    children = [
-        _wheel_collider("ColliderFL", -1.1, 2.6), _wheel_collider("ColliderFR", 1.1, 2.6),
-        _wheel_collider("ColliderRL", -1.1, rear), _wheel_collider("ColliderRR", 1.1, rear),
-        _body(lk, s),
-    ] + _part_objects(lk, s, rear) + [
-        obj("Front", tag="Front", position=[0, 1.6, ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
-        obj("Back", tag="Back", position=[0, 1.6, -ENDS], components=[{"type": "BoxCollider", "size": [2.4, 1.6, 0.2]}]),
+    # The mirror's camera stands over the back of the load, clear of the tallest bed.
+    mirror_y = MIRROR_Y
+    children = _wheel_colliders(m) + [_body(lk, m)] + _part_objects(lk, m) + _ends() + [
         # The cargo volume: rocks dropped on the truck's load are counted here, each held
         # where it landed, and a full load shows the level's success panel.
         obj("Load", position=[0, HULL_TOP + 0.05, -1.4], components=[
@@ -312,22 +838,23 @@ def level_truck(i):
         obj("Joint", tag="joint", position=JOINT, components=[
             {"type": "SphereCollider", "isTrigger": True, "radius": 0.3},
             {"type": "TrailerAttachPoint"}, {"type": "baglama"}]),
-    ] + _lights(lk) + [
+    ] + _lights(lk, m) + [
+        _signal(lk, m, p),
         obj("Beeper", position=[0, 1.2, -4], components=[
             {"type": "AudioSource", "clip": clip("truck_beeper"), "loop": True, "spatialBlend": 1}]),
         obj("Crash", position=[0, 1.5, 0], components=[
             {"type": "AudioSource", "clip": clip("truck_crash"), "spatialBlend": 1}]),
         obj("HornSource", position=[0, 2.5, 3.5], components=[{"type": "AudioSource", "spatialBlend": 1}]),
-        obj("Plate", position=[0, 1.0, 4.06], components=[text(""), {"type": "plakacek", "plaka": ref(p + "Plate")}]),
-        obj("CabSteeringWheel", position=[DRIVER_X, sill + 0.1, 3.3], rotation=[34, 0, 0],
+        obj("Plate", position=[0, 0.8, m.front + 0.01], components=[text(""), {"type": "plakacek", "plaka": ref(p + "Plate")}]),
+        obj("CabSteeringWheel", position=[DRIVER_X, sill + 0.1, m.cab_front - 0.6], rotation=[34, 0, 0],
             components=lk.shape("Cylinder", [0.45, 0.05, 0.45], "steering_wheel")),
         # The driver's eyes, half a metre over the sill, looking out through the windscreen
         # a little downwards, so the dashboard, the wheel and the road ahead show.
-        obj("CabCamera", position=[DRIVER_X, sill + 0.45, 2.75], rotation=[5, 0, 0],
+        obj("CabCamera", position=[DRIVER_X, sill + 0.45, m.cab_front - 1.15], rotation=[5, 0, 0],
             components=[{"type": "Camera", "enabled": False, "fieldOfView": 70, "nearClipPlane": 0.1}]),
         # The rear-view mirror: a camera over the back of the load looking back and down,
         # drawn flipped at the top of the windscreen (an inset over the cab view).
-        obj("Mirror", tag="dikiz", active=False, position=[0, HULL_TOP + 1.0, -ENDS], rotation=[9, 180, 0],
+        obj("Mirror", tag="dikiz", active=False, position=[0, mirror_y, -ENDS], rotation=[9, 180, 0],
             components=[{"type": "Camera", "fieldOfView": 32, "depth": 1, "nearClipPlane": 0.2,
                          "rect": MIRROR_RECT, "mirrored": True}]),
     ]
@@ -355,29 +882,27 @@ def level_truck(i):
 def garage_truck(i):
     """The showroom copy: the same truck standing still, tagged "Player" on its root."""
     lk = Looks()
+    m = MODELS[i]
     s = tuning(i)
-    rear = round(2.6 - s["wheelbase"], 2)
+    controller = _controller(s, "", False)
+    # The controller's wheel references point at "Colliders/..." in the showroom copy.
+    controller["Wheel_Colliders"] = [ref("Colliders/" + w) for w in ("ColliderFL", "ColliderFR", "ColliderRL", "ColliderRR")]
     comps = [
         {"type": "RigidBody", "mass": s["mass"], "isKinematic": True},
-        {"type": "BoxCollider", "center": [0, 1.7, 0], "size": HULL},
+        {"type": "BoxCollider", "center": m.hull_center, "size": m.hull},
         {"type": "InputSystem", "controllType": "Keyboard"},
-        _controller(i, s, "", False),
+        controller,
         _upgrades(s),
         _horn(),
     ] + _catalogs(i, "") + [
         {"type": "ColorLoader", "Colors": PALETTE, "mat": asset(PAINT), "CarID": str(i)},
     ]
-    children = [
-        _body(lk, s),
-    ] + _part_objects(lk, s, rear) + [
-        obj("Colliders", children=[
-            _wheel_collider("ColliderFL", -1.1, 2.6), _wheel_collider("ColliderFR", 1.1, 2.6),
-            _wheel_collider("ColliderRL", -1.1, rear), _wheel_collider("ColliderRR", 1.1, rear)]),
+    children = [_body(lk, m)] + _part_objects(lk, m) + [
+        obj("Colliders", children=_wheel_colliders(m)),
+        obj("Indicators", children=_indicator_lamps(lk, m)),
         obj("HornSource", position=[0, 2.5, 3.5], components=[{"type": "AudioSource"}]),
-        obj("Plate", position=[0, 1.0, 4.06], components=[text(""), {"type": "plakacek", "plaka": ref("Plate")}]),
-    ]
-    # The controller's wheel references point at "Colliders/..." in the showroom copy.
-    comps[3]["Wheel_Colliders"] = [ref("Colliders/" + w) for w in ("ColliderFL", "ColliderFR", "ColliderRL", "ColliderRR")]
+        obj("Plate", position=[0, 0.8, m.front + 0.01], components=[text(""), {"type": "plakacek", "plaka": ref("Plate")}]),
+    ] + _lights(lk, m)
     write("prefabs/trucks/garage/truck%d.json" % i,
           {"objects": [obj("Truck%d" % i, tag="Player", components=comps, children=children)]})
 

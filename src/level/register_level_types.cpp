@@ -29,6 +29,7 @@
 #include "level/pause_escape.hpp"
 #include "level/pause_men.hpp"
 #include "level/sensorhgs.hpp"
+#include "level/signal_lamps.hpp"
 #include "level/sinyal.hpp"
 #include "level/sistem.hpp"
 #include "level/start_fuel.hpp"
@@ -69,6 +70,7 @@ void register_level_types(TypeRegistry& r) {
     r.add<sistem, Behaviour>("sistem");
     r.add<kapat, Behaviour>("kapat");
     r.add<sinyal, Behaviour>("sinyal");
+    r.add<SignalLamps, Behaviour>("SignalLamps");
     r.add<dikiz, Behaviour>("dikiz");
     r.add<kameraacisi, Behaviour>("kameraacisi");
     r.add<bos, Behaviour>("bos");

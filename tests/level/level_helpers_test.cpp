@@ -159,6 +159,37 @@ TEST_F(HelpersTest, KapatHidesItsObjectAndSinyalPlaysOnlyForOne) {
     at("Unset")->get_component<sinyal>()->CurrentScene(1);  // no sound set: nothing
 }
 
+// The indicator lamps blink with the signal's sound: shown in the first half of each
+// period of its play time, hidden in the second, and hidden whenever it is stopped.
+TEST_F(HelpersTest, SignalLampsBlinkWhileTheSignalSoundPlays) {
+    load(R"({ "name": "LampL" }, { "name": "LampR", "active": false },
+            { "name": "Signal", "components": [
+                { "type": "AudioSource", "clip": { "asset": "blinker" }, "loop": true },
+                { "type": "sinyal", "ses": { "ref": "Signal" } },
+                { "type": "SignalLamps", "ses": { "ref": "Signal" }, "period": 0.8,
+                  "lamps": [ { "ref": "LampL" }, { "ref": "LampR" } ] } ] })");
+    auto lamps = [&] { return std::pair{at("LampL")->active_self(), at("LampR")->active_self()}; };
+    EXPECT_EQ(lamps(), std::pair(false, false));  // stopped: both hidden from the first frame
+    sinyal& s = *at("Signal")->get_component<sinyal>();
+    s.CurrentScene(1);
+    // Play time after each 0.1 s frame: 0.1 .. 1.2; lit below 0.4, from 0.8 to 1.2.
+    std::string seen;
+    for (int i = 0; i < 12; ++i) {
+        frames(1, 0.1);
+        seen += lamps().first ? '#' : '.';
+        EXPECT_EQ(lamps().first, lamps().second) << i;
+    }
+    EXPECT_EQ(seen.substr(0, 3), "###");
+    EXPECT_EQ(seen.substr(4, 3), "...");
+    EXPECT_EQ(seen.substr(8, 3), "###");
+    s.CurrentScene(0);
+    frames(1, 0.1);
+    EXPECT_EQ(lamps(), std::pair(false, false));
+    s.CurrentScene(1);  // from its beginning again: lit at once
+    frames(1, 0.1);
+    EXPECT_EQ(lamps(), std::pair(true, true));
+}
+
 TEST_F(HelpersTest, MirrorFoundFourSecondsInAndOnEachUpdate) {
     load(R"({ "name": "Mirror", "tag": "dikiz" },
             { "name": "Switch", "components": [ { "type": "dikiz" } ] })");

@@ -113,6 +113,7 @@ TEST(Registration, EveryFieldAndOperationUnderItsOwnName) {
         {"sistem", "Behaviour", {"hedefyeri"}, {}},
         {"kapat", "Behaviour", {"hedef"}, {}},
         {"sinyal", "Behaviour", {"ses"}, {"CurrentScene"}},
+        {"SignalLamps", "Behaviour", {"ses", "lamps", "period"}, {}},
         {"dikiz", "Behaviour", {"respawns"}, {"ac", "kapat", "guncelle"}},
         {"kameraacisi", "Behaviour", {"kamera", "deger"}, {"setvolume"}},
         {"bos", "Behaviour", {}, {}},
