@@ -18,7 +18,8 @@ while (($#)); do
   shift
 done
 
-packages=(emscripten nodejs npm python3 dpkg-dev tcl fonts-dejavu-core nlohmann-json3-dev cmake make)
+packages=(emscripten nodejs npm python3 dpkg-dev tcl fonts-dejavu-core nlohmann-json3-dev cmake make
+  ccache)
 [[ $what == test ]] && packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do
@@ -41,7 +42,8 @@ deps=$root/build/web-deps
 jobs=${HP_WEB_JOBS:-$(nproc)}
 HP_WEB_JOBS=$jobs scripts/web/deps.sh "$deps"
 export EM_CONFIG=$deps/emscripten.config NODE_PATH=/usr/share/nodejs
-cmake --preset web >/dev/null
+# The compiler cache keeps a second build of unchanged files to seconds.
+cmake --preset web -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build --preset web -j "$jobs"
 site=$root/build/web/site
 

@@ -72,7 +72,7 @@ TEST(SchemeChooser, ASettingFixesTheScheme) {
     EXPECT_EQ(scheme_setting_of("mobile"), SchemeSetting::Auto);
 }
 
-TEST(SchemeChooser, ATouchScreenStartsWithTouchAndStillFollowsTheInput) {
+TEST(SchemeChooser, TouchScreenStartsWithTouchThenFollows) {
     // Asking for touch first moves only the start of the Auto setting.
     struct Case {
         SchemeSetting setting;

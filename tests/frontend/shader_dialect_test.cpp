@@ -10,7 +10,7 @@
 namespace hp::frontend {
 namespace {
 
-TEST(ShaderDialect, OnlyTheVersionLineChangesAndPrecisionsComeFirst) {
+TEST(ShaderDialect, VersionLineAndPrecisionsOnly) {
     const std::string es = gles_source("#version 330 core\nin vec3 aPos;\nvoid main() {}\n");
     EXPECT_EQ(es.substr(0, es.find('\n')), "#version 300 es");
     for (const char* line : {"precision highp float;", "precision highp int;",
@@ -21,13 +21,13 @@ TEST(ShaderDialect, OnlyTheVersionLineChangesAndPrecisionsComeFirst) {
     EXPECT_LT(es.find("sampler2DShadow"), es.find("in vec3 aPos"));
 }
 
-TEST(ShaderDialect, OtherSourcesComeBackAsTheyAre) {
+TEST(ShaderDialect, OtherSourcesStayAsTheyAre) {
     for (const char* source :
          {"", "#version 300 es\nvoid main() {}\n", "void main() {}", "  #version 330 core\n"})
         EXPECT_EQ(gles_source(source), source);
 }
 
-TEST(ShaderDialect, TheRenderersShadersAllBeginWithTheCoreVersionLine) {
+TEST(ShaderDialect, EveryRendererShaderIsRewritten) {
     using namespace shaders;
     // What gles_source rewrites: a shader written otherwise would reach WebGL unchanged.
     for (const std::string& source :

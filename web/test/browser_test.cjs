@@ -1,6 +1,7 @@
 // The page in headless Chromium on a phone-sized touch screen (844 x 390, landscape):
 // the main menu draws, Play reaches the level select, level 1 loads, a held finger on the
-// gas pedal moves the truck, and after a restart of the browser the save is still there.
+// gas pedal moves the truck, two fingers at once reach the game, and after a restart of
+// the browser the save is still there.
 // Prints the sizes, the time to the first frame and the frame rates, and one line per
 // check; exits 1 when a check fails.
 //   node web/test/browser_test.cjs SITE_DIR [OUT_DIR]
@@ -124,6 +125,16 @@ async function main() {
       const after = point(await probe(page, 'player'));
       const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
       check(moved > 1, 'a held touch on the gas pedal moves the truck', `${moved.toFixed(1)} m`);
+      // Two fingers at once: the gas pedal and the steering wheel.
+      const wheel = await probe(page, 'object', 'SteeringWheel');
+      if (wheel) {
+        const [wx, wy] = point(wheel);
+        await cdp.send('Input.dispatchTouchEvent', {
+          type: 'touchStart', touchPoints: [{ x, y, id: 1 }, { x: wx + 30, y: wy, id: 2 }] });
+        const both = await until(page, 'touches', '', a => a === '2', 3);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        check(both !== null, 'two fingers at once reach the game (gas and steering)');
+      }
       await page.screenshot({ path: path.join(outDir, 'level.png') });
     }
     // Progress that the game saved, then the browser closed and opened again.

@@ -17,6 +17,7 @@
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/input.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/ui_rect.hpp"
@@ -154,6 +155,8 @@ std::string BrowserGame::probe(std::string_view what, std::string_view arg) {
             const double height = engine.service<App>().screen_height();
             out << (r.x + r.width / 2) / ratio << "," << (height - (r.y + r.height / 2)) / ratio;
         }
+    } else if (what == "touches") {
+        out << engine.service<Input>().touch_count();
     } else if (what == "scene") {
         out << engine.active_scene_name();
     } else if (what == "player") {

@@ -30,7 +30,8 @@ class BrowserGame {
     // What the page's checks ask the game (web/test/): "caption TEXT", the
     // centre of the topmost text reading TEXT in the page's CSS pixels ("X,Y",
     // empty when none is drawn); "object NAME", the centre of the first active
-    // object of that name with a RectTransform; "scene", the active scene's name; "player",
+    // object of that name with a RectTransform; "touches", the fingers down;
+    // "scene", the active scene's name; "player",
     // the position of the object tagged Player ("X,Y,Z"); "int KEY", a saved
     // int; "set-int KEY=VALUE", writes and saves one.
     std::string probe(std::string_view what, std::string_view arg);
