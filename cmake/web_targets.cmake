@@ -19,13 +19,15 @@ target_link_options(haulpark_web PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${font}@${font}")
 
-# The page, its manifest, service worker and icons beside the module.
+# The page, its manifest, service worker and icons beside the module, on every build (cheap),
+# so that a change of the page alone reaches the site too.
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
-add_custom_command(TARGET haulpark_web POST_BUILD
+add_custom_target(web_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${site}
   COMMAND python3 ${CMAKE_SOURCE_DIR}/web/make_icons.py ${site}
   COMMAND python3 ${CMAKE_SOURCE_DIR}/web/stamp_worker.py ${site}
   VERBATIM)
+add_dependencies(web_site haulpark_web)
 
 # The browser build's checks (scripts/web.sh test runs them): the autopilot under node
 # against the native build's output, and the page in headless Chromium.

@@ -65,6 +65,8 @@ case $what in
     log=$(mktemp)
     status=0
     HP_WEB_NODE_MODULES=$deps/node_modules ctest --preset web 2>&1 | tee "$log" || status=$?
+    # The browser check's own lines: the sizes, the frame rates and each of its checks.
+    grep -hE '^(size|frames|ok|FAILED|node and native)' "$root/build/web/Testing/Temporary/LastTest.log" || true
     passed=$(grep -c ' Passed ' "$log" || true)
     failed=$(grep -cE '\*\*\*Failed|\*\*\*Timeout|Not Run|\*\*\*Exception' "$log" || true)
     rm -f "$log"

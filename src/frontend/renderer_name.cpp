@@ -9,12 +9,15 @@
 #include <memory>
 
 // The unmasked renderer of the current WebGL context, as a string the caller frees.
+// (JavaScript, kept as written)
+// clang-format off
 EM_JS(char*, hp_unmasked_renderer, (), {
-    const gl = typeof GLctx != = 'undefined' ? GLctx : null;
+    const gl = typeof GLctx !== 'undefined' ? GLctx : null;
     const ext = gl && gl.getExtension('WEBGL_debug_renderer_info');
-    const name = ext ? gl.getParameter(ext.UNMASKED_RENDERER_WEBGL) : '';
+    const name = ext ? gl.getParameter(ext.UNMASKED_RENDERER_WEBGL) : "";
     return name ? stringToNewUTF8(name) : 0;
 });
+// clang-format on
 #endif
 
 namespace hp::frontend {

@@ -3,8 +3,11 @@
 #include <emscripten.h>
 
 // The page's side is web/page.js; each call is a no-op when the page has no such part.
-EM_JS(int, hp_page_has_touch, (),
-      { return (typeof navigator != = 'undefined' && navigator.maxTouchPoints > 0) ? 1 : 0; });
+// (JavaScript, kept as written)
+// clang-format off
+EM_JS(int, hp_page_has_touch, (), {
+    return (typeof navigator !== 'undefined' && navigator.maxTouchPoints > 0) ? 1 : 0;
+});
 EM_JS(int, hp_page_tilt, (float* out), {
     const t = Module.hpTilt;
     if (!t) return 0;
@@ -19,6 +22,7 @@ EM_JS(void, hp_page_ready, (), {
 EM_JS(void, hp_sync_save, (), {
     if (Module.hpSyncSave) Module.hpSyncSave();
 });
+// clang-format on
 
 namespace hp::web {
 
