@@ -2,13 +2,15 @@
 // kind) with their signal heads, 200 stop zones, 200 walk paths carrying 500
 // pedestrians (a kinematic root body with its trigger capsule and two bones
 // with bodies of their own, a rag-doll knock-down each) and 200 AI cars on
-// routes through the zones, all on the physics world, run for 10 simulated
+// routes through the zones (at each junction a car that stops at its
+// crossings, on its first way at even junctions and on its second at odd
+// ones, and a striker), all on the physics world, run for 10 simulated
 // minutes (30,000 frames of 0.02 s, one physics step each).
 //
 // Collision layers as in the crowd content (content/layers.json): bones on "Ragdoll", a
 // figure's own trigger on "Pedestrian", stop zones and junction volumes on "TrafficZone",
-// cars on "Vehicle". Besides the two cars of each junction that stop at its crossings, a
-// third car (a striker) drives a route across a walk lane where no stop zone is, so
+// cars on "Vehicle". Besides the car of each junction that stops at its crossings, a
+// second car (a striker) drives a route across a walk lane where no stop zone is, so
 // pedestrians are knocked down (and replaced) at a steady rate. Junction i runs its lights
 // with a green time of 10 + 0.5 (i mod 7) s, so the junctions do not switch together.
 //
@@ -22,7 +24,14 @@
 // Counters of CrowdFrame:
 //   live_blocks_minute1_to_10   heap blocks alive after minute 10 minus after minute 1
 //   live_blocks_minute5_to_10   ... after minute 10 minus after minute 5 (flat: about 0)
-//   knocked_down, replaced      pedestrians cars struck, and replacements spawned
+//   replaced                    replacements spawned for the pedestrians cars struck
+//   walker_pose_hash            the walkers' positions at the end, hashed: two runs that
+//                               knocked down and replaced the same walkers print the same
+//
+// CrowdScale/N: the city with N walkers (100 to 2,000) beside the same city with none,
+// a frame of each in turn (thread CPU time), 1,500 frames: counters us_per_walker (the
+// difference of the two frames over N), rtf (the city with N walkers) and, from 1,000
+// walkers on, per_walker_vs_500 (its us_per_walker over the one at 500).
 //
 // CrowdWithOverWithoutPhysics: the two cities side by side, one frame of each in turn per
 // iteration (thread CPU time), 6,000 frames: counter with_per_without_physics (goal: 3 or
@@ -32,7 +41,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -71,6 +82,7 @@ namespace {
 using namespace hp;
 
 constexpr int kJunctions = 100;
+constexpr int kWalkers = 500;    // the standard city's, five a junction
 constexpr float kSpacing = 150;  // metres between junctions
 constexpr double kFrame = 0.02;
 constexpr int kFrames = 30'000;  // 10 minutes
@@ -105,11 +117,12 @@ PrefabRef walker_template(Engine& engine) {
 // first way runs along x, its second way (the side road of a T) along z.
 class CityBuilder {
   public:
-    CityBuilder(Engine& engine, PrefabRef walker)
+    CityBuilder(Engine& engine, PrefabRef walker, int walkers)
         : engine_(engine),
           assets_(engine.service<Assets>()),
           walker_(std::move(walker)),
-          layers_(collision_layers(engine)) {}
+          layers_(collision_layers(engine)),
+          per_junction_(walkers / kJunctions) {}
 
     void build() {
         engine_.begin_batch();
@@ -176,10 +189,12 @@ class CityBuilder {
             sp.pedestrianPrefab = walker_;
             path.spawnPoints.emplace_back(&sp);
         }
+        // Spread evenly along each lane: a lane's k-th walker stands at (k + 0.5) / n of it.
+        const int per_lane = (walkers + 1) / 2;
         for (int k = 0; k < walkers; ++k) {
             const int lane = k % 2;
             const auto& points = path.lanes[static_cast<std::size_t>(lane)];
-            const float t = 0.15f + 0.3f * static_cast<float>(k / 2);
+            const float t = (static_cast<float>(k / 2) + 0.5f) / static_cast<float>(per_lane);
             pedestrian(o, path, lane, points[0] + (points[1] - points[0]) * t);
         }
     }
@@ -282,11 +297,13 @@ class CityBuilder {
         }
         zone(j, {-6.75f, 1, 0}, {4.5f, 4, 8}, west, ped_west);
         zone(j, {0, 1, -6.75f}, {8, 4, 4.5f}, south, ped_south);
-        walk(j, {-6.5f, 0, -12}, {-6.5f, 0, 12}, {0.8f, 0, 0}, 3);
-        walk(j, {-12, 0, -6.5f}, {12, 0, -6.5f}, {0, 0, 0.8f}, 2);
+        walk(j, {-6.5f, 0, -12}, {-6.5f, 0, 12}, {0.8f, 0, 0}, (per_junction_ + 1) / 2);
+        walk(j, {-12, 0, -6.5f}, {12, 0, -6.5f}, {0, 0, 0.8f}, per_junction_ / 2);
         const float phase = 0.1f * static_cast<float>(i % 7);
-        car(j, {{-70, 0, -2}, {70, 0, -2}}, phase);
-        car(j, {{2, 0, -70}, {2, 0, 70}}, 0.5f - phase);
+        if (i % 2 == 0)
+            car(j, {{-70, 0, -2}, {70, 0, -2}}, phase);
+        else
+            car(j, {{2, 0, -70}, {2, 0, 70}}, 0.5f - phase);
         // The striker: across the lane at z = -6.5 where no stop zone is.
         car(j, {{8, 0, -70}, {8, 0, 70}}, 0.25f + phase);
     }
@@ -295,14 +312,15 @@ class CityBuilder {
     Assets& assets_;
     PrefabRef walker_;
     const CollisionLayers& layers_;
+    int per_junction_;
 };
 
-std::unique_ptr<Engine> make_city(bool with_physics) {
+std::unique_ptr<Engine> make_city(bool with_physics, int walkers = kWalkers) {
     register_all_types();
     auto engine = std::make_unique<Engine>();
     engine->service<PrefabLibrary>().search_dirs.push_back(HP_CONTENT_DIR);  // layers.json
     if (with_physics) install_physics(*engine);
-    CityBuilder(*engine, walker_template(*engine)).build();
+    CityBuilder(*engine, walker_template(*engine), walkers).build();
     engine->frame(kFrame);
     return engine;
 }
@@ -317,6 +335,20 @@ Population census(Engine& engine) {
     for (SpawnPoint* sp : engine.find_objects_of_type<SpawnPoint>())
         p.replaced += static_cast<std::size_t>(sp->spawnedCount);
     return p;
+}
+
+// The walkers' positions at the end, hashed (FNV-1a over their bits, in object order).
+double walker_pose_hash(Engine& engine) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (PedestrianAgent* a : engine.find_objects_of_type<PedestrianAgent>()) {
+        const Vec3 p = a->transform().position();
+        for (float v : {p.x, p.y, p.z}) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        }
+    }
+    return static_cast<double>(h % 1'000'000'007ull);
 }
 
 double g_with_physics_us = 0;
@@ -350,8 +382,8 @@ void CrowdFrame(benchmark::State& state) {
     auto engine = make_city(true);
     g_with_physics_us = run(state, *engine, true);
     const Population p = census(*engine);
-    state.counters["knocked_down"] = static_cast<double>(p.knocked_down);
     state.counters["replaced"] = static_cast<double>(p.replaced);
+    state.counters["walker_pose_hash"] = walker_pose_hash(*engine);
     state.counters["bodies"] = static_cast<double>(physics_world(*engine)->stats().bodies);
 }
 BENCHMARK(CrowdFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
@@ -374,6 +406,30 @@ void CrowdWithOverWithoutPhysics(benchmark::State& state) {
     state.counters["knocked_down"] = static_cast<double>(census(*with).knocked_down);
 }
 BENCHMARK(CrowdWithOverWithoutPhysics)->Iterations(6'000)->Unit(benchmark::kMicrosecond);
+
+double g_us_per_walker_at_500 = 0;
+
+void CrowdScale(benchmark::State& state) {
+    const int walkers = static_cast<int>(state.range(0));
+    auto with = make_city(true, walkers);
+    auto without = make_city(true, 0);
+    const auto r = hp::bench::interleave(
+        state, "with_per_without_walkers", [&] { with->frame(kFrame); },
+        [&] { without->frame(kFrame); });
+    const double per_walker = (r.a_us() - r.b_us()) / walkers;
+    state.counters["us_per_walker"] = per_walker;
+    state.counters["rtf"] = kFrame * 1e6 / r.a_us();
+    if (walkers == kWalkers) g_us_per_walker_at_500 = per_walker;
+    if (walkers > kWalkers && g_us_per_walker_at_500 > 0)
+        state.counters["per_walker_vs_500"] = per_walker / g_us_per_walker_at_500;
+}
+BENCHMARK(CrowdScale)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1'000)
+    ->Arg(2'000)
+    ->Iterations(1'500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

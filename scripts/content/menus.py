@@ -1,6 +1,7 @@
 """The menu scenes: "giris" (main menu and level select), "Garage" and "Shop"."""
 
 import controls_screen
+import garage_parts
 import level_kit
 import level_shell
 import trucks
@@ -426,7 +427,8 @@ def _customize(cz):
     paint_row = lambda op: [_swatch(n, [374 + 92 * j, 140, 84, 64], trucks.PALETTE[j], call(picker, "ColorPicker." + op, j))
                             for j, n in enumerate(PAINT_NAMES)]
     pages.append(_page("Paint", "Paint: 50 coins a coat", paint_row("SetColor") + [
-        _btn("WatchForPaint", [620, 66, 240, 56], call("Rewards/Paint", "rewardedcolor.ac"), caption="Free paint"),
+        garage_parts.video_offer(cz + "/Paint/WatchForPaint", [620, 66, 240, 56], "Free paint", "free_paint",
+                                 freePanel=cz + "/FreePaint", paidPanel=cz + "/Paint"),
         _text("Hint", "(watch a video)", [870, 66, 200, 56], size=16, alignment="MiddleLeft")]))
     # The free panel is the paid panel's sibling: the video's reward shows one and hides the other.
     pages.append(_page("FreePaint", "Free paint: pick a colour", paint_row("SetColorads") + [
@@ -436,8 +438,12 @@ def _customize(cz):
     pages.append(_page("WheelPaint", "Wheel paint: 300 coins a set", [
         _swatch(n, [495 + 100 * j, 140, 90, 64], colour, call(wheel, "tekerboya." + op))
         for j, (n, op, colour) in enumerate(WHEEL_PAINTS)] + [
-        _text("BalanceCaption", "Balance when opened:", [480, 70, 260, 44], size=18, alignment="MiddleRight"),
-        _text("Balance", "", [750, 70, 200, 44], size=18, alignment="MiddleLeft")],
+        _text("BalanceCaption", "Balance when opened:", [380, 70, 220, 44], size=18, alignment="MiddleRight"),
+        _text("Balance", "", [605, 70, 145, 44], size=18, alignment="MiddleLeft"),
+        # Red or yellow for a watched video: each copies its own controller for its video.
+        garage_parts.video_offer(wheel + "/WatchForRed", [760, 70, 170, 44], "Free red (video)", "wheel_red", size=16),
+        garage_parts.video_offer(wheel + "/WatchForYellow", [940, 70, 170, 44], "Free yellow (video)", "wheel_yellow",
+                                 size=16)],
         components=[{"type": "tekerboya", "teker": asset("WheelPaint"), "totalMoneyKey": "Coins",
                      "totalMoneyText": ref(wheel + "/Balance")}]))
     pages.append(_page("Plate", "Licence plate", [
@@ -540,8 +546,7 @@ def garage():
             obj("Left", position=[-14, 4, 0], components=lk.shape("Cube", [0.4, 8, 28], "wall_garage")),
             obj("Right", position=[14, 4, 0], components=lk.shape("Cube", [0.4, 8, 28], "wall_garage"))]),
         obj("Point", position=[0, 0.2, 0], rotation=[0, 150, 0]),
-        obj("Camera", tag="MainCamera", position=[0, 3.4, -9.5], rotation=[12, 0, 0], components=[
-            {"type": "Camera", "fieldOfView": 55}, {"type": "MenuCamera"}]),
+        garage_parts.orbit_camera("Point", 0.2),
         obj("Wallet", components=[{"type": "AudioSource"},
                                   {"type": "T_Money", "totalMoneyKey": "Coins", "totalMoneyText": ref("Canvas/Coins"),
                                    "showOfferWindow": ref("Canvas/OfferWindow"), "buyClip": clip("till"),
@@ -563,11 +568,10 @@ def garage():
              "brakePriceText": ref(up + "/BrakePrice"), "boxSound": ref("Upgrades"), "Shop": ref("Canvas/ShopPanel"),
              # The garage's own menu steps aside while the upgrades show.
              "upgradeMenu": ref(up), "controlls": ref("Canvas/MainMenu")}]),
-        obj("Rewards", children=[
-            obj("Paint", components=[{"type": "rewardedcolor", "boyafree": ref(cz + "/FreePaint"),
-                                      "boyaeski": ref(cz + "/Paint")}])]),
         obj("GarageSign", position=[0, 6, 13.7], components=[text("")]),
         obj("Canvas", children=[
+            # First, so that every control of the garage lies over it.
+            garage_parts.drag_area(),
             _label("Coins", "", [1060, 650, 200, 50], size=24),
             obj("GarageName", components=[{"type": "RectTransform", "rect": [556, 652, 180, 44]}, {"type": "InputField"},
                                           {"type": "garajad", "yazi": ref("Canvas/GarageName"), "plaka": ref("GarageSign"),
@@ -613,4 +617,5 @@ def garage():
 def build():
     giris()
     shop()
+    garage_parts.video_templates()
     garage()

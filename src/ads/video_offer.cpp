@@ -2,6 +2,7 @@
 
 #include "ads/odullupara.hpp"
 #include "ads/rewarded_video_controller.hpp"
+#include "ads/rewardedcolor.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -66,6 +67,10 @@ void VideoOffer::Offer() {
     copy_ = copy;
     for (odullupara* pays : copy->get_components_in_children<odullupara>(true))
         if (!pays->parasistem) pays->parasistem = wallet;
+    for (rewardedcolor* paint : copy->get_components_in_children<rewardedcolor>(true)) {
+        if (!paint->boyafree) paint->boyafree = freePanel;
+        if (!paint->boyaeski) paint->boyaeski = paidPanel;
+    }
     phase_ = Phase::Waiting;
     if (caption) caption->text = loadingText;
     set_all_buttons(false);
@@ -118,6 +123,8 @@ void VideoOffer::reflect(TypeBuilder<VideoOffer>& t) {
         .field("button", &VideoOffer::button)
         .field("caption", &VideoOffer::caption)
         .field("wallet", &VideoOffer::wallet)
+        .field("freePanel", &VideoOffer::freePanel)
+        .field("paidPanel", &VideoOffer::paidPanel)
         .field("loadingText", &VideoOffer::loadingText)
         .property<std::string>(
             "phase", [](const VideoOffer& o) { return std::string(phase_name(o.phase())); },

@@ -38,6 +38,10 @@ class VideoOffer : public Behaviour {
     // Handed to a copied `odullupara` that names no wallet (a template cannot
     // reference the scene).
     Ref<T_Money> wallet;
+    // Handed to a copied `rewardedcolor` that names no panels: the free paint
+    // panel its reward opens and the paid one it closes.
+    Ref<GameObject> freePanel;
+    Ref<GameObject> paidPanel;
     std::string loadingText = "Loading...";
 
     void awake() override;

@@ -20,7 +20,8 @@ void VehicleLoader::awake() {
     // Drawn even when the spawn point is chosen, so that the rest of the level
     // draws the same numbers either way.
     auto pick = static_cast<std::size_t>(random().Range(0, static_cast<int>(Spawnyerler.size())));
-    if (const auto* choice = engine().find_service<SpawnChoice>(); choice && choice->index) {
+    if (const auto* choice = engine().find_service<SpawnChoice>();
+        choice && choice->index && game_object().name() == kTruckSpawner) {
         if (*choice->index < Spawnyerler.size())
             pick = *choice->index;
         else

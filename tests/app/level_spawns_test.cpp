@@ -110,10 +110,13 @@ TEST(LevelSpawns, TheShippedLevelsReadAsTheyAreBuilt) {
         e->frame(0);
         const VehicleLoader* built = nullptr;
         for (VehicleLoader* v : e->find_objects_of_type<VehicleLoader>())
-            if (v->game_object().active_in_hierarchy()) built = v;
+            if (v->game_object().active_in_hierarchy() && v->game_object().name() == kTruckSpawner)
+                built = v;
         ASSERT_NE(built, nullptr);
         EXPECT_EQ(spawner->spawn_points, built->Spawnyerler.size());
-        EXPECT_EQ(spawner->trucks.size(), built->Vehicle.size());
+        ASSERT_EQ(spawner->trucks.size(), built->Vehicle.size());
+        for (std::size_t t = 0; t < built->Vehicle.size(); ++t)
+            EXPECT_EQ(spawner->trucks[t], built->Vehicle[t].name) << "truck " << t;
     }
     EXPECT_FALSE(level_spawner(*doc, static_cast<long long>(*levels)));
 

@@ -60,6 +60,14 @@ const GameObject* blocker_over(const Engine& engine, const GameObject& button, V
     return nullptr;
 }
 
+// An enabled trigger marked as a drag area: the controls drawn after it lie
+// over it on purpose.
+bool drag_area(const GameObject& o) {
+    for (const EventTrigger* t : o.get_components<EventTrigger>())
+        if (t->enabled() && t->dragArea) return true;
+    return false;
+}
+
 bool interactable_button(const GameObject& o) {
     for (const Button* b : o.get_components<Button>())
         if (b->can_click()) return true;
@@ -109,6 +117,8 @@ std::vector<std::string> layout_problems(const Engine& engine) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             const Control &a = controls[i], &b = controls[j];
             if (within(*a.object, *b.object) || within(*b.object, *a.object)) continue;
+            // `a` comes first in creation order, so it is drawn under `b`.
+            if (drag_area(*a.object)) continue;
             if (overlap(a.rect, b.rect))
                 out.push_back(a.object->path() + " " + rect_text(a.rect) + " and " +
                               b.object->path() + " " + rect_text(b.rect) + " overlap");

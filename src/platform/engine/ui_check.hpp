@@ -23,7 +23,9 @@ std::vector<std::string> unreachable_buttons(const Engine& engine);
 // EventTrigger, Slider or InputField whose centre a click reaches), at the
 // engine's present screen size: two of them that overlap, and one that
 // leaves the screen. A control inside another (its parent or further up)
-// may lie over it.
+// may lie over it, and so may any control drawn after a drag area (an
+// EventTrigger with `dragArea`): the area lies under the buttons on purpose.
+// A drag area drawn over a control is reported as any overlap.
 std::vector<std::string> layout_problems(const Engine& engine);
 
 }  // namespace hp

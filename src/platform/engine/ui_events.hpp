@@ -14,10 +14,16 @@ class GameObject;
 // behaviour so that it ends with it):
 //   trigger.drag.subscribe(*this, [this](Vec2 pos, Vec2 delta) { ... });
 // Only an enabled trigger on an active object is told.
+//
+// A drag area (`dragArea`) is a surface for drags laid under other controls,
+// such as the strip of screen that turns an orbit camera: the controls drawn
+// over it take their presses first, and the layout check lets them overlap
+// it (see ui_check.hpp). The pointer routing treats it as any trigger.
 class EventTrigger final : public Component {
   public:
     CallList<> onPointerDown;
     CallList<> onPointerUp;
+    bool dragArea = false;
 
     Event<Vec2> pointer_down;  // position
     Event<Vec2, Vec2> drag;    // position, movement since the last one

@@ -15,8 +15,10 @@ namespace hp::physics_detail {
 namespace {
 
 // Static things never pair with static things; objects whose layers do not
-// pair never do; a body's own triggers never pair with the body itself (with
-// bodies riding on it, the trigger meets their colliders in its compound).
+// pair never do; the solid colliders of two kinematic bodies never do (neither
+// moves the other, and nothing reports their touch; a trigger on either still
+// pairs); a body's own triggers never pair with the body itself (with bodies
+// riding on it, the trigger meets their colliders in its compound).
 class PairFilter final : public btOverlapFilterCallback {
   public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -26,7 +28,11 @@ class PairFilter final : public btOverlapFilterCallback {
         const ObjectTag* a = tag_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
         const ObjectTag* b = tag_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a || !b) return true;
-        return (a->pairs & b->layers) && !(a->body && a->body == b->body && !a->body->has_riders);
+        if (!(a->pairs & b->layers)) return false;
+        if (a->body && b->body && !a->trigger && !b->trigger && a->body->kinematic &&
+            b->body->kinematic)
+            return false;
+        return !(a->body && a->body == b->body && !a->body->has_riders);
     }
 };
 

@@ -98,7 +98,8 @@ void register_ui(TypeRegistry& r) {
     r.add<EventTrigger, Component>("EventTrigger");
     r.extend<EventTrigger>()
         .field("onPointerDown", &EventTrigger::onPointerDown)
-        .field("onPointerUp", &EventTrigger::onPointerUp);
+        .field("onPointerUp", &EventTrigger::onPointerUp)
+        .field("dragArea", &EventTrigger::dragArea);
 
     r.add<Text, Component>("Text");
     r.extend<Text>()

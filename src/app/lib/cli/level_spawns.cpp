@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "garage/spawn_choice.hpp"
 #include "platform/reflect/prefab.hpp"
 #include "platform/reflect/type_registry.hpp"
 
@@ -70,10 +71,14 @@ bool walk(const ObjectDoc& entry, const std::filesystem::path& file, Vec3 scale,
     return false;
 }
 
+// The truck spawner under the entry: the VehicleLoader on "Spawner", else the
+// first one there (a trailer's spawner sits on another object).
 std::optional<SpawnerDoc> spawner_under(const ObjectDoc& entry, const std::filesystem::path& file) {
     std::optional<SpawnerDoc> found;
     auto visit = [&](const std::vector<Link>& links, Vec3) {
         if (!holds(links, "VehicleLoader")) return false;
+        const bool truck = effective_name(*links.front().entry) == kTruckSpawner;
+        if (found && !truck) return false;
         SpawnerDoc s;
         const auto points = field_of(links, "VehicleLoader", "Spawnyerler");
         if (points && points->is_array()) s.spawn_points = points->size();
@@ -86,7 +91,7 @@ std::optional<SpawnerDoc> spawner_under(const ObjectDoc& entry, const std::files
         // The names are written in the file of the entry that holds the component.
         s.from_dir = folder_of(links.back().file);
         found = std::move(s);
-        return true;
+        return truck;
     };
     walk(entry, file, {1, 1, 1}, visit);
     return found;

@@ -1,0 +1,27 @@
+# Runs `haulpark run` with the arguments given, keeps what it printed in OUT (the curve test
+# reads it), and fails unless it drove at least one level and won every drive with three stars.
+# Run as: cmake -DHAULPARK=<program> "-DARGS=<arguments, spaced>" -DOUT=<file> -P autopilot_drive.cmake
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${HAULPARK} run ${args}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+get_filename_component(dir "${OUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${dir}")
+file(WRITE "${OUT}" "${out}")
+message("${out}${err}")
+string(REPLACE "\n" ";" lines "${out}")
+set(drives 0)
+set(bad "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^level [0-9]+ \\(")
+    math(EXPR drives "${drives} + 1")
+    if(NOT line MATCHES "\\): won, 3 stars, ")
+      string(APPEND bad "\n  ${line}")
+    endif()
+  endif()
+endforeach()
+if(drives EQUAL 0)
+  message(FATAL_ERROR "haulpark run ${ARGS} drove no level (exit ${rc})")
+endif()
+if(bad OR NOT rc EQUAL 0)
+  message(FATAL_ERROR "haulpark run ${ARGS} (exit ${rc}): not won with three stars:${bad}")
+endif()
