@@ -6,6 +6,7 @@
 The output is committed; run this again after changing a table. Meshes and material looks
 are written once the engine registers MeshFilter (see scene_kit.LOOK)."""
 
+import free_drive
 import levels
 import menus
 import scene_kit
@@ -16,4 +17,5 @@ if __name__ == "__main__":
     trucks.build()
     levels.build()
     menus.build()
+    free_drive.build()
     sounds.build(scene_kit.CONTENT)

@@ -209,6 +209,7 @@ def _main_menu():
         _key("More", [40, 40, 180, 56], call("Menu", "giris.more"), caption="More games", size=20),
         _key("Rate", [40, 106, 180, 56], call("Menu", "giris.rate"), size=20),
         _key("Exit", [1100, 40, 140, 56], call("Utility", "MainUtility.SetTrue", ref("Canvas/ExitMenu"))),
+        _key("FreeDrive", [1060, 106, 180, 56], call("Utility", "MainUtility.LoadLevel", "FreeDrive"), caption="Free drive", size=20),
         gift,
         rating,
         obj("Extras", children=[

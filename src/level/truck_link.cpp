@@ -46,6 +46,7 @@ bool TruckLink::link() {
     menu->PauseMenu = pauseMenu;
     menu->startFade = startFade;
     menu->LoadingText = loadingText;
+    if (!exitScene.empty()) menu->garageName = exitScene;
     if (manager) {
         manager->Controller = menu->mobileControlls;
         finishMenu_ = manager->FinishMenu;
@@ -73,7 +74,8 @@ void TruckLink::reflect(TypeBuilder<TruckLink>& t) {
         .field("pauseButton", &TruckLink::pauseButton)
         .field("resumeButton", &TruckLink::resumeButton)
         .field("retryButton", &TruckLink::retryButton)
-        .field("exitButton", &TruckLink::exitButton);
+        .field("exitButton", &TruckLink::exitButton)
+        .field("exitScene", &TruckLink::exitScene);
 }
 
 }  // namespace hp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/ref.hpp"
 
@@ -25,7 +27,9 @@ class Text;
 // `Controller` shown), and when the panel closes again (resumed, or more time)
 // they come back while the truck is driven by touch. While the win or the
 // failure panel shows, the pause menu is switched off, so neither Escape nor
-// leaving the window pauses over it.
+// leaving the window pauses over it. `exitScene`, when set, is the scene the
+// pause panel's exit loads instead of the truck's own (its garage), as the
+// free-drive ground goes back to the main menu.
 class TruckLink : public Behaviour {
   public:
     Ref<ParkingManager> manager;
@@ -33,6 +37,7 @@ class TruckLink : public Behaviour {
     Ref<GameObject> startFade;
     Ref<Text> loadingText;
     Ref<Button> pauseButton, resumeButton, retryButton, exitButton;
+    std::string exitScene;
 
     void awake() override;
     void update() override;
