@@ -50,10 +50,14 @@ def stopwatch():
     """The readings of a level timed by the standalone countdown instead of the judge's
     clock: "Time" with the countdown (`TimeDown`, on the judge's object, writes it: "2:41")
     where the clock stands on other levels, and "Stopwatch" with the time since the level
-    started (`Timer`, on this group: "01 : 05 : 25"). The shell's kapat hides the group at
-    the start of every other level."""
+    started (`Timer`, on this group: "01 : 05 : 25"). `TimeTrial` stops both with the
+    attempt (a win, a failure). The shell's kapat hides the group at the start of every
+    other level."""
     top = 664
-    return obj("Stopwatch", components=[{"type": "Timer", "timerLabel": ref("Canvas/Stopwatch/Watch")}], children=[
+    return obj("Stopwatch", components=[
+        {"type": "Timer", "timerLabel": ref("Canvas/Stopwatch/Watch")},
+        {"type": "TimeTrial", "manager": ref("Manager"), "countdown": ref("Manager"),
+         "stopwatch": ref("Canvas/Stopwatch")}], children=[
         reading("Caption", "Time", [535, top, 90, 40], align="MiddleRight"),
         reading("Left", "", [625, top, 120, 40]),
         reading("WatchCaption", "Stopwatch", [755, top, 120, 40], align="MiddleRight"),

@@ -276,46 +276,17 @@ void SceneRenderer::draw_view(const FrameSnapshot& frame, const SnapshotCamera& 
         flip.at(0, 0) = -1;
         projection = flip * projection;
     }
-    Mat4 view_proj = projection * Mat4::view(cam.position, cam.rotation);
+    const Mat4 view_proj = projection * Mat4::view(cam.position, cam.rotation);
     // The sky's directions run across the picture with the aspect: flipped with it.
     const float sky_aspect = mirrored ? -aspect : aspect;
 
-    // The sun: the first directional light, else a default afternoon sun.
-    Sun sun{Quat::euler(50, 30, 0) * Vec3::forward(), {1, 0.97f, 0.9f}};
-    std::vector<const SnapshotLight*> points;
-    bool have_sun = false;
-    for (const SnapshotLight& l : frame.lights) {
-        if (l.type == LightType::Directional && !have_sun) {
-            sun = {l.direction.normalized(), rgb(l.color, l.intensity)};
-            have_sun = true;
-        } else if (l.type != LightType::Directional) {
-            points.push_back(&l);
-        }
-    }
-    std::sort(points.begin(), points.end(), [&](const SnapshotLight* a, const SnapshotLight* b) {
-        return distance(a->position, cam.position) < distance(b->position, cam.position);
-    });
-    if (points.size() > kMaxPointLights) points.resize(kMaxPointLights);
-
+    const Lights lights = pick_lights(frame, cam.position);
     build_groups(frame, quality, cam.position);
 
-    // Shadows: an orthographic box from the sun around the part of the view
-    // nearest the camera.
     Mat4 light_view_proj;
     if (quality.shadows) {
         ensure_shadow_map(quality.shadowMapSize);
-        float r = quality.shadowDistance;
-        Vec3 focus = cam.position + (cam.rotation * Vec3::forward()) * (r * 0.5f);
-        Vec3 up = std::abs(sun.direction.y) > 0.99f ? Vec3::forward() : Vec3::up();
-        Quat sun_rot = Quat::look_rotation(sun.direction, up);
-        // Snap the box to whole texels so that shadows do not crawl as the camera moves.
-        float texel = 2 * r / static_cast<float>(quality.shadowMapSize);
-        Vec3 fx = sun_rot * Vec3::right(), fy = sun_rot * Vec3::up();
-        float sx = std::floor(dot(focus, fx) / texel) * texel - dot(focus, fx);
-        float sy = std::floor(dot(focus, fy) / texel) * texel - dot(focus, fy);
-        focus += fx * sx + fy * sy;
-        light_view_proj = Mat4::ortho(-r, r, -r, r, 1, 4 * r + 400) *
-                          Mat4::view(focus - sun.direction * (2 * r + 200), sun_rot);
+        light_view_proj = shadow_box(cam, lights.sun, quality);
         glEnable(GL_DEPTH_TEST);
         draw_shadows(light_view_proj);
     }
@@ -327,14 +298,6 @@ void SceneRenderer::draw_view(const FrameSnapshot& frame, const SnapshotCamera& 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    std::vector<float> pos, col;
-    for (const SnapshotLight* l : points) {
-        pos.insert(pos.end(),
-                   {l->position.x, l->position.y, l->position.z, std::max(l->range, 0.01f)});
-        col.insert(col.end(), {l->color.r * l->intensity, l->color.g * l->intensity,
-                               l->color.b * l->intensity, 1});
-    }
-    const auto n_points = static_cast<GLsizei>(points.size());
     const Vec3 sky = rgb(frame.sky.color);
     for (const ShaderProgram* lit : {lit_.get(), lit_cutout_.get()}) {
         lit->use();
@@ -342,24 +305,78 @@ void SceneRenderer::draw_view(const FrameSnapshot& frame, const SnapshotCamera& 
         lit->set("uLightViewProj", light_view_proj);
         lit->set("uShadows", quality.shadows ? 1 : 0);
         lit->set("uSoftShadows", quality.softShadows ? 1 : 0);
-        lit->set("uSunDir", sun.direction);
-        lit->set("uSunColor", sun.color);
-        lit->set("uAmbient", Vec3{0.3f, 0.3f, 0.32f} + sky * 0.25f);
         lit->set("uCameraPos", cam.position);
         lit->set("uFogColor", sky);
         lit->set("uFogRange", Vec2{far_plane * 0.35f, far_plane});
-        lit->set("uTexture", 0);
-        lit->set("uShadowMap", 1);
-        lit->set("uPointCount", static_cast<int>(n_points));
-        if (n_points) {
-            glUniform4fv(lit->uniform("uPointPos"), n_points, pos.data());
-            glUniform4fv(lit->uniform("uPointColor"), n_points, col.data());
-        }
+        set_lights(*lit, lights, sky);
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, quality.shadows ? shadow_tex_ : 0);
     glActiveTexture(GL_TEXTURE0);
+    draw_lit_groups(frame, cam, sky_aspect, lights.sun);
+}
 
+SceneRenderer::Lights SceneRenderer::pick_lights(const FrameSnapshot& frame, Vec3 eye) {
+    // The sun: the first directional light, else a default afternoon sun.
+    Lights out{{Quat::euler(50, 30, 0) * Vec3::forward(), {1, 0.97f, 0.9f}}, {}};
+    bool have_sun = false;
+    for (const SnapshotLight& l : frame.lights) {
+        if (l.type == LightType::Directional && !have_sun) {
+            out.sun = {l.direction.normalized(), rgb(l.color, l.intensity)};
+            have_sun = true;
+        } else if (l.type != LightType::Directional) {
+            out.points.push_back(&l);
+        }
+    }
+    // The nearest point lights, as many as the shader takes.
+    std::sort(out.points.begin(), out.points.end(),
+              [&](const SnapshotLight* a, const SnapshotLight* b) {
+                  return distance(a->position, eye) < distance(b->position, eye);
+              });
+    if (out.points.size() > kMaxPointLights) out.points.resize(kMaxPointLights);
+    return out;
+}
+
+Mat4 SceneRenderer::shadow_box(const SnapshotCamera& cam, const Sun& sun,
+                               const RenderQuality& quality) {
+    // An orthographic box from the sun around the part of the view nearest the camera.
+    const float r = quality.shadowDistance;
+    Vec3 focus = cam.position + (cam.rotation * Vec3::forward()) * (r * 0.5f);
+    const Vec3 up = std::abs(sun.direction.y) > 0.99f ? Vec3::forward() : Vec3::up();
+    const Quat sun_rot = Quat::look_rotation(sun.direction, up);
+    // Snap the box to whole texels so that shadows do not crawl as the camera moves.
+    const float texel = 2 * r / static_cast<float>(quality.shadowMapSize);
+    const Vec3 fx = sun_rot * Vec3::right(), fy = sun_rot * Vec3::up();
+    const float sx = std::floor(dot(focus, fx) / texel) * texel - dot(focus, fx);
+    const float sy = std::floor(dot(focus, fy) / texel) * texel - dot(focus, fy);
+    focus += fx * sx + fy * sy;
+    return Mat4::ortho(-r, r, -r, r, 1, 4 * r + 400) *
+           Mat4::view(focus - sun.direction * (2 * r + 200), sun_rot);
+}
+
+void SceneRenderer::set_lights(const ShaderProgram& lit, const Lights& lights, Vec3 sky) {
+    std::vector<float> pos, col;
+    for (const SnapshotLight* l : lights.points) {
+        pos.insert(pos.end(),
+                   {l->position.x, l->position.y, l->position.z, std::max(l->range, 0.01f)});
+        col.insert(col.end(), {l->color.r * l->intensity, l->color.g * l->intensity,
+                               l->color.b * l->intensity, 1});
+    }
+    const auto n_points = static_cast<GLsizei>(lights.points.size());
+    lit.set("uSunDir", lights.sun.direction);
+    lit.set("uSunColor", lights.sun.color);
+    lit.set("uAmbient", Vec3{0.3f, 0.3f, 0.32f} + sky * 0.25f);
+    lit.set("uTexture", 0);
+    lit.set("uShadowMap", 1);
+    lit.set("uPointCount", static_cast<int>(n_points));
+    if (n_points) {
+        glUniform4fv(lit.uniform("uPointPos"), n_points, pos.data());
+        glUniform4fv(lit.uniform("uPointColor"), n_points, col.data());
+    }
+}
+
+void SceneRenderer::draw_lit_groups(const FrameSnapshot& frame, const SnapshotCamera& cam,
+                                    float sky_aspect, const Sun& sun) {
     // Opaque groups, then the sky where they left the far plane, then the
     // translucent ones over both.
     bool blending = false, sky_drawn = false;

@@ -59,6 +59,18 @@ class SceneRenderer {
     // lit groups and the sky.
     void draw_view(const FrameSnapshot& frame, const SnapshotCamera& cam, const Viewport& vp,
                    const RenderQuality& quality, bool mirrored, GLuint target);
+    // The sun and the nearest point lights (at most kMaxPointLights).
+    struct Lights {
+        Sun sun;
+        std::vector<const SnapshotLight*> points;
+    };
+    static Lights pick_lights(const FrameSnapshot& frame, Vec3 eye);
+    // The sun's view and projection of the shadow map.
+    static Mat4 shadow_box(const SnapshotCamera& cam, const Sun& sun, const RenderQuality& quality);
+    static void set_lights(const ShaderProgram& lit, const Lights& lights, Vec3 sky);
+    // The lit groups and the sky between the opaque and the translucent ones.
+    void draw_lit_groups(const FrameSnapshot& frame, const SnapshotCamera& cam, float sky_aspect,
+                         const Sun& sun);
     void build_groups(const FrameSnapshot& frame, const RenderQuality& quality, Vec3 eye);
     void draw_shadows(const Mat4& light_view_proj);
     void draw_sky(const FrameSnapshot& frame, Vec3 eye, Quat rot, float fov, float aspect,

@@ -37,6 +37,7 @@
 #include "level/success.hpp"
 #include "level/testotuz.hpp"
 #include "level/time_down.hpp"
+#include "level/time_trial.hpp"
 #include "level/timer.hpp"
 #include "level/trailer_attach_point.hpp"
 #include "level/trigger_front_back.hpp"
@@ -65,6 +66,7 @@ void register_level_types(TypeRegistry& r) {
     r.add<Statistics, Behaviour>("Statistics");
     r.add<Timer, Behaviour>("Timer");
     r.add<TimeDown, Behaviour>("TimeDown");
+    r.add<TimeTrial, Behaviour>("TimeTrial");
     r.add<gecikme, Behaviour>("gecikme");
     r.add<geciktirpark, Behaviour>("geciktirpark");
     r.add<sistem, Behaviour>("sistem");

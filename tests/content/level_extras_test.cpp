@@ -12,11 +12,17 @@
 #include "level/parket.hpp"
 #include "level/parking_manager.hpp"
 #include "level/time_down.hpp"
+#include "menus/ai_markers.hpp"
+#include "menus/scene_data.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/population/traffic_route.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
+#include "traffic/standard_semaphore_system.hpp"
+#include "traffic/t_semaphore_system.hpp"
+#include "traffic/together_arrow_semaphore_system.hpp"
 
 namespace hp {
 namespace {
@@ -100,6 +106,52 @@ TEST(LevelExtras, MarkersMapAndClockAgreeWithTheLevel) {
         }
     }
     EXPECT_EQ(trials, 3);
+}
+
+// The junctions' markers say what the junction is: the kind named by LightManager is the
+// signal controller's, each road strip's MeshSize names its own mesh, the AIWaypoint
+// children of a route stand at its points, and each way in has a brake zone (a trigger).
+TEST(LevelExtras, JunctionMarkersDescribeTheirJunction) {
+    auto e = game();
+    int junctions = 0;
+    for (int level = 0; level < kLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        save_store(*e).set_int(keys::kTruckLevelID, level);
+        e->load_scene("Level");
+        e->frame(0.02);
+        GameObject& root = shown_level();
+        for (const LightManager* kind : root.get_components_in_children<LightManager>(true)) {
+            ++junctions;
+            const GameObject& city = kind->game_object();
+            EXPECT_EQ(kind->TCrossroad, city.get_component<TSemaphoreSystem>() != nullptr);
+            // The arrows-together controller is a standard one with more: not a standard junction.
+            const auto* standard = city.get_component<StandardSemaphoreSystem>();
+            EXPECT_EQ(kind->standardCrossroad,
+                      standard && !dynamic_cast<const TogetherArrowSemaphoreSystem*>(standard));
+            EXPECT_NE(city.get_component<FXBlock>(), nullptr);
+            for (const MeshSize* m : city.get_components_in_children<MeshSize>(true)) {
+                ASSERT_TRUE(m->meshFilter) << m->game_object().path();
+                EXPECT_EQ(&m->meshFilter->game_object(), &m->game_object());
+            }
+            for (const TrafficRoute* r : city.get_components_in_children<TrafficRoute>(true)) {
+                const auto points = r->game_object().get_components_in_children<AIWaypoint>(true);
+                ASSERT_EQ(points.size(), r->points.size()) << r->game_object().path();
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    const Vec3 d =
+                        points[i]->game_object().transform().local_position() - r->points[i];
+                    EXPECT_LT(d.length(), 1e-3f) << r->game_object().path() << " point " << i;
+                }
+            }
+            const auto zones = city.get_components_in_children<AIBrakeZone>(true);
+            EXPECT_GE(zones.size(), 1u);
+            for (const AIBrakeZone* z : zones) {
+                const Collider* c = z->game_object().get_component<Collider>();
+                ASSERT_NE(c, nullptr);
+                EXPECT_TRUE(c->isTrigger);
+            }
+        }
+    }
+    EXPECT_GE(junctions, 4);
 }
 
 }  // namespace

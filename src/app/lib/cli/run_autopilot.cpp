@@ -20,6 +20,7 @@
 #include "garage/spawn_choice.hpp"
 #include "level/kargo.hpp"
 #include "level/parking_manager.hpp"
+#include "level/time_trial.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/reflect/field_context.hpp"
 #include "platform/reflect/prefab.hpp"
@@ -148,10 +149,15 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
     const ParkingManager* judge = ParkingManager::instance.get();
     if (!end.won || !judge) return {false, end.result, end.difficulty};
     const int stars = store.get_int(keys::star(level));
-    const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds : 0;
+    // A time trial's clock is its standalone countdown, stopped at the win.
+    const TimeTrial* trial = engine.find_object_of_type<TimeTrial>();
+    const bool timed = judge->timeLimit || (trial && trial->timed());
+    const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds
+                        : timed          ? trial->seconds_left()
+                                         : 0;
     return {true,
             "won, " + std::to_string(stars) + " stars, time left " +
-                (judge->timeLimit ? clock_text(left) : std::string("--:--")) + ", collisions " +
+                (timed ? clock_text(left) : std::string("--:--")) + ", collisions " +
                 std::to_string(judge->CollisionCount) + ", coins +" +
                 std::to_string(store.get_int(keys::kCoins) - coins_before) + load_text(engine),
             end.difficulty};
