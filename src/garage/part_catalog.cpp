@@ -4,6 +4,7 @@
 
 #include "garage/garage_lookup.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/reflect/type_registry.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
 #include "state/scene_ops.hpp"
@@ -54,6 +55,31 @@ void SingleCatalog::set_single(std::vector<Ref<GameObject>>& items, std::int32_t
         return;
     }
     show(items[static_cast<std::size_t>(id)], state);
+}
+
+template <class T>
+void PartCatalog::reflect_car(TypeBuilder<T>& t) {
+    t.template field<std::int32_t>("carID", &PartCatalog::carID);
+}
+
+template <class T>
+void GroupCatalog::reflect_groups(TypeBuilder<T>& t) {
+    reflect_car(t);
+    for (int i = 0; i < kGroups; ++i)
+        t.template field<Group>("Ring_" + std::to_string(i), kGroupFields[i]);
+    t.op("SetRing", static_cast<void (T::*)(std::int32_t, bool)>(&T::SetRing));
+}
+
+void T_Rings::reflect(TypeBuilder<T_Rings>& t) {
+    reflect_groups(t);
+}
+
+void T_Teker::reflect(TypeBuilder<T_Teker>& t) {
+    reflect_groups(t);
+}
+
+void T_Sticker::reflect(TypeBuilder<T_Sticker>& t) {
+    reflect_groups(t);
 }
 
 void T_Horn::reflect(TypeBuilder<T_Horn>& t) {

@@ -6,10 +6,12 @@
 
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/ref.hpp"
-#include "platform/reflect/type_registry.hpp"
 #include "state/item_type.hpp"
 
 namespace hp {
+
+template <class T>
+class TypeBuilder;
 
 // What every part catalog of a truck model shares: the truck it belongs to
 // and showing one item. When the truck starts it shows the truck's selected
@@ -25,10 +27,9 @@ class PartCatalog : public Behaviour {
     virtual ItemType kind() const = 0;
 
   protected:
+    // "carID", registered on catalog type T (defined in part_catalog.cpp).
     template <class T>
-    static void reflect_car(TypeBuilder<T>& t) {
-        t.template field<std::int32_t>("carID", &PartCatalog::carID);
-    }
+    static void reflect_car(TypeBuilder<T>& t);
 };
 
 // A catalog whose items are groups of objects (an item may span several
@@ -50,13 +51,10 @@ class GroupCatalog : public PartCatalog {
     // How many groups, from 0, are hidden before an item is shown.
     virtual int hidden_groups() const = 0;
 
+    // "carID", the groups "Ring_0" to "Ring_10" and "SetRing", registered on
+    // catalog type T (defined in part_catalog.cpp).
     template <class T>
-    static void reflect_groups(TypeBuilder<T>& t) {
-        reflect_car(t);
-        for (int i = 0; i < kGroups; ++i)
-            t.template field<Group>("Ring_" + std::to_string(i), kGroupFields[i]);
-        t.op("SetRing", static_cast<void (T::*)(std::int32_t, bool)>(&T::SetRing));
-    }
+    static void reflect_groups(TypeBuilder<T>& t);
 
   private:
     static const std::array<Group GroupCatalog::*, kGroups> kGroupFields;
@@ -72,7 +70,7 @@ class SingleCatalog : public PartCatalog {
 class T_Rings final : public GroupCatalog {
   public:
     ItemType kind() const override { return ItemType::Ring; }
-    static void reflect(TypeBuilder<T_Rings>& t) { reflect_groups(t); }
+    static void reflect(TypeBuilder<T_Rings>& t);
 
   protected:
     // Six rim items: groups 6 to 10 exist but are never hidden here.
@@ -82,7 +80,7 @@ class T_Rings final : public GroupCatalog {
 class T_Teker final : public GroupCatalog {
   public:
     ItemType kind() const override { return ItemType::Teker; }
-    static void reflect(TypeBuilder<T_Teker>& t) { reflect_groups(t); }
+    static void reflect(TypeBuilder<T_Teker>& t);
 
   protected:
     int hidden_groups() const override { return kGroups; }
@@ -91,7 +89,7 @@ class T_Teker final : public GroupCatalog {
 class T_Sticker final : public GroupCatalog {
   public:
     ItemType kind() const override { return ItemType::Sticker; }
-    static void reflect(TypeBuilder<T_Sticker>& t) { reflect_groups(t); }
+    static void reflect(TypeBuilder<T_Sticker>& t);
 
   protected:
     int hidden_groups() const override { return kGroups; }

@@ -6,6 +6,7 @@
 #include "garage/garage_lookup.hpp"
 #include "garage/t_shop.hpp"
 #include "platform/engine/ui_widgets.hpp"
+#include "platform/reflect/type_registry.hpp"
 #include "platform/store/store_service.hpp"
 #include "state/keys.hpp"
 #include "state/ownership.hpp"
@@ -77,6 +78,56 @@ void PartSelection::select(std::int32_t id) {
     tShop->itemID = id;
     tShop->itemType = kind();
     tShop->ShowWindow(true);
+}
+
+template <class T>
+void PartSelection::reflect_selection(TypeBuilder<T>& t) {
+    t.template field<Ref<T_Shop>>("tShop", &PartSelection::tShop);
+    t.template field<std::int32_t>("lookedUpCarID", &PartSelection::lookedUpCarID);
+    t.template field<bool>("lookedUp", &PartSelection::lookedUp);
+    t.op("UpdateLocks", static_cast<void (T::*)()>(&T::UpdateLocks));
+}
+
+void T_RingSelection::reflect(TypeBuilder<T_RingSelection>& t) {
+    t.field("rings", &T_RingSelection::rings);
+    reflect_selection(t);
+    t.op("SelectRing", &T_RingSelection::SelectRing);
+}
+
+void T_TekerSelection::reflect(TypeBuilder<T_TekerSelection>& t) {
+    t.field("tekers", &T_TekerSelection::tekers);
+    reflect_selection(t);
+    t.op("SelectRing", &T_TekerSelection::SelectRing);
+}
+
+void T_StickerSelection::reflect(TypeBuilder<T_StickerSelection>& t) {
+    t.field("stiker", &T_StickerSelection::stiker);
+    reflect_selection(t);
+    t.op("SelectRing", &T_StickerSelection::SelectRing);
+}
+
+void T_HornSelection::reflect(TypeBuilder<T_HornSelection>& t) {
+    t.field("horns", &T_HornSelection::horns);
+    reflect_selection(t);
+    t.op("SelectHorn", &T_HornSelection::SelectHorn);
+}
+
+void T_GuardSelection::reflect(TypeBuilder<T_GuardSelection>& t) {
+    t.field("guards", &T_GuardSelection::guards);
+    reflect_selection(t);
+    t.op("SelectGuard", &T_GuardSelection::SelectGuard);
+}
+
+void T_RoofSelection::reflect(TypeBuilder<T_RoofSelection>& t) {
+    t.field("roofs", &T_RoofSelection::roofs);
+    reflect_selection(t);
+    t.op("SelectRoof", &T_RoofSelection::SelectRoof);
+}
+
+void T_ExhaustSelection::reflect(TypeBuilder<T_ExhaustSelection>& t) {
+    t.field("exhausts", &T_ExhaustSelection::exhausts);
+    reflect_selection(t);
+    t.op("SelectExhaust", &T_ExhaustSelection::SelectExhaust);
 }
 
 }  // namespace hp

@@ -7,10 +7,12 @@
 #include "platform/engine/behaviour.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/ref.hpp"
-#include "platform/reflect/type_registry.hpp"
 #include "state/item_type.hpp"
 
 namespace hp {
+
+template <class T>
+class TypeBuilder;
 
 // The customization menu's side of one part kind: writes the prices on the
 // item buttons, shows a lock sign on every item the shown truck does not own,
@@ -41,13 +43,10 @@ class PartSelection : public Behaviour {
         return field.get();
     }
 
+    // The fields every selection shares, registered on selection type T
+    // (defined in part_selection.cpp, where every T registers).
     template <class T>
-    static void reflect_selection(TypeBuilder<T>& t) {
-        t.template field<Ref<T_Shop>>("tShop", &PartSelection::tShop);
-        t.template field<std::int32_t>("lookedUpCarID", &PartSelection::lookedUpCarID);
-        t.template field<bool>("lookedUp", &PartSelection::lookedUp);
-        t.op("UpdateLocks", static_cast<void (T::*)()>(&T::UpdateLocks));
-    }
+    static void reflect_selection(TypeBuilder<T>& t);
 
   private:
     // Looks the catalog up and remembers its truck; logs when there is none.
@@ -62,11 +61,7 @@ class T_RingSelection final : public PartSelection {
     Ref<T_Rings> rings;
     void SelectRing(std::int32_t id) { select(id); }
     ItemType kind() const override { return ItemType::Ring; }
-    static void reflect(TypeBuilder<T_RingSelection>& t) {
-        t.field("rings", &T_RingSelection::rings);
-        reflect_selection(t);
-        t.op("SelectRing", &T_RingSelection::SelectRing);
-    }
+    static void reflect(TypeBuilder<T_RingSelection>& t);
 
   protected:
     PartCatalog* look_up() override { return find_into(rings); }
@@ -77,11 +72,7 @@ class T_TekerSelection final : public PartSelection {
     Ref<T_Teker> tekers;
     void SelectRing(std::int32_t id) { select(id); }
     ItemType kind() const override { return ItemType::Teker; }
-    static void reflect(TypeBuilder<T_TekerSelection>& t) {
-        t.field("tekers", &T_TekerSelection::tekers);
-        reflect_selection(t);
-        t.op("SelectRing", &T_TekerSelection::SelectRing);
-    }
+    static void reflect(TypeBuilder<T_TekerSelection>& t);
 
   protected:
     PartCatalog* look_up() override { return find_into(tekers); }
@@ -92,11 +83,7 @@ class T_StickerSelection final : public PartSelection {
     Ref<T_Sticker> stiker;
     void SelectRing(std::int32_t id) { select(id); }
     ItemType kind() const override { return ItemType::Sticker; }
-    static void reflect(TypeBuilder<T_StickerSelection>& t) {
-        t.field("stiker", &T_StickerSelection::stiker);
-        reflect_selection(t);
-        t.op("SelectRing", &T_StickerSelection::SelectRing);
-    }
+    static void reflect(TypeBuilder<T_StickerSelection>& t);
 
   protected:
     PartCatalog* look_up() override { return find_into(stiker); }
@@ -107,11 +94,7 @@ class T_HornSelection final : public PartSelection {
     Ref<T_Horn> horns;
     void SelectHorn(std::int32_t id) { select(id); }
     ItemType kind() const override { return ItemType::Horn; }
-    static void reflect(TypeBuilder<T_HornSelection>& t) {
-        t.field("horns", &T_HornSelection::horns);
-        reflect_selection(t);
-        t.op("SelectHorn", &T_HornSelection::SelectHorn);
-    }
+    static void reflect(TypeBuilder<T_HornSelection>& t);
 
   protected:
     PartCatalog* look_up() override { return find_into(horns); }
@@ -122,11 +105,7 @@ class T_GuardSelection final : public PartSelection {
     Ref<T_Guard> guards;
     void SelectGuard(std::int32_t id) { select(id); }
     ItemType kind() const override { return ItemType::Guard; }
-    static void reflect(TypeBuilder<T_GuardSelection>& t) {
-        t.field("guards", &T_GuardSelection::guards);
-        reflect_selection(t);
-        t.op("SelectGuard", &T_GuardSelection::SelectGuard);
-    }
+    static void reflect(TypeBuilder<T_GuardSelection>& t);
 
   protected:
     PartCatalog* look_up() override { return find_into(guards); }
@@ -137,11 +116,7 @@ class T_RoofSelection final : public PartSelection {
     Ref<T_Roof> roofs;
     void SelectRoof(std::int32_t id) { select(id); }
     ItemType kind() const override { return ItemType::Roof; }
-    static void reflect(TypeBuilder<T_RoofSelection>& t) {
-        t.field("roofs", &T_RoofSelection::roofs);
-        reflect_selection(t);
-        t.op("SelectRoof", &T_RoofSelection::SelectRoof);
-    }
+    static void reflect(TypeBuilder<T_RoofSelection>& t);
 
   protected:
     PartCatalog* look_up() override { return find_into(roofs); }
@@ -152,11 +127,7 @@ class T_ExhaustSelection final : public PartSelection {
     Ref<T_Exhaust> exhausts;
     void SelectExhaust(std::int32_t id) { select(id); }
     ItemType kind() const override { return ItemType::Exhaust; }
-    static void reflect(TypeBuilder<T_ExhaustSelection>& t) {
-        t.field("exhausts", &T_ExhaustSelection::exhausts);
-        reflect_selection(t);
-        t.op("SelectExhaust", &T_ExhaustSelection::SelectExhaust);
-    }
+    static void reflect(TypeBuilder<T_ExhaustSelection>& t);
 
   protected:
     PartCatalog* look_up() override { return find_into(exhausts); }

@@ -39,7 +39,16 @@ struct Box2 {
     double half_across = 0, half_along = 0;
 };
 
+// A box's unit axes on the ground: across (local x) and along (local z).
+struct BoxAxes {
+    double ax = 1, az = 0;  // across
+    double bx = 0, bz = 1;  // along
+};
+BoxAxes axes_of(const Box2& b);
+
 // Whether two boxes overlap (separating axes).
 bool overlaps(const Box2& a, const Box2& b);
+// The same with their axes worked out already (a box tested many times).
+bool overlaps(const Box2& a, const BoxAxes& pa, const Box2& b, const BoxAxes& pb);
 
 }  // namespace hp::autopilot
