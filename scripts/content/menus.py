@@ -4,6 +4,7 @@ import controls_screen
 import garage_parts
 import level_kit
 import level_shell
+import scene_kit
 import trucks
 from menu_kit import btn as _btn, centred_label as _caption, modal as _modal
 from scene_kit import Looks, asset, button, call, image, label, obj, ref, text, write, clip
@@ -141,32 +142,57 @@ def _level_select(n):
     ])
 
 
+# The steering choices for the on-screen controls, as "ControlType" numbers them.
+STEERING = [("Buttons", 1), ("Wheel", 0), ("Tilt", 3)]
+
+
+def _marked_row(st, y, entries):
+    """A row of three choices, each with the green bar under it that shows the one in force."""
+    row = []
+    for j, (name, calls) in enumerate(entries):
+        x = 480 + 150 * j
+        row.append(_key(name, [x, y, 140, 56], *calls, children=[
+            obj("Current", active=False, components=[{"type": "RectTransform", "rect": [x + 10, y - 12, 120, 8]},
+                                                     image(color=[0.1, 0.75, 0.3, 1])])]))
+    return row
+
+
 def _settings():
     st = "Canvas/Settings"
     box = st + "/Box"
     qualities = [("Low", "ayar.low"), ("Medium", "ayar.med"), ("High", "ayar.yuksek")]
-    quality_buttons = []
-    for j, (name, op) in enumerate(qualities):
-        x = 480 + 150 * j
-        quality_buttons.append(_key(name, [x, 390, 140, 56], call(st, op), children=[
-            # Shown under the preset in force (QualityMarks).
-            obj("Current", active=False, components=[{"type": "RectTransform", "rect": [x + 10, 378, 120, 8]},
-                                                     image(color=[0.1, 0.75, 0.3, 1])])]))
+    quality_buttons = _marked_row(st, 454, [(name, [call(st, op)]) for name, op in qualities])
+    steering_buttons = _marked_row(st, 376, [(name, [call(st, "ControllSelection.SelectControl", k)])
+                                             for name, k in STEERING])
+    for j, b in enumerate(steering_buttons):  # plain tiles (a sprite named for a wheel draws round)
+        b["components"][1]["sprite"] = asset("button_steering_%d" % j)
     erase = box + "/Confirm"
     items = [
-        label("Title", "Settings", [320, 540, 640, 50], size=34, color=DARK_TEXT),
-        label("VolumeCaption", "Volume", [340, 470, 130, 40], size=22, color=DARK_TEXT),
-        obj("Volume", components=[{"type": "RectTransform", "rect": [480, 470, 430, 40]},
+        label("Title", "Settings", [320, 590, 640, 50], size=34, color=DARK_TEXT),
+        label("VolumeCaption", "Volume", [340, 530, 130, 40], size=22, color=DARK_TEXT),
+        obj("Volume", components=[{"type": "RectTransform", "rect": [480, 530, 430, 40]},
                                   {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
                                    "onValueChanged": [call(st, "ayar.setvolume")]},
                                   # Also the master volume, which the desktop remembers.
                                   {"type": "MasterVolumeSlider"}]),
-        label("QualityCaption", "Quality", [340, 398, 130, 40], size=22, color=DARK_TEXT),
+        label("QualityCaption", "Quality", [340, 462, 130, 40], size=22, color=DARK_TEXT),
     ] + quality_buttons + [
-        _key("NoAds", [340, 290, 170, 56], call("Control", "kontrol.noads"), caption="No ads"),
-        _key("Erase", [520, 290, 210, 56], call("Utility", "MainUtility.SetTrue", ref(erase)),
+        # How the on-screen controls steer the truck from the next level on.
+        label("SteeringCaption", "Steering", [340, 384, 130, 40], size=22, color=DARK_TEXT),
+    ] + steering_buttons + [
+        _aligned("SteeringHint", "For the on-screen controls. Tilt on a desktop: Z and X, or a pad's right stick",
+                 [340, 338, 600, 26], "MiddleCenter", size=16),
+        _key("NoAds", [340, 278, 170, 56], call("Control", "kontrol.noads"),
+             call("Utility", "MainUtility.SetTrue", ref(box + "/AdsOff")), caption="No ads"),
+        _key("Erase", [520, 278, 210, 56], call("Utility", "MainUtility.SetTrue", ref(erase)),
              caption="Erase progress", size=20),
-        controls_screen.settings_button([740, 290, 170, 56]),
+        controls_screen.settings_button([740, 278, 170, 56]),
+        # Shown once "No ads" is pressed: its removebanner hides the banner at once (the
+        # switch itself takes effect from the menu's next start).
+        obj("AdsOff", active=False, components=[{"type": "RectTransform", "rect": [340, 244, 170, 30]},
+                                                dict(text("Ads are off"), alignment="MiddleCenter",
+                                                     fontSize=16, color=DARK_TEXT),
+                                                {"type": "removebanner"}]),
         _key("Close", [560, 180, 160, 56], call("Utility", "MainUtility.SetFalse", ref(st))),
         obj("Confirm", active=False, children=_modal([440, 220, 400, 220], [
             label("Question", "Erase all progress?", [460, 360, 360, 50], size=24, color=DARK_TEXT),
@@ -176,8 +202,48 @@ def _settings():
     ]
     return obj("Settings", active=False, components=[
         {"type": "ayar", "muzik": ref("Music"), "muzik2": ref("Ambience")},
-        {"type": "QualityMarks", "marks": [ref(box + "/%s/Current" % name) for name, _ in qualities]}],
-        children=_modal([320, 150, 640, 450], items))
+        {"type": "QualityMarks", "marks": [ref(box + "/%s/Current" % name) for name, _ in qualities]},
+        {"type": "ControllSelection"},
+        {"type": "SteeringMarks", "marks": [ref(box + "/%s/Current" % name) for name, _ in STEERING],
+         "schemes": [k for _, k in STEERING]}],
+        children=_modal([320, 160, 640, 490], items))
+
+
+# The statistics screen's experience bar runs to this many points (a win pays its coins in
+# points too).
+XP_BAR_MAX = 10000
+
+
+def _statistics():
+    st = "Canvas/Statistics"
+    box = st + "/Box"
+    rows = [("Passed", "Levels passed"), ("Failed", "Levels failed"), ("Cleared", "New levels cleared"),
+            ("Collisions", "Collisions"), ("Coins", "Coins")]
+    items = [label("Title", "Statistics", [360, 550, 560, 50], size=34, color=DARK_TEXT)]
+    for k, (name, caption) in enumerate(rows):
+        y = 490 - 56 * k
+        items.append(obj(name, children=[
+            _aligned("Caption", caption, [380, y, 320, 40], "MiddleLeft", size=22),
+            _aligned("Value", "0", [700, y, 200, 40], "MiddleRight", size=22)]))
+    items += [
+        _aligned("XpCaption", "Experience", [380, 206, 150, 40], "MiddleLeft", size=22),
+        obj("XpBar", components=[{"type": "RectTransform", "rect": [536, 212, 250, 28]},
+                                 {"type": "Slider", "minValue": 0, "maxValue": XP_BAR_MAX, "value": 0,
+                                  "interactable": False, "wholeNumbers": True}]),
+        _aligned("XpValue", "0", [790, 206, 110, 40], "MiddleRight", size=22),
+        _key("Back", [560, 130, 160, 56], call("Utility", "MainUtility.SetFalse", ref(st))),
+    ]
+    for item in items:  # dark ink on the light box
+        for child in [item] + item.get("children", []):
+            for comp in child.get("components", []):
+                if comp.get("type") == "Text" and "color" not in comp:
+                    comp["color"] = DARK_TEXT
+    value = lambda name: ref("%s/%s/Value" % (box, name))
+    return obj("Statistics", active=False, components=[
+        {"type": "Statistics", "TotalPassed": value("Passed"), "TotalFailed": value("Failed"),
+         "PassedLevels": value("Cleared"), "TotalCollisions": value("Collisions"),
+         "TotalScores": value("Coins"), "levelXpTXT": ref(box + "/XpValue"), "levelXP": ref(box + "/XpBar")}],
+        children=_modal([340, 110, 600, 500], items))
 
 
 def _main_menu():
@@ -208,6 +274,8 @@ def _main_menu():
         _key("Settings", [540, 74, 200, 70], call("Utility", "MainUtility.SetTrue", ref("Canvas/Settings")), size=24),
         _key("More", [40, 40, 180, 56], call("Menu", "giris.more"), caption="More games", size=20),
         _key("Rate", [40, 106, 180, 56], call("Menu", "giris.rate"), size=20),
+        _key("Statistics", [1060, 172, 180, 56], call("Utility", "MainUtility.SetTrue", ref("Canvas/Statistics")),
+             call("Canvas/Statistics", "Statistics.LoadState"), size=20),
         _key("Exit", [1100, 40, 140, 56], call("Utility", "MainUtility.SetTrue", ref("Canvas/ExitMenu"))),
         _key("FreeDrive", [1060, 106, 180, 56], call("Utility", "MainUtility.LoadLevel", "FreeDrive"), caption="Free drive", size=20),
         gift,
@@ -228,6 +296,82 @@ def _main_menu():
                      caption="All parts", size=20)]),
         ]),
     ])
+
+
+# --- The main menu's ambient motion: a ground turning slowly under the turntable, two
+# bands of cloud drifting at different speeds (the nearer faster: a parallax sky), a wind
+# turbine turning on the horizon, and a small plane that crosses the sky once a visit and
+# is removed when it has flown out of sight.
+
+def _draw(mesh, size, material, center=None):
+    """A shape drawn in a material stated here (these materials are the menu's own)."""
+    if not scene_kit.LOOK:
+        return [{"type": "MeshRenderer", "materials": [material]}]
+    mf = {"type": "MeshFilter", "mesh": mesh, "size": size}
+    if center:
+        mf["center"] = center
+    return [mf, {"type": "MeshRenderer", "materials": [material]}]
+
+
+GROUND = {"asset": "MenuGround", "color": [0.4, 0.56, 0.36, 1], "texture": "grass", "tiling": [60, 60]}
+# (object, material, distance, height, width, texture widths per second)
+CLOUD_BANDS = [("FarClouds", "MenuCloudsFar", 230, 22, 28, 0.004),
+               ("NearClouds", "MenuCloudsNear", 140, 7, 12, 0.01)]
+TURBINE_WHITE = {"asset": "MenuTurbine", "color": [0.93, 0.94, 0.95, 1]}
+PLANE_PAINT = {"asset": "MenuPlane", "color": [0.85, 0.2, 0.15, 1]}
+# The plane: where it starts, how fast it flies, and how long its flight lasts (the fly-out
+# clip), after which the fly-out handler removes it.
+PLANE_START, PLANE_SPEED, PLANE_FLIGHT = [-150, 11, 100], 9, 34
+
+
+def _clouds(name, material, distance, height, size):
+    look = {"asset": material, "color": [1, 1, 1, 0.96], "texture": "clouds", "tiling": [3, 1]}
+    # A plane stood up to face the camera, its texture upright.
+    return obj(name, position=[0, 3 + height, -10 + distance], rotation=[-90, 0, 0],
+               components=_draw("Plane", [600, 0.01, size], look))
+
+
+def _turbine():
+    blades = [obj("Blade%d" % k, rotation=[0, 0, 120 * k],
+                  components=_draw("Cube", [0.45, 5.5, 0.12], TURBINE_WHITE, center=[0, 2.75, 0]))
+              for k in range(3)]
+    return obj("Turbine", position=[36, 0, 95], rotation=[0, -20, 0], children=[
+        obj("Tower", position=[0, 7, 0], components=_draw("Cylinder", [0.7, 14, 0.7], TURBINE_WHITE)),
+        obj("Nacelle", position=[0, 14.2, 0.3], components=_draw("Cube", [0.9, 0.9, 2], TURBINE_WHITE)),
+        # Its blades face the menu's camera and turn about the rotor's forward.
+        obj("Rotor", position=[0, 14.2, -0.8], components=[{"type": "EffectRotate", "rotation": [0, 0, -36]}],
+            children=blades)])
+
+
+def _plane():
+    prop = obj("Propeller", position=[0, 0, 2.1], components=[{"type": "EffectRotate", "rotation": [0, 0, 900]}],
+               children=[obj("Blade", components=_draw("Cube", [2.2, 0.2, 0.08], TURBINE_WHITE))])
+    return obj("Flyby", position=PLANE_START, rotation=[0, 90, 0], components=[
+        # Along its own forward, which its yaw turns across the sky.
+        {"type": "EffectMoveBy", "moveby": [0, 0, PLANE_SPEED]},
+        {"type": "Animation", "clip": asset("flyover", PLANE_FLIGHT), "playAutomatically": True},
+        {"type": "AnimationEndEvent", "onEnd": [call("Scenery/Flyby", "FlyOutEndHandler.FlyOutEnded")]},
+        {"type": "FlyOutEndHandler"}], children=[
+        obj("Body", components=_draw("Cube", [0.9, 0.9, 4], PLANE_PAINT)),
+        obj("Wings", position=[0, 0.2, 0.4], components=_draw("Cube", [6.5, 0.12, 1.1], PLANE_PAINT)),
+        obj("Tail", position=[0, 0.6, -1.8], components=_draw("Cube", [0.12, 1.1, 0.7], PLANE_PAINT)),
+        obj("Elevator", position=[0, 0.1, -1.8], components=_draw("Cube", [2.2, 0.1, 0.6], PLANE_PAINT)),
+        prop])
+
+
+def _ambient():
+    # The Parallax images are the materials' handles: no rectangle, so nothing is drawn of
+    # them; the scroll shows on the cloud bands, which share their materials.
+    handles = [obj(name, components=[{"type": "Image", "color": [1, 1, 1, 0], "material": {"asset": mat}},
+                                     {"type": "Parallax", "speed": speed}])
+               for name, mat, _, _, _, speed in CLOUD_BANDS]
+    return [
+        obj("Ground", position=[0, -0.12, 8], components=[{"type": "GroundRotate"}] + _draw(
+            "Cylinder", [400, 0.1, 400], GROUND)),
+        obj("Scenery", children=[_clouds(n, m, d, h, w) for n, m, d, h, w, _ in CLOUD_BANDS]
+            + [_turbine(), _plane()]),
+        obj("SkyScroll", children=handles),
+    ]
 
 
 def giris():
@@ -256,7 +400,6 @@ def giris():
         obj("Wallet", components=[{"type": "AudioSource"},
                                   {"type": "T_Money", "totalMoneyKey": "Coins", "totalMoneyText": ref("Canvas/Coins"),
                                    "buyClip": clip("till"), "errorClip": clip("beep")}]),
-        obj("Banner", components=[{"type": "banner"}]),
         # The turntable with the chosen truck on it.
         obj("Showroom", position=[0, 0, 8], components=[
             {"type": "Rotator", "dir": [0, 20, 0]},
@@ -265,12 +408,16 @@ def giris():
         # The truck stands above the middle column of buttons, under the title.
         obj("Camera", tag="MainCamera", position=[0, 3, -10], rotation=[15, 0, 0],
             components=[{"type": "Camera", "fieldOfView": 60}, {"type": "MenuCamera"}]),
+    ] + _ambient() + [
         obj("Canvas", children=[
             _plate("CoinsPlate", [1040, 660, 200, 40]),
             label("Coins", "", [1040, 660, 200, 40], size=24, color=LIGHT_TEXT),
-            obj("Ads", components=[{"type": "RectTransform", "rect": [480, 0, 320, 50]},
-                                   image("ad_banner")]),
-            _main_menu(), _level_select(n), _settings(), controls_screen.panel(),
+            # The advertisements: saved hidden, shown by kontrol at its start unless the
+            # player turned them off, so that then the banner is not even made.
+            obj("Ads", active=False, components=[{"type": "RectTransform", "rect": [480, 0, 320, 50]},
+                                                 image("ad_banner")],
+                children=[obj("Banner", components=[{"type": "banner"}])]),
+            _main_menu(), _level_select(n), _settings(), controls_screen.panel(), _statistics(),
             obj("ExitMenu", active=False, children=_modal([440, 250, 400, 220], [
                 label("Question", "Leave the game?", [460, 390, 360, 50], size=26, color=DARK_TEXT),
                 _key("Yes", [480, 280, 140, 60], call("Utility", "MainUtility.Exit")),

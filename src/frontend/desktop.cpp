@@ -16,6 +16,7 @@
 #include "frontend/png.hpp"
 #include "frontend/render_quality.hpp"
 #include "frontend/screen_density.hpp"
+#include "frontend/tilt_stand_in.hpp"
 #include "platform/engine/input_feed.hpp"
 #include "platform/render/frame_snapshot.hpp"
 #include "platform/render/game_door.hpp"
@@ -56,6 +57,8 @@ class Desktop {
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last_) / freq;
         last_ = now;
+        tilt_.step(dt, feed_);
+        // A real sensor's reading (the browser's) comes after the keys' stand-in.
         if (o.tilt)
             if (const std::optional<Vec3> t = o.tilt()) feed_.tilt(*t);
         hand_over();
@@ -108,6 +111,8 @@ class Desktop {
             }
             if (e.type == SDL_WINDOWEVENT) focus_event(e.window.event);
             choose_scheme(e);
+            // The tilt keys also reach the game as keys (a player may bind them).
+            if (!(e.type == SDL_KEYDOWN && input_.typing(snapshot_))) tilt_.see(e);
             if (take_event_ && take_event_(e)) continue;
             if (pads_.handle(e, feed_)) continue;
             if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -177,6 +182,7 @@ class Desktop {
     std::unique_ptr<AudioOutput> audio_;
     PadBridge pads_;
     SchemeChooser scheme_;
+    TiltStandIn tilt_;
     FrameSnapshot snapshot_;
     InputFeed feed_;
     UiCommands commands_;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "frontend/tilt_stand_in.hpp"
+
 namespace hp::frontend {
 
 namespace {
@@ -46,21 +48,30 @@ SchemeChooser::SchemeChooser(SchemeSetting setting, bool touch_first)
 bool SchemeChooser::see(const SDL_Event& e) {
     if (setting_ != SchemeSetting::Auto) return false;
     Device now = device_;
-    switch (e.type) {
-        case SDL_KEYDOWN:
-            if (!e.key.repeat && driving_key(e.key.keysym.scancode)) now = Device::Keys;
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-            now = Device::Keys;
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            if (std::abs(static_cast<int>(e.caxis.value)) > kStickDeadZone) now = Device::Keys;
-            break;
-        case SDL_FINGERDOWN:
-            now = Device::Touch;
-            break;
-        default:
-            break;
+    if (TiltStandIn::is_tilt(e)) {
+        // Tilting is a phone's: the tilt keys going down and the right stick
+        // pushed across count as touch.
+        const bool tilted = e.type == SDL_CONTROLLERAXISMOTION
+                                ? std::abs(static_cast<int>(e.caxis.value)) > kStickDeadZone
+                                : e.type == SDL_KEYDOWN && !e.key.repeat;
+        if (tilted) now = Device::Touch;
+    } else {
+        switch (e.type) {
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && driving_key(e.key.keysym.scancode)) now = Device::Keys;
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                now = Device::Keys;
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (std::abs(static_cast<int>(e.caxis.value)) > kStickDeadZone) now = Device::Keys;
+                break;
+            case SDL_FINGERDOWN:
+                now = Device::Touch;
+                break;
+            default:
+                break;
+        }
     }
     bool changed = now != device_;
     device_ = now;

@@ -19,7 +19,8 @@ SchemeSetting scheme_setting_of(std::string_view text);
 
 // Decides the control scheme from SDL's events: keys while the player drives
 // with the keyboard or a game controller, touch once the last driving input
-// was a finger on the screen. Mouse clicks and keys that do not drive
+// was a finger on the screen or the phone's tilt (the tilt stand-in's keys
+// and the pad's right stick, see TiltStandIn). Mouse clicks and keys that do not drive
 // (Escape, Return, ...) change nothing; the caller leaves out the keys typed
 // into a text box. Starts with keys unless the setting fixes touch (or, when
 // it follows the input, the caller asks for touch first).

@@ -66,6 +66,28 @@ void place(float u, float v, float* c) {
     c[2] = 0.08f;
 }
 
+// Soft white clouds along the middle of the picture, clear above and below
+// them and between them; the pattern repeats across (u), so a band of sky
+// tiled and scrolled along u shows no seam. Bottoms are a little grey.
+void clouds(float u, float v, float* c) {
+    struct Puff {
+        float u, v, ru, rv;
+    };
+    constexpr Puff kPuffs[] = {{0.10f, 0.46f, 0.09f, 0.15f}, {0.19f, 0.56f, 0.08f, 0.14f},
+                               {0.27f, 0.44f, 0.08f, 0.12f}, {0.52f, 0.50f, 0.11f, 0.15f},
+                               {0.62f, 0.41f, 0.07f, 0.10f}, {0.80f, 0.57f, 0.08f, 0.13f},
+                               {0.88f, 0.45f, 0.06f, 0.10f}};
+    float density = 0;
+    for (const Puff& p : kPuffs) {
+        float du = std::abs(u - p.u);
+        du = std::min(du, 1 - du) / p.ru;
+        const float dv = (v - p.v) / p.rv;
+        density += std::exp(-(du * du + dv * dv));
+    }
+    grey(c, 0.86f + 0.14f * std::clamp((v - 0.3f) / 0.4f, 0.0f, 1.0f));
+    c[3] = std::clamp((density - 0.45f) * 3.0f, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 bool TextureImage::has_holes() const {
@@ -132,6 +154,8 @@ TextureImage make_texture(std::string_view name) {
             c[1] = black ? 0.1f : 0.8f;
             c[2] = black ? 0.1f : 0.0f;
         });
+    if (name == "clouds")
+        return paint([](int, int, float u, float v, float* c) { clouds(u, v, c); });
     if (name == "grid")
         return paint<kLineSize>([](int, int, float u, float v, float* c) {
             bool line = std::fmod(u * 8, 1.0f) < 0.04f || std::fmod(v * 8, 1.0f) < 0.04f;

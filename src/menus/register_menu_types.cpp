@@ -1,6 +1,7 @@
 #include "menus/register_menu_types.hpp"
 
 #include "menus/ai_markers.hpp"
+#include "menus/animation_end_event.hpp"
 #include "menus/ayar.hpp"
 #include "menus/controls_menu.hpp"
 #include "menus/developer_only.hpp"
@@ -18,6 +19,7 @@
 #include "menus/rotator.hpp"
 #include "menus/scene_data.hpp"
 #include "menus/showroom_truck.hpp"
+#include "menus/steering_marks.hpp"
 #include "platform/reflect/type_registry.hpp"
 
 namespace hp {
@@ -47,6 +49,8 @@ void register_menu_types(TypeRegistry& r) {
     r.add<QualityMarks, Behaviour>("QualityMarks");
     r.add<ShowroomTruck, Behaviour>("ShowroomTruck");
     r.add<MasterVolumeSlider, Behaviour>("MasterVolumeSlider");
+    r.add<SteeringMarks, Behaviour>("SteeringMarks");
+    r.add<AnimationEndEvent, Behaviour>("AnimationEndEvent");
 }
 
 }  // namespace hp

@@ -115,14 +115,14 @@ TEST(ContentCheck, ShippedPassesUntilATypeLosesItsEntry) {
     std::ifstream in(copy / "unreached-types.txt");
     std::ostringstream kept;
     for (std::string line; std::getline(in, line);)
-        if (!line.starts_with("Statistics ")) kept << line << "\n";
+        if (!line.starts_with("DemoCounter ")) kept << line << "\n";
     kept << "MainMenu  reached all along\n";
     in.close();
     std::ofstream(copy / "unreached-types.txt") << kept.str();
     const Report r = check_content(copy);
     ASSERT_EQ(r.errors.size(), 1u) << joined(lines_of(r));
     EXPECT_EQ(
-        line_of(r.errors.front()).find(copy.string() + ": behaviour type Statistics is registered"),
+        line_of(r.errors.front()).find(copy.string() + ": behaviour type DemoCounter is registered"),
         0u)
         << line_of(r.errors.front());
     ASSERT_EQ(r.notes.size(), 1u);

@@ -397,6 +397,8 @@ TEST(GameContent, CargoAndFuelLevelsHoldTogether) {
 // Every clip that a file names ({"asset": ..., "length": ...}) and every sound file.
 void collect_clips(const json& j, std::map<std::string, double>& clips) {
     if (j.is_object()) {
+        // An animation's clips are timings, not sounds.
+        if (j.value("type", "") == "Animation") return;
         if (j.contains("asset") && j.contains("length"))
             clips[j["asset"].get<std::string>()] = j["length"].get<double>();
         for (const auto& [key, value] : j.items()) collect_clips(value, clips);

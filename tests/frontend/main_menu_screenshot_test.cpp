@@ -32,8 +32,8 @@ TEST_F(MainMenuScreens, EachSkyHasItsOwnLook) {
     open_menu();
     for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
         const float k = static_cast<float>(h) / 720.0f;
-        // Open sky at the right, between the gift and Exit.
-        const int x = w - static_cast<int>(120 * k), y = static_cast<int>(350 * k);
+        // Open sky above the title (the ground fills the lower half, clouds the horizon).
+        const int x = w / 2, y = h - static_cast<int>(10 * k);  // from the foot
         sky(&kontrol::skydegis);
         const Rgb day = pixel(render_as_set(w == 1024 ? "day.4x3" : "day", w, h), x, y);
         sky(&kontrol::skydegis2);

@@ -56,6 +56,42 @@ TEST(SchemeChooser, FollowsTheLastDrivingInput) {
     }
 }
 
+// The phone's tilt stand-in (Z, X and the right stick) is touch; a key let
+// go, a stick at rest and the stick's other axis are not.
+TEST(SchemeChooser, TiltingIsTouch) {
+    auto up = [](SDL_Scancode sc) {
+        SDL_Event e = key(sc);
+        e.type = SDL_KEYUP;
+        return e;
+    };
+    auto right_stick = [](SDL_GameControllerAxis a, Sint16 v) {
+        SDL_Event e = stick(v);
+        e.caxis.axis = static_cast<Uint8>(a);
+        return e;
+    };
+    struct Step {
+        const char* what;
+        SDL_Event e;
+        Device then;
+    };
+    const std::vector<Step> steps = {
+        {"X", key(SDL_SCANCODE_X), Device::Touch},
+        {"the up arrow", key(SDL_SCANCODE_UP), Device::Keys},
+        {"Z let go", up(SDL_SCANCODE_Z), Device::Keys},
+        {"Z", key(SDL_SCANCODE_Z), Device::Touch},
+        {"a pad button", event(SDL_CONTROLLERBUTTONDOWN), Device::Keys},
+        {"the right stick at rest", right_stick(SDL_CONTROLLER_AXIS_RIGHTX, 3000), Device::Keys},
+        {"the right stick pushed across", right_stick(SDL_CONTROLLER_AXIS_RIGHTX, -20000),
+         Device::Touch},
+        {"the right stick pushed up", right_stick(SDL_CONTROLLER_AXIS_RIGHTY, 20000), Device::Keys},
+    };
+    SchemeChooser chooser;
+    for (const Step& s : steps) {
+        chooser.see(s.e);
+        EXPECT_EQ(chooser.device(), s.then) << s.what;
+    }
+}
+
 TEST(SchemeChooser, ASettingFixesTheScheme) {
     for (auto [setting, device] : {std::pair{SchemeSetting::Keyboard, Device::Keys},
                                    std::pair{SchemeSetting::Mobile, Device::Touch}}) {

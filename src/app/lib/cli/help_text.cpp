@@ -42,6 +42,7 @@ controls:
   C                  next camera
   Escape             pause the level; in the menus, the exit panel
   mouse              press the on-screen buttons, pedals and steering wheel
+  Z, X               tilt left and right, for tilt steering (also the pad's right stick)
   gamepad            triggers drive and brake, left stick steers, D-pad and A walk the menus
   F3                 frame counter and graph
   F4                 the developer's inspector (a window from play --dev)
