@@ -751,8 +751,10 @@ def _controls():
                 {"type": "RectTransform", "rect": [x, 60, 120, 120]},
                 {"type": "Image", "sprite": asset(sprite)},
                 {"type": "EventTrigger", "onPointerUp": [call(T, "InputSystem.SteerRelease")]},
-                {"type": "HoldButton", "onHold": [call(T, "InputSystem.Steer", right)]}])
-            for n, x, sprite, right in (("Left", 40, "arrow_left", False), ("Right", 200, "arrow_right", True))]),
+                {"type": "HoldButton", "onHold": [call(T, "InputSystem.Steer", right)]}],
+                children=[_caption(mark)])
+            for n, x, sprite, right, mark in (("Left", 40, "arrow_left", False, "\u25c0"),
+                                              ("Right", 200, "arrow_right", True, "\u25b6"))]),
         obj("Gas", components=[
             {"type": "RectTransform", "rect": [1120, 60, 120, 200]},
             {"type": "Image", "sprite": asset("pedal_gas")},
@@ -768,7 +770,8 @@ def _controls():
         obj("Reverse", components=[
             {"type": "RectTransform", "rect": [980, 200, 120, 80]},
             {"type": "Image", "sprite": asset("reverse_off")},
-            button(call(T, "InputSystem.ToggleReversing"))]),
+            button(call(T, "InputSystem.ToggleReversing"))],
+            children=[_caption("Reverse")]),
         obj("Horn", components=[
             {"type": "RectTransform", "rect": [1120, 300, 120, 80]},
             {"type": "Image", "sprite": asset("horn_button")},
@@ -816,7 +819,8 @@ def level_truck(i):
          "camerasName": ["ChaseCamera", "CabCamera", "HighCamera", "TopCamera"] + views.NAMES},
         _controller(s, p, True),
         {"type": "VehicleController", "useFuel": True, "fuelAmount": 100, "fuelCapacity": 100,
-         "fuelConsumption": 0.05, "engineRunning": True},
+         "fuelConsumption": 0.05, "engineRunning": True,
+         "onTrailerAttached": [call("ChaseCamera", "SmoothFollow.UpdateCameraMode", 1)]},
         {"type": "VehicleAudio2017", "EngineSound": clip("truck_engine"),
          "gearShiftClip": clip("truck_gear_shift"),
          "vehicleBackingUp": ref(p + "Beeper"), "crashSound": ref(p + "Crash")},

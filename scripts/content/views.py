@@ -27,5 +27,7 @@ def rig_views(truck):
             {"type": "Camera", "enabled": False, "fieldOfView": 60},
             {"type": "CameraMove", "canDrag": True, "isGarage": False, "distance": 16,
              "minDistance": 8, "maxDistance": 30, "xSpeed": 14, "ySpeed": 8, "pinchSpeed": 1,
-             "yMinLimit": 10, "yMaxLimit": 80, "newXValue": 0, "yOffset": 1.5}]),
+             "yMinLimit": 10, "yMaxLimit": 80, "newXValue": 0, "yOffset": 1.5},
+            # Drags turn it only while it is the view shown (not a steering drag in another).
+            {"type": "OrbitWhileShown", "orbit": ref("OrbitCamera"), "view": ref("OrbitCamera")}]),
     ]

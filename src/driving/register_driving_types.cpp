@@ -7,6 +7,7 @@
 #include "driving/drag_camera.hpp"
 #include "driving/hold_button.hpp"
 #include "driving/input_system.hpp"
+#include "driving/orbit_while_shown.hpp"
 #include "driving/smooth_follow.hpp"
 #include "driving/smooth_follow2.hpp"
 #include "driving/steering_wheel.hpp"
@@ -32,6 +33,7 @@ void register_driving_types(TypeRegistry& r) {
     r.add<TrailerCamera, Behaviour>("TrailerCamera");
     r.add<CameraMove, Behaviour>("CameraMove");
     r.add<DragCamera, Behaviour>("DragCamera");
+    r.add<OrbitWhileShown, Behaviour>("OrbitWhileShown");
     r.add<CameraSwitch, Behaviour>("CameraSwitch");
     r.add<TopDownCamera, Behaviour>("TopDownCamera");
 }

@@ -19,6 +19,7 @@
 
 #include "app/lib/autopilot/level_drive.hpp"
 #include "content/engine_setup.hpp"
+#include "level/pause_men.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/control_scheme.hpp"
 #include "platform/engine/engine.hpp"
@@ -102,7 +103,8 @@ std::vector<std::string> reachable_buttons(const Engine& e) {
 // each shipped scene in its first state and the screens a few presses away
 // (each reachable button pressed, up to kDepth presses deep, each screen
 // once, told apart by what can be pressed on it), from a fresh store and for
-// a player far on; the level scene on the keyboard and on a touch screen,
+// a player far on; the level scene (and any other scene with a truck to
+// drive, such as the free-drive ground) on the keyboard and on a touch screen,
 // and at each other level, in its first state, on a touch screen.
 // Each screen found is replayed from the scene's load: at most kMostReplays
 // of them a scene and player, so that the check stays within a minute.
@@ -140,6 +142,10 @@ void each_state(const std::function<void(const std::string&, Engine&)>& check) {
         const GameObject* levels = first ? first->find_path("Levels") : nullptr;
         if (!levels) {
             explore(scene, kSeasoned, check);
+            // A scene with a level truck to drive (the free-drive ground) shows the
+            // truck's on-screen controls on a touch screen.
+            const GameObject* truck = first ? first->find_with_tag("Player") : nullptr;
+            if (truck && truck->get_component<PauseMen>()) explore(scene, kTouch, check);
             continue;
         }
         explore(scene, kTouch, check);

@@ -28,13 +28,17 @@ void Trailer::AttachTrailer(VehicleController* vehicle) {
     joint = couple_with_hinge(*towing, *own, point);
     towingVehicle = *vehicle;
     if (legs) legs->set_active(false);
+    vehicle->onTrailerAttached.invoke();
 }
 
 void Trailer::DetachTrailer() {
+    const bool was_coupled = coupled();
     if (joint) engine().destroy(*joint);
     joint = {};
+    VehicleController* vehicle = towingVehicle.get();
     towingVehicle = {};
     if (legs) legs->set_active(true);
+    if (was_coupled && vehicle) vehicle->onTrailerDetached.invoke();
 }
 
 void Trailer::reflect(TypeBuilder<Trailer>& t) {

@@ -15,7 +15,9 @@ class VehicleController;
 // "AttachTrailer" with a vehicle controller couples the trailer's body (on
 // its object or the nearest up its parents) to the vehicle's body with a
 // hinge about the vehicle's up axis through `hitch` (the trailer's own origin
-// when unset). While coupled, another "AttachTrailer" does nothing.
+// when unset). While coupled, another "AttachTrailer" does nothing. The
+// vehicle's `onTrailerAttached` calls run once it is coupled, its
+// `onTrailerDetached` calls once it is uncoupled.
 // Kinematic bodies couple too; the hinge acts once a body is dynamic. The
 // landing `legs` are hidden while coupled, so they do not drag on the road.
 class Trailer : public Behaviour {

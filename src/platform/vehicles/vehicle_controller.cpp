@@ -92,6 +92,8 @@ void VehicleController::reflect(TypeBuilder<VehicleController>& t) {
         .field("fuelConsumption", &VehicleController::fuelConsumption)
         .field("engineRunning", &VehicleController::engineRunning)
         .field("outOfFuelMenu", &VehicleController::outOfFuelMenu)
+        .field("onTrailerAttached", &VehicleController::onTrailerAttached)
+        .field("onTrailerDetached", &VehicleController::onTrailerDetached)
         .field("engineRpm", &VehicleController::engineRpm)
         .field("speed", &VehicleController::speed)
         .op("StartEngine", &VehicleController::StartEngine)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.hpp"
+#include "platform/engine/calls.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace hp {
@@ -56,6 +57,11 @@ class VehicleController : public Behaviour {
     float fuelConsumption = 0.1f;  // per second at maxRpm
     bool engineRunning = true;
     Ref<GameObject> outOfFuelMenu;
+
+    // Bound calls run when a trailer couples to this vehicle, and when it is
+    // uncoupled again (the chase camera draws back for the longer rig).
+    CallList<> onTrailerAttached;
+    CallList<> onTrailerDetached;
 
     // Read-outs of the last physics step.
     float engineRpm = 0;

@@ -95,6 +95,23 @@ TEST_F(TrailerTest, SecondAttachWhileCoupledChangesNothing) {
     couple();
 }
 
+TEST_F(TrailerTest, TheVehicleHearsOfCouplingAndUncouplingOnce) {
+    load(true);
+    seconds(1);
+    int attached = 0, detached = 0;
+    truck().onTrailerAttached.add("count", [&] { ++attached; });
+    truck().onTrailerDetached.add("count", [&] { ++detached; });
+    trailer().DetachTrailer();  // not coupled yet: nothing to hear
+    couple();
+    send_message(at("Trailer"), "AttachTrailer", Value{Ref<GameObject>(at("Truck"))});
+    EXPECT_EQ(attached, 1);
+    EXPECT_EQ(detached, 0);
+    trailer().DetachTrailer();
+    trailer().DetachTrailer();
+    EXPECT_EQ(attached, 1);
+    EXPECT_EQ(detached, 1);
+}
+
 TEST_F(TrailerTest, NoHitchCouplesAtOriginEvenForKinematics) {
     load(true);
     trailer().hitch = {};

@@ -167,7 +167,7 @@ void Autopilot::drive(double dt) {
         return;
     }
     replan_if_stuck(dt);
-    last_ = tracker_.step(rear(), speed(), dt);
+    last_ = tracker_.step(rear(), speed(), dt, trailer_heading());
     if (!tracker_.finished() && traffic_ahead()) {
         last_ = {0, 0, true};  // let it pass
         stuck_for_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/lib/autopilot/trailer_steering.hpp"
+
 namespace hp::autopilot {
 
 PathTracker::PathTracker(std::vector<PathPoint> path, const TruckModel& truck, double steer_limit)
@@ -25,6 +27,35 @@ PathTracker::PathTracker(std::vector<PathPoint> path, const TruckModel& truck, d
         }
     }
     if (runs_.empty()) finished_ = true;
+    if (truck_.trailer)
+        for (const PathPoint& p : path_)
+            axles_.push_back(trailer_axle(*truck_.trailer, p.pose, p.trailer_heading));
+}
+
+double PathTracker::backing_steer(const Pose2& rear, double trailer_heading) const {
+    const TrailerModel& t = *truck_.trailer;
+    const Run& run = runs_[run_];
+    const Pose2 axle = trailer_axle(t, rear, trailer_heading);
+    // The axle's nearest planned point of this run, then the point the
+    // look-behind further on; past the run's end, on along its last heading.
+    std::size_t near = run.first;
+    double near_d = 1e18;
+    for (std::size_t j = run.first; j <= run.last; ++j) {
+        const double d = std::hypot(axles_[j].x - axle.x, axles_[j].z - axle.z);
+        if (d < near_d) {
+            near_d = d;
+            near = j;
+        }
+    }
+    double left = kTrailerLookBehind;
+    std::size_t j = near;
+    for (; j < run.last && left > 0; ++j)
+        left -= std::hypot(axles_[j + 1].x - axles_[j].x, axles_[j + 1].z - axles_[j].z);
+    Pose2 aim = axles_[j];
+    if (left > 0) aim = aim.moved(-left);  // backing: against the trailer's heading
+    const double wanted = pursuit_fold(t, axle, aim.x, aim.z, kReverseWantedFold);
+    const double k = reversing_curvature(truck_, t, wrap(rear.h - trailer_heading), wanted);
+    return std::atan(truck_.wheelbase * k);
 }
 
 double PathTracker::remaining() const {
@@ -47,7 +78,7 @@ Pose2 PathTracker::target(std::size_t from, double ahead) const {
     return end.moved(run.dir * (want - s_[run.last]));
 }
 
-DriveCommand PathTracker::step(const Pose2& rear, double speed, double dt) {
+DriveCommand PathTracker::step(const Pose2& rear, double speed, double dt, double trailer_heading) {
     DriveCommand cmd;
     if (finished_) {
         cmd.hand_brake = true;
@@ -110,10 +141,14 @@ DriveCommand PathTracker::step(const Pose2& rear, double speed, double dt) {
     // of the stretch just ahead leads it.
     const double planned = path_[std::min(run.last, at_ + 4)].steer;
     steer = 0.75 * steer + 0.5 * planned;
+    const bool backing = truck_.trailer && run.dir < 0;
+    if (backing) steer = backing_steer(rear, trailer_heading);
     cmd.steer = static_cast<float>(std::clamp(steer / steer_limit_, -1.0, 1.0));
 
     // Speed: ease down to the end of the run.
-    const double top = run.dir > 0 ? tuning_.forward_speed : tuning_.reverse_speed;
+    const double top = backing       ? tuning_.trailer_reverse_speed
+                       : run.dir > 0 ? tuning_.forward_speed
+                                     : tuning_.reverse_speed;
     const double wanted =
         std::min(top, std::sqrt(2 * tuning_.braking * std::max(0.0, to_end)) + 0.15);
     const double missing = wanted - moving;

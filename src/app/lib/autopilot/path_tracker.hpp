@@ -18,13 +18,16 @@ struct DriveCommand {
 // Follows a planned drive with the real truck: pure pursuit of a point ahead
 // on the path for the steering, a speed that eases down to each end of a
 // forward or reverse run, a stop at each change of direction, and the hand
-// brake held once the last run ends.
+// brake held once the last run ends. Backing a trailer, it steers by the
+// fold instead: the trailer's axle pursues its planned path and the steer
+// holds the fold that the pursuit asks for (trailer_steering.hpp).
 class PathTracker {
   public:
     struct Tuning {
         double forward_speed = 1.8;  // m/s
         double reverse_speed = 1.3;
-        double braking = 0.45;  // m/s² the approach to a stop plans with
+        double trailer_reverse_speed = 0.9;  // backing a trailer
+        double braking = 0.45;               // m/s² the approach to a stop plans with
         double min_lookahead = 2.0, max_lookahead = 4.0;
         double gain = 0.9;            // throttle per m/s of speed missing
         double end_tolerance = 0.08;  // a run ends this close to its last point
@@ -35,8 +38,9 @@ class PathTracker {
                 Tuning tuning);
 
     // `rear`: the rear axle now; `speed`: metres per second along the heading
-    // (negative while rolling backwards).
-    DriveCommand step(const Pose2& rear, double speed, double dt);
+    // (negative while rolling backwards); `trailer_heading`: the towed
+    // trailer's, when the truck's model has one.
+    DriveCommand step(const Pose2& rear, double speed, double dt, double trailer_heading = 0);
     bool finished() const { return finished_; }
     // The distance from the path at the last step, metres.
     double off_path() const { return off_path_; }
@@ -51,9 +55,12 @@ class PathTracker {
     };
     double along(std::size_t i) const { return s_[i]; }
     Pose2 target(std::size_t from, double ahead) const;
+    // Backing a trailer: the steer that holds the fold its axle's pursuit asks for.
+    double backing_steer(const Pose2& rear, double trailer_heading) const;
 
     std::vector<PathPoint> path_;
-    std::vector<double> s_;  // distance along the path at each point
+    std::vector<double> s_;     // distance along the path at each point
+    std::vector<Pose2> axles_;  // with a trailer: its axle at each point
     std::vector<Run> runs_;
     TruckModel truck_;
     double steer_limit_;

@@ -8,6 +8,7 @@
 
 #include "app/lib/autopilot/collision_map.hpp"
 #include "app/lib/autopilot/dubins.hpp"
+#include "app/lib/autopilot/trailer_steering.hpp"
 
 namespace hp::autopilot {
 
@@ -92,6 +93,8 @@ struct Node {
     double steer = 0;
     double g = 0;
     int parent = -1;
+    // Backing a trailer: the fold the move holds (the steer follows the fold).
+    double wanted_fold = 0;
 };
 
 // The trailer's heading after the truck's rear axle went `d` metres at
@@ -100,6 +103,21 @@ double tow(const TrailerModel& t, double trailer, double h, double d, double k) 
     const double fold = h - trailer;
     return wrap(trailer + d * std::sin(fold) / t.axle_behind -
                 t.hitch_behind / t.axle_behind * d * k * std::cos(fold));
+}
+
+// One piece of a move: `d` metres (negative: backwards) at curvature `k`,
+// or, backing a trailer, at the curvature that holds `wanted_fold`.
+struct Piece {
+    Pose2 pose;
+    double trailer;
+    double steer;
+};
+Piece move_piece(const TruckModel& truck, const TrailerModel* trailer, const Pose2& p, double th,
+                 double d, double k, std::optional<double> wanted_fold) {
+    if (trailer && wanted_fold)
+        k = reversing_curvature(truck, *trailer, wrap(p.h - th), *wanted_fold);
+    if (trailer) th = tow(*trailer, th, p.h, d, k);
+    return {advance(p, d, k), th, std::atan(truck.wheelbase * k)};
 }
 
 }  // namespace
@@ -174,18 +192,61 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
         return -along;  // signed distance to drive
     };
 
+    // Backing a trailer into the place: from a pose in front of the place,
+    // near its axis and facing about its way, the tracker's own law (the
+    // trailer's axle pursuing the axis, the fold held by the steer) is driven
+    // back to the place; taken when it ends on the place's axis and clear.
+    auto reverse_in = [&](const Pose2& p, double th) -> std::optional<std::vector<PathPoint>> {
+        if (!trailer || !o.tow_reverse) return std::nullopt;
+        const double dx = p.x - goal.x, dz = p.z - goal.z;
+        const double along = dx * goal.fx() + dz * goal.fz();
+        const double across = dx * goal.fz() - dz * goal.fx();
+        if (along < 2 || along > 45 || std::fabs(across) > 6 ||
+            std::fabs(wrap(p.h - goal.h)) > 0.6 || std::fabs(wrap(p.h - th)) > 0.6)
+            return std::nullopt;
+        const Pose2 goal_axle = trailer_axle(*trailer, goal, goal.h);
+        std::vector<PathPoint> pts;
+        Pose2 q = p;
+        double towed = th;
+        const double d = -0.1;
+        const int most = static_cast<int>((along + 10) / 0.1);
+        for (int i = 1; i <= most; ++i) {
+            const Pose2 axle = trailer_axle(*trailer, q, towed);
+            // The aim: on the axis, the look-behind past the axle's foot on it.
+            const double ax = axle.x - goal_axle.x, az = axle.z - goal_axle.z;
+            const double foot = ax * goal.fx() + az * goal.fz() - kTrailerLookBehind;
+            const double wanted = pursuit_fold(*trailer, axle, goal_axle.x + foot * goal.fx(),
+                                               goal_axle.z + foot * goal.fz(), kReverseWantedFold);
+            const Piece next = move_piece(truck, trailer, q, towed, d, 0, wanted);
+            q = next.pose;
+            towed = next.trailer;
+            if (std::fabs(wrap(q.h - towed)) > kReverseFoldLimit) return std::nullopt;
+            if (i % 3 == 0 && blocked(q, towed)) return std::nullopt;
+            if (i % 3 == 0) pts.push_back({q, -1, next.steer, towed});
+            const double left = (q.x - goal.x) * goal.fx() + (q.z - goal.z) * goal.fz();
+            if (left <= 0.3) break;
+        }
+        const double ex = q.x - goal.x, ez = q.z - goal.z;
+        const double left = ex * goal.fx() + ez * goal.fz();
+        const double off = ex * goal.fz() - ez * goal.fx();
+        if (left > 0.3 || left < -0.2 || std::fabs(off) > o.goal_lateral ||
+            std::fabs(wrap(q.h - goal.h)) > o.goal_heading ||
+            std::fabs(wrap(towed - goal.h)) > o.goal_heading || blocked(q, towed))
+            return std::nullopt;
+        return pts;
+    };
+
     // Towing, the search seldom lands on the place's axis by itself: from a
     // searched pose, try the shortest forward drives on a slightly wide circle
-    // to a point well behind the place, then the straight in.
+    // to a pose on the axis, then the way in: behind the place, the straight
+    // in forwards; in front of it, backing the trailer in.
     const double shot_radius = truck.min_radius() * 1.15;
-    const double run_in = trailer ? 3.5 * trailer->axle_behind : 0;
-    const Pose2 pre_goal = goal.moved(-run_in);
-    auto shot = [&](const Pose2& p, double th) -> std::optional<std::vector<PathPoint>> {
+    auto dubins_to = [&](const Pose2& p, double th, const Pose2& to,
+                         const auto& finish) -> std::optional<std::vector<PathPoint>> {
         // No loops: a drive much longer than the way there is a worse plan
         // than the search will find on.
-        const double longest =
-            1.5 * std::hypot(p.x - pre_goal.x, p.z - pre_goal.z) + 1.5 * kPi * shot_radius;
-        for (const auto& pieces : dubins_drives(p, pre_goal, shot_radius)) {
+        const double longest = 1.5 * std::hypot(p.x - to.x, p.z - to.z) + 1.5 * kPi * shot_radius;
+        for (const auto& pieces : dubins_drives(p, to, shot_radius)) {
             double length = 0;
             for (const DubinsPiece& piece : pieces) length += piece.length;
             if (length > longest) break;  // shortest first: the rest are longer
@@ -201,13 +262,54 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
                     const double d = piece.length / n;
                     if (trailer) towed = tow(*trailer, towed, q.h, d, k);
                     q = advance(q, d, k);
-                    hit = blocked(q, towed);
+                    hit = (j % 2 == 1 || j + 1 == n) && blocked(q, towed);
                     pts.push_back({q, 1, steer, towed});
                 }
                 if (hit) break;
             }
             if (hit) continue;
-            if (auto run = final_straight(q, towed); run && *run >= 0) return pts;
+            if (auto rest = finish(q, towed)) {
+                pts.insert(pts.end(), rest->begin(), rest->end());
+                return pts;
+            }
+        }
+        return std::nullopt;
+    };
+    const Pose2 pre_goal = goal.moved(trailer ? -3.5 * trailer->axle_behind : 0);
+    auto shot = [&](const Pose2& p, double th) -> std::optional<std::vector<PathPoint>> {
+        if (auto pts = dubins_to(
+                p, th, pre_goal,
+                [&](const Pose2& q, double towed) -> std::optional<std::vector<PathPoint>> {
+                    auto run = final_straight(q, towed);
+                    if (run && *run >= 0) return std::vector<PathPoint>{};
+                    return std::nullopt;
+                }))
+            return pts;
+        if (!o.tow_reverse) return std::nullopt;
+        // In front of the place, on along its axis for a trailer's length and
+        // more, so the trailer comes nearly in line, then back it in.
+        for (const auto& [ahead, on] :
+             {std::pair{1.5, 1.5}, std::pair{2.5, 1.0}, std::pair{4.0, 1.0}}) {
+            const double straight = on * trailer->axle_behind;
+            auto then_back = [&](const Pose2& q0,
+                                 double th0) -> std::optional<std::vector<PathPoint>> {
+                std::vector<PathPoint> pts;
+                Pose2 q = q0;
+                double towed = th0;
+                const int n = static_cast<int>(std::ceil(straight / o.spacing));
+                for (int j = 0; j < n; ++j) {
+                    towed = tow(*trailer, towed, q.h, straight / n, 0);
+                    q = advance(q, straight / n, 0);
+                    if (j % 2 == 1 && blocked(q, towed)) return std::nullopt;
+                    pts.push_back({q, 1, 0, towed});
+                }
+                auto back = reverse_in(q, towed);
+                if (!back) return std::nullopt;
+                pts.insert(pts.end(), back->begin(), back->end());
+                return pts;
+            };
+            if (auto pts = dubins_to(p, th, goal.moved(ahead * trailer->axle_behind), then_back))
+                return pts;
         }
         return std::nullopt;
     };
@@ -220,7 +322,8 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
     nodes.push_back({start, start_trailer, 1, 0, 0, -1});
     open.push({heuristic(start), 0});
     best[node_key(start, start_trailer)] = 0;
-    const std::vector<int> directions = trailer ? std::vector<int>{1} : std::vector<int>{1, -1};
+    const std::vector<int> directions =
+        trailer && !o.tow_reverse ? std::vector<int>{1} : std::vector<int>{1, -1};
 
     const double steers[] = {-1, -0.5, 0, 0.5, 1};
     int found = -1;
@@ -242,20 +345,33 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
                 found_shot = std::move(*pts);
                 break;
             }
+        if (trailer && expanded % 2 == 0)
+            if (auto pts = reverse_in(cur.pose, cur.trailer)) {
+                found = i;
+                found_shot = std::move(*pts);
+                break;
+            }
         for (int dir : directions)
             for (double s : steers) {
-                const double steer = s * truck.max_steer;
+                // Backing a trailer, a move holds a fold instead of a steer.
+                const bool backing = trailer && dir < 0;
+                const std::optional<double> wanted =
+                    backing ? std::optional<double>(s * kReverseWantedFold) : std::nullopt;
+                double steer = s * truck.max_steer;
                 const double k = std::tan(steer) / truck.wheelbase;
                 Pose2 p = cur.pose;
                 double th = cur.trailer;
                 bool hit = false;
                 const int sub = 6;
                 for (int j = 0; j < sub && !hit; ++j) {
-                    const double d = dir * o.step / sub;
-                    if (trailer) th = tow(*trailer, th, p.h, d, k);
-                    p = advance(p, d, k);
+                    const Piece next =
+                        move_piece(truck, trailer, p, th, dir * o.step / sub, k, wanted);
+                    p = next.pose;
+                    th = next.trailer;
+                    if (backing) steer = next.steer;
                     hit = (j % 2 == 1 && blocked(p, th)) || p.x < min_x || p.x > max_x ||
-                          p.z < min_z || p.z > max_z;
+                          p.z < min_z || p.z > max_z ||
+                          (backing && std::fabs(wrap(p.h - th)) > kReverseFoldLimit);
                 }
                 if (hit) continue;
                 double g = cur.g + o.step * (dir < 0 ? o.reverse_cost : 1) +
@@ -266,7 +382,7 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
                 auto it = best.find(kk);
                 if (it != best.end() && it->second <= g) continue;
                 best[kk] = g;
-                nodes.push_back({p, th, dir, steer, g, i});
+                nodes.push_back({p, th, dir, steer, g, i, wanted.value_or(0)});
                 open.push({g + heuristic(p), static_cast<int>(nodes.size() - 1)});
             }
     }
@@ -286,14 +402,19 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
         const Node& n = nodes[static_cast<std::size_t>(chain[c])];
         const Node& from = nodes[static_cast<std::size_t>(chain[c - 1])];
         const double k = std::tan(n.steer) / truck.wheelbase;
-        const int pieces = std::max(1, static_cast<int>(std::round(o.step / o.spacing)));
+        const bool backing = trailer && n.dir < 0;
+        const std::optional<double> wanted =
+            backing ? std::optional<double>(n.wanted_fold) : std::nullopt;
+        // As searched (six pieces a move), so the poses end where the search's did.
+        const int pieces = 6;
         Pose2 p = from.pose;
         double th = from.trailer;
         for (int j = 0; j < pieces; ++j) {
-            const double d = n.dir * o.step / pieces;
-            if (trailer) th = tow(*trailer, th, p.h, d, k);
-            p = advance(p, d, k);
-            out.push_back({p, n.dir, n.steer, th});
+            const Piece next =
+                move_piece(truck, trailer, p, th, n.dir * o.step / pieces, k, wanted);
+            p = next.pose;
+            th = next.trailer;
+            out.push_back({p, n.dir, backing ? next.steer : n.steer, th});
         }
     }
     out.insert(out.end(), found_shot.begin(), found_shot.end());
@@ -304,7 +425,9 @@ std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const 
     }
     const Pose2 last = out.back().pose;
     const double last_trailer = out.back().trailer_heading;
-    const int dir = found_run >= 0 ? 1 : -1;
+    // A trailer backed in ends backing, its last few centimetres included.
+    const bool backed = !found_shot.empty() && found_shot.back().dir < 0;
+    const int dir = backed || found_run < 0 ? -1 : 1;
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(found_run) / o.spacing)));
     for (int j = 1; j <= pieces; ++j) {
         const double t = static_cast<double>(j) / pieces;

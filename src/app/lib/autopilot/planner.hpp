@@ -34,13 +34,16 @@ struct PlanOptions {
     double goal_heading = 0.05;  // ... and this far off its heading (radians)
     double run_in = 7.0;         // the last straight into the place, at least (metres)
     double spacing = 0.25;       // distance between the points of the result
+    bool tow_reverse = true;     // with a trailer: back it too (else forward only)
 };
 
 // Plans a drive of the truck's rear axle from `start` to `goal` (a car that
 // turns no tighter than its model allows, forward and in reverse) that keeps
 // the hull clear of every box. With a trailer in the model (starting at
-// `trailer_heading`) it plans forward only, the trailer following its hitch,
-// and the trailer must end in line too. Empty, with `why` said, when none is found.
+// `trailer_heading`) it plans over the fold too, keeping both hulls clear:
+// forward the trailer follows its hitch; backing, each move holds a fold and
+// the steer follows it (trailer_steering.hpp), within the jack-knife guard;
+// the trailer must end in line too. Empty, with `why` said, when none is found.
 std::optional<std::vector<PathPoint>> plan_drive(const TruckModel& truck, const Pose2& start,
                                                  const Pose2& goal, std::span<const Box2> obstacles,
                                                  const PlanOptions& options, std::string& why,
