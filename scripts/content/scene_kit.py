@@ -242,13 +242,18 @@ def _anchor_ui(objects, parent=None):
         _anchor_ui(o.get("children", []), own)
 
 
-def write(relpath, doc):
+def write(relpath, doc, compact=False):
+    """Writes a document under content/: indented, or without spaces (`compact`) for the big
+    templates that many scenes name, which an engine then reads in about a third of the time."""
     if isinstance(doc, dict) and "objects" in doc:
         _anchor_ui(doc["objects"])
     path = os.path.join(CONTENT, relpath)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
+        if compact:
+            json.dump(doc, f, separators=(",", ":"), ensure_ascii=False)
+        else:
+            json.dump(doc, f, indent=1, ensure_ascii=False)
         f.write("\n")
     return path
 

@@ -125,7 +125,6 @@ TRUCK_MATERIALS = {
     "truck_green": ([0.12, 0.42, 0.22, 1], None, None),
     "truck_blue": ([0.12, 0.3, 0.62, 1], None, None),
     "truck_log": ([0.45, 0.3, 0.16, 1], None, None),
-    "truck_log_end": ([0.86, 0.7, 0.46, 1], None, None),
     "truck_grey": ([0.36, 0.37, 0.4, 1], None, None),
     "truck_grille": ([0.16, 0.16, 0.18, 1], None, None),
     "headlamp": ([1, 1, 0.9, 1], [0.9, 0.9, 0.8], None),
@@ -168,6 +167,9 @@ MODELS = [
 ]
 assert len(MODELS) == COUNT and len(PRICES) == COUNT
 
+# The trucks' names, by index (for a label that names the truck shown).
+NAMES = [m.name for m in MODELS]
+
 # What the levels leave room for: the furthest any truck reaches ahead of and behind its
 # origin, and the envelope of the ten hulls.
 FRONT_REACH = max(m.front for m in MODELS)
@@ -191,6 +193,7 @@ def tuning(i):
         "gears": 5 if i < 5 else 6,
         "nextGearSpeed": 55 + i,
         "wheelbase": m.wheelbase,
+        "pitch": round(1.15 - 0.03 * i, 2),
     }
 
 
@@ -200,6 +203,13 @@ def _box(lk, name, pos, size, material, rotation=None, **kw):
 
 def _shape(lk, name, mesh, pos, size, material, rotation=None, **kw):
     return obj(name, position=pos, rotation=rotation, components=lk.shape(mesh, size, material), **kw)
+
+
+def _item(name, pieces):
+    """A catalog item: its one piece under the item's name, or a group of its pieces."""
+    if len(pieces) == 1:
+        return dict(pieces[0], name=name)
+    return obj(name, children=pieces)
 
 
 def _wheel_collider(name, x, z):
@@ -233,22 +243,16 @@ def _cab(lk, m):
         # Below the windows: the nose with the dashboard on it, the doors, the back wall, and
         # the floor a metre under the driver's eyes.
         _box(lk, "Cab", [0, 1.1 + low / 2, f - 0.35], [w, low, 0.7], PAINT),
-        obj("Doors", children=[
-            _box(lk, name, [x, 1.1 + low / 2, (b + f - 0.7) / 2], [0.1, low, length - 0.7], PAINT)
-            for name, x in (("L", -hw + 0.05), ("R", hw - 0.05))]),
+    ] + [_box(lk, "Door" + name, [x, 1.1 + low / 2, (b + f - 0.7) / 2], [0.1, low, length - 0.7], PAINT)
+         for name, x in (("L", -hw + 0.05), ("R", hw - 0.05))] + [
         # A band in the truck's own colour along the doors, under the windows.
-        obj("Stripes", children=[
-            _box(lk, name, [x, sill - 0.3, mid_z], [0.03, 0.16, length - 0.1], trim)
-            for name, x in (("L", -hw - 0.01), ("R", hw + 0.01))]),
+        _box(lk, "Stripe" + name, [x, sill - 0.3, mid_z], [0.03, 0.16, length - 0.1], trim)
+        for name, x in (("L", -hw - 0.01), ("R", hw + 0.01))] + [
         _box(lk, "CabFloor", [0, sill - 0.95, mid_z], [w - 0.1, 0.1, length - 0.1], "dashboard"),
-        _box(lk, "CabBackLow", [0, 1.1 + low / 2, b + 0.05], [w, low, 0.1], PAINT),
         _box(lk, "Roof", [0, roof - 0.075, mid_z], [w, 0.15, length], PAINT),
-        _box(lk, "CabBack", [0, mid, b + 0.05], [w, window, 0.1], PAINT),
+        _box(lk, "CabBack", [0, (1.1 + roof - 0.15) / 2, b + 0.05], [w, roof - 0.15 - 1.1, 0.1], PAINT),
         _box(lk, "Dashboard", [0, sill + 0.05, f - 0.25], [w - 0.2, 0.1, 0.45], "dashboard"),
         _box(lk, "Windscreen", [0, mid, f - 0.04], [w - 0.2, window, 0.04], "windscreen"),
-        # The steps under the doors.
-        obj("Steps", children=[_box(lk, name, [x, 0.75, f - 0.9], [0.25, 0.08, 0.6], "truck_grey")
-                               for name, x in (("L", -hw + 0.1), ("R", hw - 0.1))]),
     ]
     for name, x, z in (("PillarFL", -hw + 0.05, f - 0.06), ("PillarFR", hw - 0.05, f - 0.06),
                        ("PillarBL", -hw + 0.05, b + 0.06), ("PillarBR", hw - 0.05, b + 0.06)):
@@ -263,20 +267,15 @@ def _cab(lk, m):
             _box(lk, "Bonnet", [0, (1.0 + top) / 2, f + nose / 2 - 0.03], [2.1, top - 1.0, nose], PAINT),
             _box(lk, "Grille", [0, (1.05 + top) / 2 - 0.05, m.front - 0.08], [1.3, top - 1.2, 0.06], "truck_grille"),
             _box(lk, "GrilleFrame", [0, top - 0.08, m.front - 0.07], [1.45, 0.1, 0.06], "chrome"),
-            obj("Fenders", children=[
-                _box(lk, name, [x, 1.15, m.axle], [0.45, 0.12, 1.3], m.colours["frame"])
-                for name, x in (("L", -1.05), ("R", 1.05))]),
-            obj("Headlamps", children=[
-                _box(lk, name, [x, 1.2, m.front - 0.06], [0.3, 0.2, 0.05], "headlamp")
-                for name, x in (("L", -0.85), ("R", 0.85))]),
-        ]
+        ] + [_box(lk, "Fender" + name, [x, 1.15, m.axle], [0.45, 0.12, 1.3], m.colours["frame"])
+             for name, x in (("L", -1.05), ("R", 1.05))] + [
+            _box(lk, "Headlamp" + name, [x, 1.2, m.front - 0.06], [0.3, 0.2, 0.05], "headlamp")
+            for name, x in (("L", -0.85), ("R", 0.85))]
     else:
         parts += [
             _box(lk, "Grille", [0, 1.6, f + 0.01], [1.5, 0.5, 0.04], "truck_grille"),
-            obj("Headlamps", children=[
-                _box(lk, name, [x, 1.25, f + 0.01], [0.35, 0.2, 0.04], "headlamp")
-                for name, x in (("L", -hw + 0.3), ("R", hw - 0.3))]),
-        ]
+        ] + [_box(lk, "Headlamp" + name, [x, 1.25, f + 0.01], [0.35, 0.2, 0.04], "headlamp")
+             for name, x in (("L", -hw + 0.3), ("R", hw - 0.3))]
     return parts
 
 
@@ -353,8 +352,8 @@ def _bed(lk, m):
             _box(lk, "Walkway", [0, TANK_Y + 1.07, tank_z], [0.5, 0.05, tank_len - 0.4], "truck_grey"),
             _box(lk, "Ladder", [0.6, TANK_Y, b - 0.05], [0.4, 1.9, 0.05], "pole"),
             _box(lk, "Cradle", [0, 1.2, tank_z], [1.8, 0.3, tank_len], m.colours["frame"]),
-        ] + [_shape(lk, "Lid%d" % k, "Cylinder", [0, TANK_Y + 1.07, tank_z + dz], [0.5, 0.12, 0.5], "truck_steel")
-             for k, dz in enumerate((-1.2, 0.0, 1.2))]
+            _shape(lk, "Lid", "Cylinder", [0, TANK_Y + 1.07, tank_z], [0.5, 0.12, 0.5], "truck_steel"),
+        ]
     elif kind == "tipper":
         parts = [_subframe(lk, m), _floor(lk, m, c)] + _walls(lk, m, HULL_TOP + 1.2, c) + [
             # A guard over the cab's back, the ram that tips the body and its hinge at the back.
@@ -382,10 +381,8 @@ def _bed(lk, m):
             parts += [_box(lk, "Stake%d%s" % (k, s), [x, HULL_TOP + 0.55, zz], [0.1, 1.1, 0.1], "pole")
                       for s, x in (("L", -1.2), ("R", 1.2))]
         for k, (x, y) in enumerate(((-0.75, 0.3), (0, 0.3), (0.75, 0.3), (-0.38, 0.85), (0.38, 0.85))):
-            parts.append(obj("Log%d" % k, position=[x, HULL_TOP + y, z], children=[
-                _shape(lk, "Trunk", "Cylinder", [0, 0, 0], [0.62, length + 0.2, 0.62], "truck_log", rotation=[90, 0, 0]),
-                _shape(lk, "EndF", "Cylinder", [0, 0, length / 2 + 0.1], [0.56, 0.02, 0.56], "truck_log_end", rotation=[90, 0, 0]),
-                _shape(lk, "EndB", "Cylinder", [0, 0, -length / 2 - 0.1], [0.56, 0.02, 0.56], "truck_log_end", rotation=[90, 0, 0])]))
+            parts.append(_shape(lk, "Log%d" % k, "Cylinder", [x, HULL_TOP + y, z], [0.62, length + 0.2, 0.62], "truck_log",
+                                rotation=[90, 0, 0]))
     elif kind == "mixer":
         # The drum, tilted up to the back where it is filled, with its chute.
         parts = [_box(lk, "Frame", [0, 1.35, z], [1.6, 0.5, length], m.colours["frame"]),
@@ -409,8 +406,8 @@ def _bed(lk, m):
         top = CONTAINER_TOP
         parts = [_subframe(lk, m),
                  _box(lk, "Container", [0, (HULL_TOP + top) / 2, z], [2.44, top - HULL_TOP, length - 0.1], c)]
-        for k in range(int(length / 0.6)):
-            zz = b + 0.35 + 0.6 * k
+        for k in range(int(length / 1.2)):
+            zz = b + 0.6 + 1.2 * k
             parts += [_box(lk, "Rib%d%s" % (k, s), [x, (HULL_TOP + top) / 2, zz], [0.04, top - HULL_TOP - 0.1, 0.12], "truck_red")
                       for s, x in (("L", -1.23), ("R", 1.23))]
         parts += [_box(lk, "Bar%d" % k, [x, (HULL_TOP + top) / 2, b - 0.01], [0.06, top - HULL_TOP - 0.1, 0.04], "chrome")
@@ -440,6 +437,10 @@ def _body(lk, m):
         _box(lk, "RearBar", [0, 0.75, -m.back + 0.08], [2.3, 0.15, 0.12], "truck_grey"),
         _box(lk, "Mudguards", [0, 1.2, (rear_most + rear_first) / 2], [2.5, 0.08, rear_first - rear_most + 1.2], fr),
     ] + [_bed(lk, m)]
+    if m.third_axle:
+        # The third axle is drawn only, with the body: it has no collider to follow.
+        parts += [obj("ThirdAxle" + n, position=[x, 0.5, m.axles[2]], components=lk.shape("Wheel", [0.39, 1.0, 1.0], "tyre", "WheelPaint"))
+                  for n, x in (("L", -WHEEL_X), ("R", WHEEL_X))]
     return obj("Body", children=parts)
 
 
@@ -447,21 +448,18 @@ def _body(lk, m):
 
 
 def _wheel_spots(m):
-    """Every tyre: the four of the wheel colliders, then the third axle's."""
-    spots = [("FL", -WHEEL_X, m.axle), ("FR", WHEEL_X, m.axle), ("RL", -WHEEL_X, m.rear), ("RR", WHEEL_X, m.rear)]
-    if m.third_axle:
-        spots += [("TL", -WHEEL_X, m.axles[2]), ("TR", WHEEL_X, m.axles[2])]
-    return spots
+    """The tyres of the wheel colliders, in the controller's order."""
+    return [("FL", -WHEEL_X, m.axle), ("FR", WHEEL_X, m.axle), ("RL", -WHEEL_X, m.rear), ("RR", WHEEL_X, m.rear)]
 
 
 def _rims(lk, m):
-    """Six rim sets on every wheel's outer face: steel, chrome, chrome with a hub, black,
-    gold, red; the faces grow a little from one to the next."""
+    """Six rim sets on the outer faces of the front wheels: steel, chrome, chrome with a hub,
+    black, gold, red; the faces grow a little from one to the next."""
     looks = [("rim_steel", 0.5), ("chrome", 0.6), ("chrome", 0.66), ("car_black", 0.6), ("rim_gold", 0.64), ("rim_red", 0.6)]
     out = []
     for k, (material, d) in enumerate(looks):
         spokes = []
-        for w, x, z in _wheel_spots(m):
+        for w, x, z in _wheel_spots(m)[:2]:
             sx = 1 if x > 0 else -1
             spokes.append(_shape(lk, w, "Wheel", [x + sx * 0.19, 0.5, z], [0.04, d, d], material))
             if k == 2:
@@ -471,7 +469,7 @@ def _rims(lk, m):
 
 
 def _wheels(lk, m):
-    """Ten wheel sets: the driven and third axles' tyres a little wider than the front's."""
+    """Ten wheel sets on the four wheels of the colliders, the driven pair a little wider."""
     out = []
     for k in range(OTHERS):
         tyres = []
@@ -505,30 +503,23 @@ def _stickers(lk, m):
     """Ten sticker sets, each on both sides: a badge, stripes, blocks and bands in four
     looks, sized to the spot that this truck offers."""
     x, y, z, length, height = _sticker_spots(m)
-    # (length, height, material, how many in a row, gap) as fractions of the spot.
-    looks = [(0.3, 0.6, "sticker", 1), (1.0, 0.18, "decal_red", 1), (0.9, 0.5, "sticker", 1),
-             (1.0, 0.12, "decal_blue", 2), (0.22, 0.8, "decal_black", 3), (0.7, 0.9, "decal_red", 1),
-             (1.0, 0.35, "decal_blue", 1), (0.15, 0.5, "sticker", 4), (1.0, 0.1, "decal_black", 3),
-             (0.95, 1.0, "sticker", 1)]
+    # (length, height, and how far from the spot's middle, along and up, as fractions of the
+    # spot; material)
+    looks = [(0.3, 0.6, 0.3, 0, "sticker"), (1.0, 0.18, 0, 0.3, "decal_red"), (0.9, 0.5, 0, 0, "sticker"),
+             (1.0, 0.12, 0, -0.35, "decal_blue"), (0.22, 0.8, -0.35, 0, "decal_black"), (0.7, 0.9, 0, 0, "decal_red"),
+             (1.0, 0.35, 0, 0, "decal_blue"), (0.15, 0.5, 0.4, 0.2, "sticker"), (1.0, 0.1, 0, 0.4, "decal_black"),
+             (0.95, 1.0, 0, 0, "sticker")]
     out = []
-    for k, (fl, fh, material, count) in enumerate(looks):
-        pieces = []
-        for side, sx in (("L", -1), ("R", 1)):
-            for j in range(count):
-                if fl >= 0.9 or count == 1:
-                    pz, py = z, y + (j - (count - 1) / 2) * height * (fh + 0.12)
-                else:
-                    pz, py = z + (j - (count - 1) / 2) * length * (fl + 0.08), y
-                pieces.append(_box(lk, "%s%d" % (side, j), [sx * x, py, pz], [0.02, height * fh, length * fl], material))
-        out.append(obj("S%d" % k, children=pieces))
+    for k, (fl, fh, dz, dy, material) in enumerate(looks):
+        out.append(obj("S%d" % k, children=[
+            _box(lk, side, [sx * x, y + dy * height, z + dz * length], [0.02, height * fh, length * fl], material)
+            for side, sx in (("L", -1), ("R", 1))]))
     return out
 
 
 def _trumpet(lk, name, x, y, z, length, r):
-    """An air horn lying along the truck, its bell forward."""
-    return obj(name, position=[x, y, z], children=[
-        _shape(lk, "Pipe", "Cylinder", [0, 0, 0], [r, length, r], "chrome", rotation=[90, 0, 0]),
-        _shape(lk, "Bell", "Cylinder", [0, 0, length / 2], [r * 2.2, 0.12, r * 2.2], "chrome", rotation=[90, 0, 0])])
+    """An air horn lying along the truck, its mouth forward."""
+    return _shape(lk, name, "Cylinder", [x, y, z + length / 2 - 0.15], [r, length, r], "chrome", rotation=[90, 0, 0])
 
 
 def _horns(lk, m):
@@ -537,12 +528,8 @@ def _horns(lk, m):
     roof, z, hw = m.roof + 0.12, m.cab_front - 0.45, m.cab_width / 2
     rows = [[(0.45, 0.35)], [(0.3, 0.4), (0.55, 0.4)], [(0.2, 0.3), (0.4, 0.45), (0.6, 0.6)],
             [(-hw + 0.25, 0.8), (hw - 0.25, 0.8)], [(-0.6, 0.5), (-0.2, 0.55), (0.2, 0.55), (0.6, 0.5)]]
-    out = []
-    for k, row in enumerate(rows):
-        out.append(obj("H%d" % k, children=[
-            _box(lk, "Base", [sum(x for x, _ in row) / len(row), m.roof + 0.02, z], [0.2 + 0.25 * (len(row) - 1) * (1 if k != 3 else 4.5), 0.04, 0.3], "pole")] + [
-            _trumpet(lk, "T%d" % j, x, roof, z, length, 0.1) for j, (x, length) in enumerate(row)]))
-    return out
+    return [_item("H%d" % k, [_trumpet(lk, "T%d" % j, x, roof, z, length, 0.12) for j, (x, length) in enumerate(row)])
+            for k, row in enumerate(rows)]
 
 
 def _guards(lk, m):
@@ -552,9 +539,9 @@ def _guards(lk, m):
     top = 1.8 if m.cab == "over" else m.sill - 0.3
     # (bars: heights as fractions from the bumper to the top, uprights, material, lamps)
     looks = [([0.0], 0, "chrome", 0), ([0.0, 0.3], 0, "chrome", 0), ([0.0], 2, "chrome", 0),
-             ([0.0, 0.5], 4, "chrome", 0), ([-0.15], 0, "truck_grey", 0), ([0.0, 0.7], 2, "chrome", 0),
-             ([0.4], 2, "car_black", 4), ([0.0, 0.1], 0, "chrome", 0), ([0.0, 0.35, 0.7], 5, "chrome", 0),
-             ([0.0, 0.6], 2, "car_black", 2)]
+             ([0.0, 0.5], 2, "chrome", 0), ([-0.15], 0, "truck_grey", 0), ([0.7], 2, "chrome", 0),
+             ([0.4], 0, "car_black", 2), ([0.0, 0.1], 0, "chrome", 0), ([0.0, 0.35, 0.7], 0, "chrome", 0),
+             ([0.0, 0.6], 0, "car_black", 2)]
     base = 0.85
     out = []
     for k, (bars, uprights, material, lamps) in enumerate(looks):
@@ -568,7 +555,7 @@ def _guards(lk, m):
         for j in range(lamps):
             x = -0.75 + 1.5 * j / max(1, lamps - 1)
             pieces.append(_box(lk, "Lamp%d" % j, [x, base + reach * height + 0.12, z], [0.22, 0.16, 0.1], "lamp_amber"))
-        out.append(obj("G%d" % k, children=pieces))
+        out.append(_item("G%d" % k, pieces))
     return out
 
 
@@ -588,21 +575,21 @@ def _roofs(lk, m):
 
     looks = [
         [_box(lk, "Visor", [0, low - 0.05, f + 0.15], [m.cab_width - 0.1, 0.06, 0.45], PAINT, rotation=[-12, 0, 0])],
-        [_box(lk, "Bar", [0, low + 0.1, front], [1.8, 0.1, 0.15], "chrome")] + lamps(4, low + 0.22, front, "headlamp", 0.7),
+        [_box(lk, "Bar", [0, low + 0.1, front], [1.8, 0.1, 0.15], "chrome")] + lamps(3, low + 0.22, front, "headlamp", 0.7),
         [_shape(lk, "Beacon", "Cylinder", [0, top + 0.15, b + length / 2], [0.25, 0.3, 0.25], "lamp_amber")],
         [_box(lk, "Deflector", [0, top + 0.35, b + length * 0.55], [m.cab_width - 0.2, 0.06, length * 0.7], PAINT, rotation=[-22, 0, 0]),
          _box(lk, "SideL", [-hw + 0.15, top + 0.25, b + length * 0.5], [0.05, 0.45, length * 0.6], PAINT),
          _box(lk, "SideR", [hw - 0.15, top + 0.25, b + length * 0.5], [0.05, 0.45, length * 0.6], PAINT)],
         [_box(lk, "Rack" + n, [x, top + 0.12, b + length / 2], [0.06, 0.08, length - 0.3], "pole") for n, x in (("L", -0.9), ("R", 0.9))]
-        + [_box(lk, "Cross%d" % j, [0, top + 0.14, b + 0.3 + (length - 0.6) * j / 3], [1.9, 0.05, 0.06], "pole") for j in range(4)],
+        + [_box(lk, "Cross%d" % j, [0, top + 0.14, b + 0.3 + (length - 0.6) * j], [1.9, 0.05, 0.06], "pole") for j in range(2)],
         [_shape(lk, "Beacon" + n, "Cylinder", [x, top + 0.15, b + 0.4], [0.22, 0.3, 0.22], "lamp_amber") for n, x in (("L", -hw + 0.3), ("R", hw - 0.3))],
-        lamps(6, low + 0.12, front, "headlamp", 0.95),
+        lamps(3, low + 0.12, front, "headlamp", 0.95),
         [_box(lk, "Visor", [0, low - 0.05, f + 0.15], [m.cab_width - 0.1, 0.06, 0.45], "truck_grille", rotation=[-12, 0, 0]),
          _box(lk, "Deflector", [0, top + 0.3, b + length * 0.5], [m.cab_width - 0.3, 0.06, length * 0.6], "truck_grille", rotation=[-18, 0, 0])],
         [_box(lk, "Box", [0, top + 0.22, b + length / 2], [1.6, 0.4, min(1.8, length - 0.4)], "truck_grey")],
-        [_box(lk, "Bar", [0, low + 0.1, front], [m.cab_width - 0.2, 0.1, 0.15], "car_black")] + lamps(5, low + 0.22, front, "lamp_amber", 0.9),
+        [_box(lk, "Bar", [0, low + 0.1, front], [m.cab_width - 0.2, 0.1, 0.15], "car_black")] + lamps(2, low + 0.22, front, "lamp_amber", 0.9),
     ]
-    return [obj("F%d" % k, children=parts) for k, parts in enumerate(looks)]
+    return [_item("F%d" % k, parts) for k, parts in enumerate(looks)]
 
 
 def _exhausts(lk, m):
@@ -628,7 +615,7 @@ def _exhausts(lk, m):
                 pieces.append(_box(lk, "Shield" + side, [px + sx * r * 0.6, 1.0 + height * 0.6, z], [0.04, height * 0.4, r * 1.6], "chrome"))
             if curved:
                 pieces.append(_shape(lk, "Top" + side, "Cylinder", [px, 1.0 + height, z - 0.12], [r, 0.3, r], material, rotation=[60, 0, 0]))
-        out.append(obj("E%d" % k, children=pieces))
+        out.append(_item("E%d" % k, pieces))
     return out
 
 
@@ -821,7 +808,8 @@ def level_truck(i):
         {"type": "VehicleController", "useFuel": True, "fuelAmount": 100, "fuelCapacity": 100,
          "fuelConsumption": 0.05, "engineRunning": True,
          "onTrailerAttached": [call("ChaseCamera", "SmoothFollow.UpdateCameraMode", 1)]},
-        {"type": "VehicleAudio2017", "EngineSound": clip("truck_engine"),
+        # The small trucks' engines sound higher, the big ones' deeper.
+        {"type": "VehicleAudio2017", "EngineSound": clip("truck_engine"), "pitchMultiplier": s["pitch"],
          "gearShiftClip": clip("truck_gear_shift"),
          "vehicleBackingUp": ref(p + "Beeper"), "crashSound": ref(p + "Crash")},
         _upgrades(s),
@@ -880,7 +868,7 @@ def level_truck(i):
     ] + views.rig_views("Truck") + [
         _controls(),
     ])
-    write("prefabs/trucks/level/truck%d.json" % i, {"objects": [rig]})
+    write("prefabs/trucks/level/truck%d.json" % i, {"objects": [rig]}, compact=True)
 
 
 def garage_truck(i):
@@ -903,12 +891,11 @@ def garage_truck(i):
     ]
     children = [_body(lk, m)] + _part_objects(lk, m) + [
         obj("Colliders", children=_wheel_colliders(m)),
-        obj("Indicators", children=_indicator_lamps(lk, m)),
         obj("HornSource", position=[0, 2.5, 3.5], components=[{"type": "AudioSource"}]),
         obj("Plate", position=[0, 0.8, m.front + 0.01], components=[text(""), {"type": "plakacek", "plaka": ref("Plate")}]),
     ] + _lights(lk, m)
     write("prefabs/trucks/garage/truck%d.json" % i,
-          {"objects": [obj("Truck%d" % i, tag="Player", components=comps, children=children)]})
+          {"objects": [obj("Truck%d" % i, tag="Player", components=comps, children=children)]}, compact=True)
 
 
 def level_paths():

@@ -121,9 +121,9 @@ TEST(ContentCheck, ShippedPassesUntilATypeLosesItsEntry) {
     std::ofstream(copy / "unreached-types.txt") << kept.str();
     const Report r = check_content(copy);
     ASSERT_EQ(r.errors.size(), 1u) << joined(lines_of(r));
-    EXPECT_EQ(
-        line_of(r.errors.front()).find(copy.string() + ": behaviour type DemoCounter is registered"),
-        0u)
+    EXPECT_EQ(line_of(r.errors.front())
+                  .find(copy.string() + ": behaviour type DemoCounter is registered"),
+              0u)
         << line_of(r.errors.front());
     ASSERT_EQ(r.notes.size(), 1u);
     EXPECT_NE(r.notes.front().find("MainMenu is reached from giris now"), std::string::npos);
