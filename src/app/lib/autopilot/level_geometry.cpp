@@ -79,56 +79,50 @@ std::optional<Box2> footprint(const PhysicsCollider& c) {
     return Box2{centre.x, centre.z, heading_of(t), half.x, half.z};
 }
 
-}  // namespace
-
-std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem) {
-    // The truck: our own drive controller, else the vehicle package's.
+// The truck and its wheel colliders: our own drive controller, else the
+// vehicle package's. False when the scene has none.
+struct TruckParts {
+    GameObject* object = nullptr;
     std::vector<WheelCollider*> steered, driven;
-    GameObject* truck_object = nullptr;
     double max_steer_deg = 43;
+};
+TruckParts find_truck(Engine& engine) {
+    TruckParts t;
     if (auto* own = engine.find_object_of_type<VehicleController2017>()) {
-        truck_object = &own->game_object();
+        t.object = &own->game_object();
         for (std::size_t i = 0; i < own->Wheel_Colliders.size(); ++i)
             if (WheelCollider* w = own->Wheel_Colliders[i].get())
-                (i < 2 ? steered : driven).push_back(w);
-        max_steer_deg = own->maxSteer;
+                (i < 2 ? t.steered : t.driven).push_back(w);
+        t.max_steer_deg = own->maxSteer;
     } else if (auto* package = engine.find_object_of_type<VehicleController>()) {
-        truck_object = package->body() ? &package->body()->game_object() : &package->game_object();
+        t.object = package->body() ? &package->body()->game_object() : &package->game_object();
         for (auto& w : package->frontWheels)
-            if (w) steered.push_back(w.get());
+            if (w) t.steered.push_back(w.get());
         for (auto& w : package->rearWheels)
-            if (w) driven.push_back(w.get());
-        max_steer_deg = package->maxSteerAngle;
+            if (w) t.driven.push_back(w.get());
+        t.max_steer_deg = package->maxSteerAngle;
     }
-    if (!truck_object) {
-        problem = "no drivable truck (VehicleController2017 or VehicleController) in the scene";
-        return std::nullopt;
-    }
-    LevelGeometry g;
-    GameObject& truck = *truck_object;
-    Transform& tt = truck.transform();
-    g.truck = &truck;
+    return t;
+}
 
-    // Axles from the wheel colliders.
+// The truck's axles (from its wheel colliders), full lock and hull (the
+// largest solid box on its own object); `rear` is its rear axle, along it.
+void read_truck(const TruckParts& parts, LevelGeometry& g, double& rear) {
+    Transform& tt = parts.object->transform();
     auto axle = [&](const std::vector<WheelCollider*>& wheels) {
         double z = 0;
         for (WheelCollider* w : wheels)
             z += tt.inverse_transform_point(w->game_object().transform().position()).z;
         return z / static_cast<double>(wheels.size());
     };
-    if (steered.empty() || driven.empty()) {
-        problem = "the truck has no front or rear wheel colliders";
-        return std::nullopt;
-    }
-    const double front = axle(steered), rear = axle(driven);
+    const double front = axle(parts.steered);
+    rear = axle(parts.driven);
     g.model.wheelbase = std::max(1.0, front - rear);
-    g.steer_limit = std::clamp(max_steer_deg, 5.0, 60.0) * kPi / 180;
+    g.steer_limit = std::clamp(parts.max_steer_deg, 5.0, 60.0) * kPi / 180;
     g.model.max_steer = 0.8 * g.steer_limit;
     g.model.origin_ahead = -rear;
-
-    // The hull: the largest solid box on the truck's own object.
     double best = 0;
-    for (auto* box : truck.get_components<BoxCollider>()) {
+    for (auto* box : parts.object->get_components<BoxCollider>()) {
         if (box->isTrigger) continue;
         double area = box->size.x * box->size.z;
         if (area <= best) continue;
@@ -138,12 +132,12 @@ std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem) {
         g.model.body_ahead = box->center.z - rear;
     }
     g.start = g.model.rear_of({tt.position().x, tt.position().z, heading_of(tt)});
+}
 
-    // A trailer of the level: coupled to the truck, or waiting to be fetched.
-    double trailer_back = 7;                // its "Back" end behind its hitch
-    const Transform* hitch_mark = nullptr;  // the truck's "joint"
-    for (Transform* c : tt.children())
-        if (c->game_object().compare_tag("joint")) hitch_mark = c;
+// A trailer of the level: coupled to the truck, or waiting to be fetched.
+// Returns its "Back" end behind its hitch (where a towed load ends).
+double read_trailer(Engine& engine, LevelGeometry& g, const Transform* hitch_mark, double rear) {
+    double trailer_back = 7;
     for (Trailer* t : engine.find_objects_of_type<Trailer>()) {
         g.trailer = &t->game_object();
         g.coupled = t->coupled();
@@ -166,7 +160,6 @@ std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem) {
             m.body_behind = hitch_z - box->center.z;
             break;
         }
-        // The trailer's "Back" end, behind its hitch: where a towed load ends.
         for (Transform* c : tr.children())
             if (c->game_object().compare_tag("Back"))
                 trailer_back = hitch_z - c->local_position().z;
@@ -180,41 +173,67 @@ std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem) {
         }
         break;
     }
+    return trailer_back;
+}
 
-    // The place: the end triggers give the axis, the ends of what is parked
-    // (the truck's "Front", the truck's or the towed trailer's "Back") where it
-    // must stand between them.
+// The place: the end triggers give the axis, the ends of what is parked
+// (the truck's "Front", the truck's or the towed trailer's "Back") where it
+// must stand between them.
+void read_place(Engine& engine, LevelGeometry& g, double rear, double trailer_back) {
     const Transform *end_front = nullptr, *end_back = nullptr;
     for (auto* e : engine.find_objects_of_type<TriggerFrontBack>())
         (e->triggerType == TriggerType::Front ? end_front : end_back) =
             &e->game_object().transform();
-    if (end_front && end_back) {
-        auto places = engine.find_objects_of_type<ParkingTrigger>();
-        Vec3 pf = end_front->position(), pb = end_back->position();
-        double mid_x = (pf.x + pb.x) / 2, mid_z = (pf.z + pb.z) / 2;
-        if (places.size() >= 4 && !g.coupled) {
-            // The place triggers' centre is the place's centre.
-            mid_x = mid_z = 0;
-            for (auto* p : places) {
-                mid_x += p->game_object().transform().position().x;
-                mid_z += p->game_object().transform().position().z;
-            }
-            mid_x /= static_cast<double>(places.size());
-            mid_z /= static_cast<double>(places.size());
+    if (!end_front || !end_back) return;
+    auto places = engine.find_objects_of_type<ParkingTrigger>();
+    Vec3 pf = end_front->position(), pb = end_back->position();
+    double mid_x = (pf.x + pb.x) / 2, mid_z = (pf.z + pb.z) / 2;
+    if (places.size() >= 4 && !g.coupled) {
+        // The place triggers' centre is the place's centre.
+        mid_x = mid_z = 0;
+        for (auto* p : places) {
+            mid_x += p->game_object().transform().position().x;
+            mid_z += p->game_object().transform().position().z;
         }
-        const double heading = std::atan2(pf.x - pb.x, pf.z - pb.z);
-        std::optional<double> front_z, back_z;  // in the truck's frame, aligned
-        for (Transform* c : tt.children()) {
-            if (c->game_object().compare_tag("Front")) front_z = c->local_position().z;
-            if (c->game_object().compare_tag("Back")) back_z = c->local_position().z;
-        }
-        if (g.coupled && g.model.trailer)
-            back_z = rear - g.model.trailer->hitch_behind - trailer_back;
-        const double ends_mid =
-            front_z && back_z ? (*front_z + *back_z) / 2 : front_z.value_or(back_z.value_or(0));
-        const Pose2 origin = Pose2{mid_x, mid_z, heading}.moved(-ends_mid);
-        g.goal = g.model.rear_of(origin);
+        mid_x /= static_cast<double>(places.size());
+        mid_z /= static_cast<double>(places.size());
     }
+    const double heading = std::atan2(pf.x - pb.x, pf.z - pb.z);
+    std::optional<double> front_z, back_z;  // in the truck's frame, aligned
+    for (Transform* c : g.truck->transform().children()) {
+        if (c->game_object().compare_tag("Front")) front_z = c->local_position().z;
+        if (c->game_object().compare_tag("Back")) back_z = c->local_position().z;
+    }
+    if (g.coupled && g.model.trailer) back_z = rear - g.model.trailer->hitch_behind - trailer_back;
+    const double ends_mid =
+        front_z && back_z ? (*front_z + *back_z) / 2 : front_z.value_or(back_z.value_or(0));
+    const Pose2 origin = Pose2{mid_x, mid_z, heading}.moved(-ends_mid);
+    g.goal = g.model.rear_of(origin);
+}
+
+}  // namespace
+
+std::optional<LevelGeometry> read_level(Engine& engine, std::string& problem) {
+    const TruckParts parts = find_truck(engine);
+    if (!parts.object) {
+        problem = "no drivable truck (VehicleController2017 or VehicleController) in the scene";
+        return std::nullopt;
+    }
+    if (parts.steered.empty() || parts.driven.empty()) {
+        problem = "the truck has no front or rear wheel colliders";
+        return std::nullopt;
+    }
+    LevelGeometry g;
+    GameObject& truck = *parts.object;
+    g.truck = &truck;
+    double rear = 0;
+    read_truck(parts, g, rear);
+
+    const Transform* hitch_mark = nullptr;  // the truck's "joint"
+    for (Transform* c : truck.transform().children())
+        if (c->game_object().compare_tag("joint")) hitch_mark = c;
+    const double trailer_back = read_trailer(engine, g, hitch_mark, rear);
+    read_place(engine, g, rear, trailer_back);
     // No place yet and no trailer: a switch of the level (a hitch point not on the truck,
     // such as a loader's) may show the place once the truck's hitch stands at it.
     if (!g.goal && !g.trailer && hitch_mark) {
