@@ -20,6 +20,7 @@
 #include "app/lib/cli/scene_lookup.hpp"
 #include "app/lib/cli/window_choice.hpp"
 #include "app/lib/frontend/desktop.hpp"
+#include "app/lib/replay/replay_command.hpp"
 
 namespace hp::cli {
 namespace {
@@ -197,7 +198,7 @@ TEST(ProgramTest, NoStartSceneOrNoScenesAtAllSayWhatToDo) {
 // Every option a help text names is used in one of its examples.
 TEST(HelpTest, EveryOptionHasAnExample) {
     for (std::string_view help :
-         {kMainHelp, kPlayHelp, kScriptHelp, kStoreHelp, kRunHelp, kContentHelp}) {
+         {kMainHelp, kPlayHelp, kScriptHelp, kStoreHelp, kRunHelp, kContentHelp, kReplayHelp}) {
         auto examples_at = help.find("\nexamples:\n");
         ASSERT_NE(examples_at, std::string_view::npos) << help;
         std::string_view examples = help.substr(examples_at);

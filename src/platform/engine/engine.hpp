@@ -68,6 +68,17 @@ class Engine {
     // Stopping time (a pause) is a store checkpoint.
     void set_time_scale(double s);
     std::uint64_t frame_count() const { return frame_count_; }
+    // Game time not yet stepped by physics (less than one fixed step).
+    double accumulator() const { return accumulator_; }
+    // Puts the clocks back to a moment taken earlier, between frames (a
+    // replay starts where its recording began).
+    void restore_clock(double time, double unscaled_time, std::uint64_t frame_count,
+                       double accumulator) {
+        time_ = time;
+        unscaled_time_ = unscaled_time;
+        frame_count_ = frame_count;
+        accumulator_ = accumulator;
+    }
     // The latest tick of the transforms' change clock (Transform::changed_since).
     // How many times a transform's parent changed, and an object's layer.
     std::uint64_t reparent_count() const { return transform_clock_.reparents; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/lib/autopilot/menu_walker.hpp"
+#include "app/lib/replay/recorder.hpp"
 #include "driving/input_system.hpp"
 #include "driving/vehicle_controller2017.hpp"
 #include "level/fueloyun.hpp"
@@ -85,6 +86,7 @@ std::unique_ptr<Autopilot> Autopilot::take_over(Engine& engine, std::string& why
     if (pilot->level_.trailer) pilot->trailer_ = pilot->level_.trailer->get_component<Trailer>();
     // The player's input would overwrite the pedals every frame.
     for (InputSystem* input : engine.find_objects_of_type<InputSystem>()) input->set_enabled(false);
+    replay::note_input(engine, replay::TakeOver{});
     return pilot;
 }
 
@@ -275,6 +277,8 @@ void Autopilot::replan_if_stuck(double dt) {
 }
 
 void Autopilot::apply(const DriveCommand& c) {
+    if (controller_ || package_)
+        replay::note_input(engine_, replay::DriveInput{c.throttle, c.steer, c.hand_brake});
     if (controller_) {
         controller_->Move(c.throttle, c.steer, c.hand_brake);
     } else if (package_) {

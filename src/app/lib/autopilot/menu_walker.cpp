@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "app/lib/replay/recorder.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/ads/interstitial_ad.hpp"
 #include "platform/engine/engine.hpp"
@@ -79,7 +80,10 @@ Button* MenuWalker::find(std::string_view call, bool reachable_only) const {
 }
 
 void MenuWalker::click(const Button& b) {
-    click_at(engine_.service<Input>(), reach_of(engine_, b.game_object()).centre);
+    const Vec2 at = reach_of(engine_, b.game_object()).centre;
+    replay::note_input(engine_, replay::PointerInput{true, at.x, at.y});
+    replay::note_input(engine_, replay::PointerInput{false, at.x, at.y});
+    click_at(engine_.service<Input>(), at);
 }
 
 void MenuWalker::click_and_settle(const Button& b) {

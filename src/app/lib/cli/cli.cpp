@@ -10,6 +10,7 @@
 #include "app/lib/cli/play.hpp"
 #include "app/lib/cli/run_autopilot.hpp"
 #include "app/lib/cli/store_tool.hpp"
+#include "app/lib/replay/replay_command.hpp"
 #include "app/lib/script/runner.hpp"
 #include "content/engine_setup.hpp"
 #include "platform/store/save_store.hpp"
@@ -100,6 +101,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         return run_store_tool(rest, o.save.value_or(default_save_path()), out, err);
     if (command == "content") return run_content_command(rest, o.content, out, err);
     if (command == "run") return run_autopilot({o.content, o.save}, rest, out, err);
+    if (command == "replay") return run_replay(o.content, rest, out, err);
     if (command == "play") {
         PlayOptions p;
         p.save = o.save.value_or(default_save_path());

@@ -2,6 +2,7 @@
 
 #include "app/lib/cli/content_command.hpp"
 #include "app/lib/cli/run_autopilot.hpp"
+#include "app/lib/replay/replay_command.hpp"
 
 namespace hp::cli {
 
@@ -19,6 +20,8 @@ usage: haulpark [COMMAND] [OPTIONS]          (no command: haulpark play)
                      look into the save, or change it
   run [--scene NAME|FILE] [--level N | --levels A-B] [--spawn K|all] [--truck N]
                      let the autopilot play the game headless and report each level
+  replay FILE [--check]
+                     play a recorded attempt again headless and compare its end
   content check      look through the scenes and templates for faults a level designer makes
   help [COMMAND]     this text, or one command's options with examples
 
@@ -58,6 +61,7 @@ examples:
   haulpark play --level 9                    level 9 (from 0: tile 10) of the level scene
   haulpark play --content ~/levels --save /tmp/try.db
   haulpark script --log tests/scenarios/example.hps
+  haulpark replay /tmp/rec/level-0.hpr --check
   haulpark store get Coins
   haulpark store erase --all                 start again from an empty save
   haulpark store --help                      the store's commands, with examples
@@ -141,6 +145,7 @@ std::optional<std::string_view> help_for(std::string_view command) {
     if (command == "script") return kScriptHelp;
     if (command == "store") return kStoreHelp;
     if (command == "run") return kRunHelp;
+    if (command == "replay") return kReplayHelp;
     if (command == "content") return kContentHelp;
     return std::nullopt;
 }

@@ -11,10 +11,14 @@
 #include "app/lib/autopilot/autopilot.hpp"
 #include "app/lib/autopilot/level_drive.hpp"
 #include "app/lib/autopilot/menu_walker.hpp"
+#include "app/lib/cli/attempt_result.hpp"
 #include "app/lib/cli/level_count.hpp"
 #include "app/lib/cli/level_spawns.hpp"
 #include "app/lib/cli/run_progress.hpp"
 #include "app/lib/cli/save_at_exit.hpp"
+#include "app/lib/replay/attempt_state.hpp"
+#include "app/lib/replay/recorder.hpp"
+#include "app/lib/replay/replay_file.hpp"
 #include "content/content_index.hpp"
 #include "content/engine_setup.hpp"
 #include "garage/spawn_choice.hpp"
@@ -37,7 +41,7 @@ namespace hp::cli {
 const std::string_view kRunHelp = &R"(
 usage: haulpark run [--scene NAME|FILE] [--level N | --levels A-B] [--spawn K|all]
                    [--truck N|shortest|longest] [--seed N] [--trace FILE] [--save PATH]
-                   [--content DIR]
+                   [--record DIR] [--content DIR]
 The autopilot plays the game headless. Without --scene it starts at the main menu "giris",
 presses its way through the level select into level A (default 0) as a player would, and
 after each win presses the success panel's continue into the next level, up to B. With
@@ -56,6 +60,8 @@ change did not reach the save.
                      or "longest" picks the truck by its hull length
   --seed N           the random seed (spawn points, start bonus)
   --trace FILE       write the road of each attempt, one line per frame
+  --record DIR       write a recording of each attempt into DIR (with --scene), for
+                     `haulpark replay`
   --save PATH        play with this save file (default: a fresh store in memory)
 examples:
   haulpark run --levels 0-29
@@ -63,6 +69,7 @@ examples:
   haulpark run --scene Level --levels 0-4 --trace /tmp/road.csv
   haulpark run --scene Level --level 3 --seed 7 --save /tmp/try.db --content ~/levels
   haulpark run --scene Level --levels 10-14 --spawn all --truck longest
+  haulpark run --scene Level --levels 0-1 --record /tmp/rec
 )"[1];
 
 namespace {
@@ -78,36 +85,11 @@ std::optional<long long> whole(std::string_view s) {
     return v;
 }
 
-std::string clock_text(double seconds) {
-    const int total = std::max(0, static_cast<int>(std::floor(seconds)));
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", total / 60, total % 60);
-    return buf;
-}
-
-// A field that a class keeps to itself, read as scripts read it (null when unknown).
-nlohmann::json hidden_field(Engine& engine, std::string_view type_name, const Component& c,
-                            std::string_view name) {
-    const TypeInfo* type = type_registry().find(type_name);
-    const FieldInfo* field = type ? type->field(name) : nullptr;
-    if (!field) return nullptr;
-    SceneContext context(engine);
-    return field->get(c, context);
-}
-
-// ", load N of M" in a level with rocks to load, else nothing.
-std::string load_text(Engine& engine) {
-    const kargo* load = engine.find_object_of_type<kargo>();
-    if (!load || !engine.find_with_tag("kaya")) return {};
-    const auto counted = hidden_field(engine, "kargo", *load, "sayi");
-    return ", load " + std::to_string(counted.is_number() ? counted.get<int>() : 0) + " of " +
-           std::to_string(load->kargosayisi);
-}
-
 struct Attempt {
     bool won = false;
     std::string result;
     std::optional<autopilot::Difficulty> difficulty;
+    int coins_before = 0;  // the store's coins as the drive began
 };
 
 // ", difficulty D" (one decimal) where the drive was planned, else nothing.
@@ -147,26 +129,20 @@ Attempt drive_level(Engine& engine, int level, std::ostream& out, std::ofstream*
         out << "  level " << level << ": difficulty " << autopilot::breakdown(*end.difficulty)
             << "\n";
     const ParkingManager* judge = ParkingManager::instance.get();
-    if (!end.won || !judge) return {false, end.result, end.difficulty};
-    const int stars = store.get_int(keys::star(level));
-    // A time trial's clock is its standalone countdown, stopped at the win.
-    const TimeTrial* trial = engine.find_object_of_type<TimeTrial>();
-    const bool timed = judge->timeLimit || (trial && trial->timed());
-    const double left = judge->timeLimit ? judge->minutes * 60.0 + judge->seconds
-                        : timed          ? trial->seconds_left()
-                                         : 0;
-    return {true,
-            "won, " + std::to_string(stars) + " stars, time left " +
-                (timed ? clock_text(left) : std::string("--:--")) + ", collisions " +
-                std::to_string(judge->CollisionCount) + ", coins +" +
-                std::to_string(store.get_int(keys::kCoins) - coins_before) + load_text(engine),
-            end.difficulty};
+    if (!end.won || !judge) return {false, end.result, end.difficulty, coins_before};
+    return {true, won_text(engine, level, coins_before), end.difficulty, coins_before};
 }
 
 // The level scene by name, at level `level`.
 Attempt play_level(Engine& engine, const std::string& scene, int level, std::ostream& out,
-                   std::ofstream* trace) {
+                   std::ofstream* trace, replay::Recorder* recorder,
+                   const std::optional<std::filesystem::path>& scene_file) {
     save_store(engine).set_int(keys::kTruckLevelID, level);
+    // The attempt's recording starts here: the store holds the level, the load is still to come.
+    if (recorder)
+        recorder->begin(replay::capture_start(
+            engine, scene, scene_file ? std::filesystem::absolute(*scene_file).string() : "",
+            level));
     engine.load_scene(scene);
     // The first frames settle the level: the chase camera reloads the scene
     // once on a first start, and the truck comes to rest on its wheels.
@@ -256,6 +232,7 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
                   std::ostream& err) {
     std::string scene_arg;
     std::optional<std::filesystem::path> trace_file;
+    std::optional<std::filesystem::path> record_dir;
     long long first = 0, last = 0;
     std::optional<long long> seed;
     std::optional<SpawnArg> spawn_arg;
@@ -267,6 +244,8 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             scene_arg = args[++i];
         } else if (a == "--trace" && has_value) {
             trace_file = args[++i];
+        } else if (a == "--record" && has_value) {
+            record_dir = args[++i];
         } else if ((a == "--level" || a == "--seed") && has_value) {
             auto v = whole(args[++i]);
             if (!v || *v < 0) {
@@ -309,7 +288,8 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             last = *hi;
         } else {
             const bool known = a == "--scene" || a == "--trace" || a == "--level" ||
-                               a == "--levels" || a == "--seed" || a == "--spawn" || a == "--truck";
+                               a == "--levels" || a == "--seed" || a == "--spawn" ||
+                               a == "--truck" || a == "--record";
             err << "run: " << (known ? a + " needs a value" : "unknown option \"" + a + "\"")
                 << "\n"
                 << kRunHelp;
@@ -418,6 +398,22 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         trace << "level,frame,time,x,z,heading,speed,throttle,steer,hand_brake,to_go,flags,"
                  "collisions\n";
     }
+    if (record_dir) {
+        if (scene.empty()) {
+            err << "run: --record records levels played directly: give --scene too (the game's "
+                   "level scene is \"Level\")\n";
+            return 2;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(*record_dir, ec);
+        if (!std::filesystem::is_directory(*record_dir, ec)) {
+            err << "run: cannot write recordings into " << record_dir->string() << "\n";
+            return 2;
+        }
+    }
+    replay::Recorder* recorder =
+        record_dir ? &engine->install_service(std::make_unique<replay::Recorder>(*engine))
+                   : nullptr;
     if (o.save) {
         auto taken = SaveHold::take(*o.save, "haulpark run");
         if (!taken.hold) {
@@ -494,12 +490,28 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
                 if (spawn) engine->service<SpawnChoice>().index = *spawn;
                 Attempt a;
                 try {
-                    a = play_level(*engine, scene, static_cast<int>(level), out, road);
+                    a = play_level(*engine, scene, static_cast<int>(level), out, road, recorder,
+                                   scene_file);
                 } catch (const SceneError& e) {
                     a = {false, std::string("the scene did not load: ") + e.what(), std::nullopt};
                 }
                 out << "level " << level << " (" << scene << "): " << a.result << tail(spawn)
                     << difficulty_text(a) << "\n";
+                if (recorder && recorder->recording()) {
+                    // What a replay reads from the game alone: the outcome and the state's check
+                    // sum.
+                    const replay::Recording recording = recorder->finish(
+                        {attempt_outcome(*engine, static_cast<int>(level), a.coins_before),
+                         replay::state_checksum(*engine)});
+                    const std::filesystem::path file =
+                        *record_dir / ("level-" + std::to_string(level) +
+                                       (spawn ? "-spawn-" + std::to_string(*spawn) : "") + ".hpr");
+                    std::string problem;
+                    if (replay::write_recording(file, recording, problem))
+                        out << "  level " << level << ": recorded " << file.string() << "\n";
+                    else
+                        err << "run: " << problem << "\n";
+                }
                 ++drives;
                 if (!a.won) ++lost;
             }
