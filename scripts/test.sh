@@ -10,3 +10,5 @@ ctest --preset "$preset" -j "$(nproc)"
 # Short runs of the scene-reader and script-parser fuzzers (HP_FUZZ_SECONDS=0 skips them).
 fuzz_seconds=${HP_FUZZ_SECONDS:-60}
 if ((fuzz_seconds > 0)); then scripts/fuzz.sh "$fuzz_seconds"; fi
+# The browser build and its checks (docs/web.md; HP_WEB_TEST=0 skips them).
+if [[ ${HP_WEB_TEST:-1} != 0 ]]; then scripts/web.sh test; fi

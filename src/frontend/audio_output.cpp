@@ -3,7 +3,13 @@
 #ifdef HP_HAVE_OPENAL
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL (over Web Audio) has no extension header and no
+// loopback device (which only the tests use).
+using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+#else
 #include <AL/alext.h>
+#endif
 #endif
 
 #include <algorithm>
@@ -224,6 +230,12 @@ std::unique_ptr<AudioOutput> AudioOutput::open_default(std::vector<std::filesyst
 std::unique_ptr<AudioOutput> AudioOutput::open_loopback(int rate,
                                                         std::vector<std::filesystem::path> dirs,
                                                         std::string& why) {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(rate);
+    static_cast<void>(dirs);
+    why = "OpenAL has no loopback device";
+    return nullptr;
+#else
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         why = "OpenAL has no loopback device";
         return nullptr;
@@ -254,6 +266,7 @@ std::unique_ptr<AudioOutput> AudioOutput::open_loopback(int rate,
     }
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     return std::unique_ptr<AudioOutput>(new AudioOutput(std::move(impl)));
+#endif
 }
 
 void AudioOutput::update(const FrameSnapshot& frame) {

@@ -29,55 +29,66 @@ namespace {
 class Desktop {
   public:
     Desktop(GameDoor& door, GlWindow& window, const DesktopOptions& o)
-        : door_(door), window_(window), scheme_(o.controls) {
+        : door_(door), window_(window), scheme_(o.controls, o.startWithTouch) {
         take_event_ = o.take_event;
         input_.take_press = o.take_press;
         pads_.start();  // without it, no controllers
     }
 
-    void run(std::ostream& err, const DesktopOptions& o) {
+    // Before the first frame: the screen size, sound, the control scheme.
+    void start(std::ostream& err, const DesktopOptions& o) {
         sync_screen();
         std::string why;
         audio_ = AudioOutput::open_default(o.clipDirs, why);
         if (!audio_) err << "no sound (" << why << "); playing silently\n";
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        last_ = SDL_GetPerformanceCounter();
         feed_.control_scheme(scheme_.device());
         hand_over();
         snapshot_ = door_.snapshot();
-        bool full = snapshot_.fullScreen;
-        window_.set_full_screen(full);
-        for (long long n = 0; o.maxFrames < 0 || n < o.maxFrames; ++n) {
-            if (!poll()) break;
-            Uint64 now = SDL_GetPerformanceCounter();
-            double dt = static_cast<double>(now - last) / freq;
-            last = now;
-            tilt_.step(dt, feed_);
-            hand_over();
-            door_.frame(std::clamp(dt, 1e-4, 0.1));
-            snapshot_ = door_.snapshot();
-            if (snapshot_.quitRequested) break;
-            if (snapshot_.fullScreen != full) window_.set_full_screen(full = snapshot_.fullScreen);
-            input_.sync(snapshot_);
-            add_focus_highlight(snapshot_);
-            add_frame_graph(snapshot_);
-            renderer_.set_lines(snapshot_.lines);
-            if (audio_) {
-                audio_->update(snapshot_);
-                audio_->set_muted(snapshot_.muted);
-            }
-            RenderQuality q = quality_of(snapshot_.quality);
-            auto [w, h] = window_.drawable_size();
-            bool caret = (SDL_GetTicks() / 500) % 2 == 0;
-            Uint64 drawn = SDL_GetPerformanceCounter();
-            renderer_.render(snapshot_, w, h, q, input_.typing(snapshot_), caret);
-            feed_.render_time(static_cast<double>(SDL_GetPerformanceCounter() - drawn) / freq);
-            if (shot_ && o.screenshot_key) o.screenshot_key(renderer_.read_pixels());
-            shot_ = false;
-            renderer_.present(w, h);
-            window_.swap();
-            pace(q, now, freq);
+        full_ = snapshot_.fullScreen;
+        window_.set_full_screen(full_);
+    }
+
+    // One frame: the window's events, the game's frame, its drawing and sound.
+    // False once the window was closed or the game quit.
+    bool step(const DesktopOptions& o) {
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        if (!poll()) return false;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last_) / freq;
+        last_ = now;
+        tilt_.step(dt, feed_);
+        // A real sensor's reading (the browser's) comes after the keys' stand-in.
+        if (o.tilt)
+            if (const std::optional<Vec3> t = o.tilt()) feed_.tilt(*t);
+        hand_over();
+        door_.frame(std::clamp(dt, 1e-4, 0.1));
+        snapshot_ = door_.snapshot();
+        if (snapshot_.quitRequested) return false;
+        if (snapshot_.fullScreen != full_) window_.set_full_screen(full_ = snapshot_.fullScreen);
+        input_.sync(snapshot_);
+        add_focus_highlight(snapshot_);
+        add_frame_graph(snapshot_);
+        renderer_.set_lines(snapshot_.lines);
+        if (audio_) {
+            audio_->update(snapshot_);
+            audio_->set_muted(snapshot_.muted);
         }
+        RenderQuality q = quality_of(snapshot_.quality);
+        auto [w, h] = window_.drawable_size();
+        bool caret = (SDL_GetTicks() / 500) % 2 == 0;
+        Uint64 drawn = SDL_GetPerformanceCounter();
+        renderer_.render(snapshot_, w, h, q, input_.typing(snapshot_), caret);
+        feed_.render_time(static_cast<double>(SDL_GetPerformanceCounter() - drawn) / freq);
+        if (shot_ && o.screenshot_key) o.screenshot_key(renderer_.read_pixels());
+        shot_ = false;
+        renderer_.present(w, h);
+        window_.swap();
+        if (o.paced) pace(q, now, freq);
+        return true;
+    }
+
+    void finish(std::ostream& err, const DesktopOptions& o) {
         if (!o.screenshot.empty()) {
             if (!write_png(o.screenshot, renderer_.read_pixels()))
                 err << "cannot write the screenshot " << o.screenshot.string() << "\n";
@@ -176,12 +187,21 @@ class Desktop {
     InputFeed feed_;
     UiCommands commands_;
     std::function<bool(const SDL_Event&)> take_event_;
+    Uint64 last_ = 0;
+    bool full_ = false;
     bool shot_ = false;
 };
 
 }  // namespace
 
-WindowEnd run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& options) {
+struct WindowSession::Parts {
+    std::unique_ptr<GlWindow> window;
+    std::unique_ptr<Desktop> desktop;
+    DesktopOptions options;
+};
+
+std::unique_ptr<WindowSession> WindowSession::open(GameDoor& door, std::ostream& err,
+                                                   const DesktopOptions& options, WindowEnd& end) {
     std::string why;
     GlWindow::Options wo;
     wo.visible = options.visible;
@@ -189,11 +209,43 @@ WindowEnd run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& o
     auto window = GlWindow::open(wo, why, &no_display);
     if (!window) {
         err << (no_display ? "no display: " : "the window failed: ") << why << "\n";
-        return no_display ? WindowEnd::NoDisplay : WindowEnd::Failed;
+        end = no_display ? WindowEnd::NoDisplay : WindowEnd::Failed;
+        return nullptr;
     }
+    auto parts = std::make_unique<Parts>();
+    parts->options = options;
+    parts->window = std::move(window);
     try {
-        Desktop desktop(door, *window, options);
-        desktop.run(err, options);
+        parts->desktop = std::make_unique<Desktop>(door, *parts->window, options);
+        parts->desktop->start(err, parts->options);
+    } catch (const std::exception& e) {
+        err << "the window failed: " << e.what() << "\n";
+        end = WindowEnd::Failed;
+        return nullptr;
+    }
+    end = WindowEnd::Closed;
+    return std::unique_ptr<WindowSession>(new WindowSession(std::move(parts)));
+}
+
+WindowSession::WindowSession(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+WindowSession::~WindowSession() = default;
+
+bool WindowSession::step() {
+    return parts_->desktop->step(parts_->options);
+}
+
+void WindowSession::finish(std::ostream& err) {
+    parts_->desktop->finish(err, parts_->options);
+}
+
+WindowEnd run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& options) {
+    WindowEnd end = WindowEnd::Closed;
+    auto session = WindowSession::open(door, err, options, end);
+    if (!session) return end;
+    try {
+        for (long long n = 0; options.maxFrames < 0 || n < options.maxFrames; ++n)
+            if (!session->step()) break;
+        session->finish(err);
         return WindowEnd::Closed;
     } catch (const std::exception& e) {
         err << "the window failed: " << e.what() << "\n";

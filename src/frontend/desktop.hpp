@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "frontend/scheme_chooser.hpp"
@@ -32,6 +34,13 @@ struct DesktopOptions {
     std::function<bool(const SDL_Event&)> take_event;
     // F12: the frame just drawn, to be written somewhere (none: F12 does nothing).
     std::function<void(const Picture&)> screenshot_key;
+    // Keep to the quality preset's frame rate by waiting after each frame; a host
+    // that calls once per display frame (the browser) paces the frames itself.
+    bool paced = true;
+    // Following the input (Auto), start with the touch controls (a touch screen).
+    bool startWithTouch = false;
+    // The device's tilt sensor, read before every frame (none: no reading yet).
+    std::function<std::optional<Vec3>()> tilt;
 };
 
 // How a window's run ended.
@@ -47,5 +56,29 @@ enum class WindowEnd {
 // Unless it was closed, the reason is on `err`: "no display: REASON" or "the
 // window failed: REASON".
 WindowEnd run_desktop(GameDoor& door, std::ostream& err, const DesktopOptions& options = {});
+
+// The same game a frame at a time, for a host that calls back once per
+// display frame instead of looping (the browser's animation frames).
+class WindowSession {
+  public:
+    // The window and its first hand-over; null (with `end` and the reason on
+    // `err`, as run_desktop gives them) when it cannot be had.
+    static std::unique_ptr<WindowSession> open(GameDoor& door, std::ostream& err,
+                                               const DesktopOptions& options, WindowEnd& end);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // One frame; false once the window was closed or the game quit. Throws
+    // what a failed frame throws.
+    bool step();
+    // After the last frame: the screenshot the options ask for.
+    void finish(std::ostream& err);
+
+  private:
+    struct Parts;
+    explicit WindowSession(std::unique_ptr<Parts> parts);
+    std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace hp::frontend

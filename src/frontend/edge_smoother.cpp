@@ -1,6 +1,9 @@
 #include "frontend/edge_smoother.hpp"
 
+#include <string>
 #include <string_view>
+
+#include "frontend/renderer_name.hpp"
 
 namespace hp::frontend {
 
@@ -78,10 +81,9 @@ void EdgeSmoother::apply(GLuint source, int width, int height) {
 }
 
 bool software_renderer() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!name) return false;
-    std::string_view n(name);
-    for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "SWR", "Software"})
+    const std::string n = renderer_name();
+    for (std::string_view soft :
+         {"llvmpipe", "softpipe", "swrast", "SWR", "Software", "SwiftShader"})
         if (n.find(soft) != std::string_view::npos) return true;
     return false;
 }

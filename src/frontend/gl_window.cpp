@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 namespace hp::frontend {
 
 std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& error, bool* no_display) {
@@ -23,15 +27,29 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& error, b
         if (no_display) *no_display = true;
         return nullptr;
     }
+    int width = o.width, height = o.height;
+#ifdef __EMSCRIPTEN__
+    // The browser: OpenGL ES 3.0 (WebGL 2) on the page's canvas, as large as the page lays it out.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    double css_w = 0, css_h = 0;
+    if (emscripten_get_element_css_size("#canvas", &css_w, &css_h) == EMSCRIPTEN_RESULT_SUCCESS &&
+        css_w >= 1 && css_h >= 1) {
+        width = static_cast<int>(css_w);
+        height = static_cast<int>(css_h);
+    }
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     flags |= o.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-    SDL_Window* w = SDL_CreateWindow(o.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     o.width, o.height, flags);
+    SDL_Window* w = SDL_CreateWindow(o.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, flags);
     if (!w) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -39,7 +57,11 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& error, b
     }
     SDL_GLContext c = SDL_GL_CreateContext(w);
     if (!c) {
+#ifdef __EMSCRIPTEN__
+        error = std::string("no OpenGL ES 3.0 (WebGL 2) context: ") + SDL_GetError();
+#else
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+#endif
         SDL_DestroyWindow(w);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;

@@ -39,8 +39,11 @@ SchemeSetting scheme_setting_of(std::string_view text) {
     return SchemeSetting::Auto;
 }
 
-SchemeChooser::SchemeChooser(SchemeSetting setting)
-    : setting_(setting), device_(setting == SchemeSetting::Mobile ? Device::Touch : Device::Keys) {}
+SchemeChooser::SchemeChooser(SchemeSetting setting, bool touch_first)
+    : setting_(setting),
+      device_(setting == SchemeSetting::Mobile || (setting == SchemeSetting::Auto && touch_first)
+                  ? Device::Touch
+                  : Device::Keys) {}
 
 bool SchemeChooser::see(const SDL_Event& e) {
     if (setting_ != SchemeSetting::Auto) return false;

@@ -22,12 +22,15 @@ SchemeSetting scheme_setting_of(std::string_view text);
 // was a finger on the screen or the phone's tilt (the tilt stand-in's keys
 // and the pad's right stick, see TiltStandIn). Mouse clicks and keys that do not drive
 // (Escape, Return, ...) change nothing; the caller leaves out the keys typed
-// into a text box. Starts with keys unless the setting fixes touch.
+// into a text box. Starts with keys unless the setting fixes touch (or, when
+// it follows the input, the caller asks for touch first).
 class SchemeChooser {
   public:
     using Device = ControlDevice;
 
-    explicit SchemeChooser(SchemeSetting setting = SchemeSetting::Auto);
+    // `touch_first`: following the input (Auto), start with touch (a touch
+    // screen, such as a phone's browser) instead of keys.
+    explicit SchemeChooser(SchemeSetting setting = SchemeSetting::Auto, bool touch_first = false);
 
     // Takes an event; returns whether the scheme changed.
     bool see(const SDL_Event& e);

@@ -3,11 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "frontend/shader_dialect.hpp"
+
 namespace hp::frontend {
 
 namespace {
 
-GLuint compile(std::string_view name, GLenum kind, const char* source) {
+GLuint compile(std::string_view name, GLenum kind, const char* written) {
+    const std::string text = dialect_source(written);
+    const char* source = text.c_str();
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);

@@ -108,5 +108,20 @@ TEST(SchemeChooser, ASettingFixesTheScheme) {
     EXPECT_EQ(scheme_setting_of("mobile"), SchemeSetting::Auto);
 }
 
+TEST(SchemeChooser, TouchScreenStartsWithTouchThenFollows) {
+    // Asking for touch first moves only the start of the Auto setting.
+    struct Case {
+        SchemeSetting setting;
+        Device start;
+    };
+    for (const Case& c :
+         {Case{SchemeSetting::Auto, Device::Touch}, Case{SchemeSetting::Keyboard, Device::Keys},
+          Case{SchemeSetting::Mobile, Device::Touch}})
+        EXPECT_EQ(SchemeChooser(c.setting, true).device(), c.start);
+    SchemeChooser chooser(SchemeSetting::Auto, true);
+    EXPECT_TRUE(chooser.see(key(SDL_SCANCODE_UP)));
+    EXPECT_EQ(chooser.device(), Device::Keys);
+}
+
 }  // namespace
 }  // namespace hp::frontend

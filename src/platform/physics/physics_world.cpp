@@ -19,7 +19,14 @@ void PhysicsWorld::step(double dt, ContactDispatcher& contacts) {
 
 void PhysicsWorld::scene_unloaded() {
     // Every component of the scene has detached by now; only records remain.
-    state_->structure_dirty = true;
+    // The new scene gets a fresh Bullet world (the gravity kept), so that how
+    // it moves never depends on the scenes before it: the broadphase's ids and
+    // pair cache would otherwise carry their history (and a replay, which
+    // starts at the scene's load, would end elsewhere).
+    const btVector3 gravity = state_->world->getGravity();
+    state_ = std::make_unique<physics_detail::WorldState>(engine_);
+    state_->world->setGravity(gravity);
+    state_->gravity_changed();
 }
 
 Vec3 PhysicsWorld::gravity() const {

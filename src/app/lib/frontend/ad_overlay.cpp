@@ -1,11 +1,13 @@
 #include "app/lib/frontend/ad_overlay.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "platform/ads/ads.hpp"
 #include "platform/engine/app.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/render/frame_snapshot.hpp"
 
 namespace hp::frontend {
 
@@ -134,6 +136,27 @@ bool ad_overlay_press(Engine& engine, Vec2 point, float width, float height) {
         }
     }
     return backdrop;
+}
+
+void draw_ad_overlay(Engine& engine, FrameSnapshot& frame) {
+    for (const AdOverlayBox& box : ad_overlay(engine, static_cast<float>(frame.screenWidth),
+                                              static_cast<float>(frame.screenHeight))) {
+        UiDraw image;
+        image.rect = box.rect;
+        image.color = box.color;
+        frame.ui.push_back(image);
+        if (!box.label.empty()) {
+            UiDraw label;
+            label.kind = UiDraw::Kind::Text;
+            label.rect = box.rect;
+            label.text = box.label;
+            label.color = box.kind == AdOverlayBox::Kind::Banner ? Color{0.2f, 0.15f, 0.05f, 1}
+                                                                 : Color{1, 1, 1, 1};
+            label.fontSize = static_cast<int>(std::min(box.rect.height * 0.45f, 40.0f));
+            label.alignment = TextAnchor::MiddleCenter;
+            frame.ui.push_back(label);
+        }
+    }
 }
 
 }  // namespace hp::frontend

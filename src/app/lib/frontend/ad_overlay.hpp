@@ -8,7 +8,8 @@
 
 namespace hp {
 class Engine;
-}
+struct FrameSnapshot;
+}  // namespace hp
 
 namespace hp::frontend {
 
@@ -41,5 +42,8 @@ std::vector<AdOverlayBox> ad_overlay(Engine& engine, float width, float height);
 // A press at a screen point. True when the overlay took it (a control, or
 // anywhere on a backdrop); the game then does not see it.
 bool ad_overlay_press(Engine& engine, Vec2 point, float width, float height);
+
+// The overlay's boxes (and their labels) added to the frame's UI, over the game's.
+void draw_ad_overlay(Engine& engine, FrameSnapshot& frame);
 
 }  // namespace hp::frontend

@@ -35,28 +35,6 @@ std::filesystem::path preferences_file(const std::filesystem::path& save) {
 
 namespace {
 
-// The advertising stand-in's overlay as UI over the game's.
-void draw_ads(Engine& engine, FrameSnapshot& frame) {
-    for (const AdOverlayBox& box : ad_overlay(engine, static_cast<float>(frame.screenWidth),
-                                              static_cast<float>(frame.screenHeight))) {
-        UiDraw image;
-        image.rect = box.rect;
-        image.color = box.color;
-        frame.ui.push_back(image);
-        if (!box.label.empty()) {
-            UiDraw label;
-            label.kind = UiDraw::Kind::Text;
-            label.rect = box.rect;
-            label.text = box.label;
-            label.color = box.kind == AdOverlayBox::Kind::Banner ? Color{0.2f, 0.15f, 0.05f, 1}
-                                                                 : Color{1, 1, 1, 1};
-            label.fontSize = static_cast<int>(std::min(box.rect.height * 0.45f, 40.0f));
-            label.alignment = TextAnchor::MiddleCenter;
-            frame.ui.push_back(label);
-        }
-    }
-}
-
 // F12: the frame beside the save file, named by the time, and a log line naming it.
 void write_screenshot(Engine& engine, const Picture& picture, const std::filesystem::path& save) {
     const auto file = capture::screenshot_path(save, std::time(nullptr));
@@ -127,7 +105,7 @@ WindowRun run_window(Engine& engine, std::ostream& err, const WindowOptions& win
     InspectorView inspector(engine, window.save.parent_path());
     inspector.set_open(window.dev);
     auto decorate = [&inspector](Engine& e, FrameSnapshot& frame) {
-        draw_ads(e, frame);
+        draw_ad_overlay(e, frame);
         inspector.draw(frame);
         frame.lines = inspector.outlines();
     };
