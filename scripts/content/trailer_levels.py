@@ -271,6 +271,20 @@ def help_text(y, minutes):
     return "\n".join(lines)
 
 
+def _hidden_place(lk, place):
+    """The place of a trailer level: waiting far away, hidden, until the hitch switches on
+    its delayed placement at "ParkSpot"; the arrow over it shows from then on."""
+    px, pz, ph = place
+    return [
+        obj("Park", active=False, position=[0, 0, -150], children=_trailer_place(lk)),
+        obj("ParkSpot", position=[px, 0, pz], rotation=[0, ph, 0]),
+        obj("Delay", components=[{"type": "geciktirpark", "enabled": False, "Spawnyerler": [ref("ParkSpot")],
+                                  "Vehicle": ref("Park"), "parkyer": ref("Park")}]),
+        obj("Target", active=False, position=[px, 4, pz], components=lk.shape("Cone", [1, 1.2, 1], "arrow")),
+        obj("System", components=[{"type": "sistem", "hedefyeri": ref("Target")}]),
+    ]
+
+
 def trailer_level(n, s, overrides):
     """Trailer level `n` (one of TRAILER_LEVEL_NUMBERS; of its plan `s` only the clock
     counts, the yard is this module's): hitch the trailer, then take it into the place."""
@@ -289,13 +303,7 @@ def trailer_level(n, s, overrides):
     camera = _camera_volume(lk, y.camera(y)) if y.camera else []
     root = obj("Level%02d" % n, children=[
         obj("Kind", children=[obj(y.kind)]),
-        # The place waits far away, hidden, until the hitch switches on its delayed placement.
-        obj("Park", active=False, position=[0, 0, -150], children=_trailer_place(lk)),
-        obj("ParkSpot", position=[px, 0, pz], rotation=[0, ph, 0]),
-        obj("Delay", components=[{"type": "geciktirpark", "enabled": False, "Spawnyerler": [ref("ParkSpot")],
-                                  "Vehicle": ref("Park"), "parkyer": ref("Park")}]),
-        obj("Target", active=False, position=[px, 4, pz], components=lk.shape("Cone", [1, 1.2, 1], "arrow")),
-        obj("System", components=[{"type": "sistem", "hedefyeri": ref("Target")}]),
+    ] + _hidden_place(lk, y.place) + [
         obj("Obstacles", children=y.build(lk, y)),
         obj("Spawns", children=spawns),
         obj("TrailerSpots", children=[obj("T0", position=[tx, 0, tz], rotation=[0, th, 0])]),
@@ -329,12 +337,7 @@ def _plain_level(n, s, overrides):
     sx, sz, sh = s.start
     root = obj("Level%02d" % n, children=[
         obj("Kind", children=[obj(s.kind)]),
-        obj("Park", active=False, position=[0, 0, -150], children=_trailer_place(lk)),
-        obj("ParkSpot", position=[px, 0, pz], rotation=[0, ph, 0]),
-        obj("Delay", components=[{"type": "geciktirpark", "enabled": False, "Spawnyerler": [ref("ParkSpot")],
-                                  "Vehicle": ref("Park"), "parkyer": ref("Park")}]),
-        obj("Target", active=False, position=[px, 4, pz], components=lk.shape("Cone", [1, 1.2, 1], "arrow")),
-        obj("System", components=[{"type": "sistem", "hedefyeri": ref("Target")}]),
+    ] + _hidden_place(lk, s.place) + [
         obj("Obstacles", children=objs),
         obj("Spawns", children=[obj("S0", position=[sx, 0.2, sz], rotation=[0, sh, 0]),
                                 obj("TrailerSpot", position=[-12, 0, -12], rotation=[0, 90, 0])]),
