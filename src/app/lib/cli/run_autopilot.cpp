@@ -226,66 +226,69 @@ std::vector<std::optional<std::size_t>> spawns_of(const std::optional<SpawnArg>&
     return all;
 }
 
-}  // namespace
-
-int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::ostream& out,
-                  std::ostream& err) {
-    std::string scene_arg;
+// The options of a run, as given.
+struct RunArgs {
+    std::string scene;
     std::optional<std::filesystem::path> trace_file;
     std::optional<std::filesystem::path> record_dir;
     long long first = 0, last = 0;
     std::optional<long long> seed;
-    std::optional<SpawnArg> spawn_arg;
-    std::optional<TruckArg> truck_arg;
+    std::optional<SpawnArg> spawn;
+    std::optional<TruckArg> truck;
+};
+
+// The options; none (with the reason written) when one is refused.
+std::optional<RunArgs> parse_run_args(std::span<const std::string> args, std::ostream& err) {
+    RunArgs r;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool has_value = i + 1 < args.size();
         if (a == "--scene" && has_value) {
-            scene_arg = args[++i];
+            r.scene = args[++i];
         } else if (a == "--trace" && has_value) {
-            trace_file = args[++i];
+            r.trace_file = args[++i];
         } else if (a == "--record" && has_value) {
-            record_dir = args[++i];
+            r.record_dir = args[++i];
         } else if ((a == "--level" || a == "--seed") && has_value) {
             auto v = whole(args[++i]);
             if (!v || *v < 0) {
                 err << "run: " << a << " needs a whole number of 0 or more, not \"" << args[i]
                     << "\"\n";
-                return 2;
+                return std::nullopt;
             }
             if (a == "--seed")
-                seed = *v;
+                r.seed = *v;
             else
-                first = last = *v;
+                r.first = r.last = *v;
         } else if ((a == "--spawn" || a == "--truck") && has_value) {
             const std::string& v = args[++i];
             const auto n = whole(v);
             if (a == "--spawn" && (v == "all" || (n && *n >= 0))) {
-                spawn_arg =
+                r.spawn =
                     v == "all" ? SpawnArg{true, 0} : SpawnArg{false, static_cast<std::size_t>(*n)};
             } else if (a == "--truck" &&
                        (v == "shortest" || v == "longest" || (n && *n >= 0 && *n <= 1000000))) {
-                truck_arg = v == "shortest" ? TruckArg{TruckArg::Pick::Shortest, 0}
-                            : v == "longest"
-                                ? TruckArg{TruckArg::Pick::Longest, 0}
-                                : TruckArg{TruckArg::Pick::Index, static_cast<int>(*n)};
+                r.truck = v == "shortest"  ? TruckArg{TruckArg::Pick::Shortest, 0}
+                          : v == "longest" ? TruckArg{TruckArg::Pick::Longest, 0}
+                                           : TruckArg{TruckArg::Pick::Index, static_cast<int>(*n)};
             } else {
                 err << "run: " << a << " needs a whole number of 0 or more or "
                     << (a == "--spawn" ? "\"all\"" : "\"shortest\" or \"longest\"") << ", not \""
                     << v << "\"\n";
-                return 2;
+                return std::nullopt;
             }
         } else if (a == "--levels" && has_value) {
-            const std::string& r = args[++i];
-            auto dash = r.find('-');
-            auto lo = whole(std::string_view(r).substr(0, dash));
-            auto hi = dash == std::string::npos ? lo : whole(std::string_view(r).substr(dash + 1));
+            const std::string& range = args[++i];
+            auto dash = range.find('-');
+            auto lo = whole(std::string_view(range).substr(0, dash));
+            auto hi =
+                dash == std::string::npos ? lo : whole(std::string_view(range).substr(dash + 1));
             if (!lo || !hi || *lo < 0 || *hi < *lo) {
-                err << "run: --levels needs a range such as 0-4, not \"" << r << "\"\n";
-                return 2;
+                err << "run: --levels needs a range such as 0-4, not \"" << range << "\"\n";
+                return std::nullopt;
             }
-            first = *lo;
-            last = *hi;
+            r.first = *lo;
+            r.last = *hi;
         } else {
             const bool known = a == "--scene" || a == "--trace" || a == "--level" ||
                                a == "--levels" || a == "--seed" || a == "--spawn" ||
@@ -293,9 +296,228 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
             err << "run: " << (known ? a + " needs a value" : "unknown option \"" + a + "\"")
                 << "\n"
                 << kRunHelp;
-            return 2;
+            return std::nullopt;
         }
     }
+    return r;
+}
+
+// The levels' truck spawners, read from their files for --spawn and --truck
+// (`where` names their scene); false (with the reason written) when one of
+// them cannot take the option.
+bool read_spawners(Engine& engine, const RunOptions& o, const RunArgs& r, const std::string& scene,
+                   const std::optional<std::filesystem::path>& scene_file,
+                   std::vector<std::optional<SpawnerDoc>>& spawners, std::string& where,
+                   std::ostream& err) {
+    const long long first = r.first, last = r.last;
+    if (!r.spawn && !r.truck) return true;
+    if (r.spawn && r.spawn->all && scene.empty()) {
+        err << "run: --spawn all plays each level directly: give --scene too (the game's "
+               "level scene is \"Level\")\n";
+        return false;
+    }
+    std::shared_ptr<const SceneDoc> doc;
+    try {
+        doc = level_scene_doc(engine, o.content, scene, scene_file);
+    } catch (const SceneError& e) {
+        err << "run: cannot read the level scene: " << e.what() << "\n";
+        return false;
+    }
+    where = doc ? " of scene " + doc->scene : std::string();
+    for (long long level = first; level <= last; ++level) {
+        spawners.push_back(doc ? level_spawner(*doc, level) : std::nullopt);
+        const auto& spawner = spawners.back();
+        const std::string name = "level " + std::to_string(level) + where;
+        if (!spawner) {
+            err << "run: " << name << " has no truck spawner (VehicleLoader) for "
+                << (r.spawn ? "--spawn" : "--truck") << " to set\n";
+            return false;
+        }
+        if (r.spawn && !r.spawn->all && r.spawn->index >= spawner->spawn_points) {
+            err << "run: --spawn " << r.spawn->index << " is past the end: " << name << " has "
+                << spawner->spawn_points << " spawn point"
+                << (spawner->spawn_points == 1 ? "" : "s");
+            if (spawner->spawn_points > 0) err << " (0 to " << spawner->spawn_points - 1 << ")";
+            err << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The truck --truck names (by index, or the shortest or longest hull); false
+// (with the reason written) when there is none such.
+bool choose_truck(Engine& engine, const RunArgs& r, const SpawnerDoc& spawner,
+                  const std::string& where, std::optional<int>& truck, std::ostream& out,
+                  std::ostream& err) {
+    const long long first = r.first;
+    if (r.truck->pick == TruckArg::Pick::Index) {
+        if (r.truck->index >= static_cast<int>(spawner.trucks.size())) {
+            err << "run: truck " << r.truck->index << " is not in the truck list of level " << first
+                << where << " (" << spawner.trucks.size() << " trucks)\n";
+            return false;
+        }
+        truck = r.truck->index;
+    } else {
+        std::optional<TruckEnds> ends;
+        try {
+            ends = truck_ends(engine.service<PrefabLibrary>(), spawner);
+        } catch (const std::exception& e) {
+            err << "run: cannot read the trucks of level " << first << where << ": " << e.what()
+                << "\n";
+            return false;
+        }
+        if (!ends) {
+            err << "run: no truck of level " << first << where
+                << " has a hull (a solid box beside its drive controller)\n";
+            return false;
+        }
+        const bool shortest = r.truck->pick == TruckArg::Pick::Shortest;
+        truck = shortest ? ends->shortest : ends->longest;
+        char length[32];
+        std::snprintf(length, sizeof length, "%.2f",
+                      shortest ? ends->shortest_length : ends->longest_length);
+        out << "truck " << *truck << " is the " << (shortest ? "shortest" : "longest") << " (hull "
+            << length << " m long)\n";
+    }
+    return true;
+}
+
+// The trace file (its header written) and the recordings' folder, made
+// ready before the save is touched; false (with the reason written) when one
+// cannot be.
+bool open_outputs(const RunArgs& r, const std::string& scene, std::ofstream& trace,
+                  std::ostream& err) {
+    if (r.trace_file) {
+        trace.open(*r.trace_file);
+        if (!trace) {
+            err << "run: cannot write the trace " << r.trace_file->string() << "\n";
+            return false;
+        }
+        trace << "level,frame,time,x,z,heading,speed,throttle,steer,hand_brake,to_go,flags,"
+                 "collisions\n";
+    }
+    if (r.record_dir) {
+        if (scene.empty()) {
+            err << "run: --record records levels played directly: give --scene too (the game's "
+                   "level scene is \"Level\")\n";
+            return false;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(*r.record_dir, ec);
+        if (!std::filesystem::is_directory(*r.record_dir, ec)) {
+            err << "run: cannot write recordings into " << r.record_dir->string() << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the result lines add for the options given.
+std::string result_tail(const std::optional<int>& truck, std::optional<std::size_t> spawn) {
+    std::string t;
+    if (truck) t += ", truck " + std::to_string(*truck);
+    if (spawn) t += ", spawn " + std::to_string(*spawn);
+    return t;
+}
+
+// The whole game: the menus, then each level and its continue. The number of
+// levels lost, or -1 when the menus did not lead to the first level.
+int play_through_menus(Engine& engine, const RunArgs& r, const std::optional<int>& truck,
+                       std::ofstream* road, std::ostream& out, std::ostream& err) {
+    const long long first = r.first, last = r.last;
+    int lost = 0;
+    // The whole game: the menus, then each level and its continue.
+    std::optional<std::string> stop;
+    try {
+        stop = walk_to_level(engine, static_cast<int>(first), out);
+    } catch (const SceneError& e) {
+        stop = std::string("a scene did not load: ") + e.what();
+    }
+    if (stop) {
+        err << "run: " << *stop << "\n";
+        return -1;
+    }
+    autopilot::MenuWalker walker(engine);
+    for (long long level = first; level <= last; ++level) {
+        const int shown = save_store(engine).get_int(keys::kTruckLevelID);
+        Attempt a = shown == level
+                        ? drive_level(engine, static_cast<int>(level), out, road)
+                        : Attempt{false, "level " + std::to_string(shown) + " was shown instead",
+                                  std::nullopt};
+        out << "level " << level << " (" << engine.active_scene_name() << "): " << a.result
+            << result_tail(truck, r.spawn ? std::optional(r.spawn->index) : std::nullopt)
+            << difficulty_text(a) << "\n";
+        if (!a.won) {
+            ++lost;
+            break;
+        }
+        if (level < last) {
+            if (!walker.press("Success.Continue")) {
+                err << "run: no continue control after level " << level << "\n";
+                ++lost;
+                break;
+            }
+            walker.settle(kSettleFrames);
+        }
+    }
+    return lost;
+}
+
+// Each level loaded directly, from each spawn point asked for; its recording
+// written when one is made. Counts the drives and the ones lost.
+void play_scenes(Engine& engine, const RunArgs& r, const std::string& scene,
+                 const std::optional<std::filesystem::path>& scene_file,
+                 const std::vector<std::optional<SpawnerDoc>>& spawners,
+                 const std::optional<int>& truck, replay::Recorder* recorder, std::ofstream* road,
+                 int& drives, int& lost, std::ostream& out, std::ostream& err) {
+    const long long first = r.first, last = r.last;
+    for (long long level = first; level <= last; ++level) {
+        const auto& spawner =
+            spawners.empty() ? std::nullopt : spawners[static_cast<std::size_t>(level - first)];
+        for (const std::optional<std::size_t> spawn : spawns_of(r.spawn, spawner)) {
+            if (spawn) engine.service<SpawnChoice>().index = *spawn;
+            Attempt a;
+            try {
+                a = play_level(engine, scene, static_cast<int>(level), out, road, recorder,
+                               scene_file);
+            } catch (const SceneError& e) {
+                a = {false, std::string("the scene did not load: ") + e.what(), std::nullopt};
+            }
+            out << "level " << level << " (" << scene << "): " << a.result
+                << result_tail(truck, spawn) << difficulty_text(a) << "\n";
+            if (recorder && recorder->recording()) {
+                // What a replay reads from the game alone: the outcome and the state's check
+                // sum.
+                const replay::Recording recording = recorder->finish(
+                    {attempt_outcome(engine, static_cast<int>(level), a.coins_before),
+                     replay::state_checksum(engine)});
+                const std::filesystem::path file =
+                    *r.record_dir / ("level-" + std::to_string(level) +
+                                     (spawn ? "-spawn-" + std::to_string(*spawn) : "") + ".hpr");
+                std::string problem;
+                if (replay::write_recording(file, recording, problem))
+                    out << "  level " << level << ": recorded " << file.string() << "\n";
+                else
+                    err << "run: " << problem << "\n";
+            }
+            ++drives;
+            if (!a.won) ++lost;
+        }
+    }
+}
+
+}  // namespace
+
+int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::ostream& out,
+                  std::ostream& err) {
+    const std::optional<RunArgs> parsed = parse_run_args(args, err);
+    if (!parsed) return 2;
+    const RunArgs& r = *parsed;
+    const long long first = r.first, last = r.last;
+    const auto& scene_arg = r.scene;
+    const auto& record_dir = r.record_dir;
+    const auto& spawn_arg = r.spawn;
     // Declared before the engine, so that the engine's last save happens while it is held.
     std::optional<SaveHold> hold;
     EngineSetup setup;
@@ -322,95 +544,11 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
     // The levels' truck spawners, read from their files for --spawn and --truck.
     std::vector<std::optional<SpawnerDoc>> spawners;
     std::string where;
-    if (spawn_arg || truck_arg) {
-        if (spawn_arg && spawn_arg->all && scene.empty()) {
-            err << "run: --spawn all plays each level directly: give --scene too (the game's "
-                   "level scene is \"Level\")\n";
-            return 2;
-        }
-        std::shared_ptr<const SceneDoc> doc;
-        try {
-            doc = level_scene_doc(*engine, o.content, scene, scene_file);
-        } catch (const SceneError& e) {
-            err << "run: cannot read the level scene: " << e.what() << "\n";
-            return 2;
-        }
-        where = doc ? " of scene " + doc->scene : std::string();
-        for (long long level = first; level <= last; ++level) {
-            spawners.push_back(doc ? level_spawner(*doc, level) : std::nullopt);
-            const auto& spawner = spawners.back();
-            const std::string name = "level " + std::to_string(level) + where;
-            if (!spawner) {
-                err << "run: " << name << " has no truck spawner (VehicleLoader) for "
-                    << (spawn_arg ? "--spawn" : "--truck") << " to set\n";
-                return 2;
-            }
-            if (spawn_arg && !spawn_arg->all && spawn_arg->index >= spawner->spawn_points) {
-                err << "run: --spawn " << spawn_arg->index << " is past the end: " << name
-                    << " has " << spawner->spawn_points << " spawn point"
-                    << (spawner->spawn_points == 1 ? "" : "s");
-                if (spawner->spawn_points > 0) err << " (0 to " << spawner->spawn_points - 1 << ")";
-                err << "\n";
-                return 2;
-            }
-        }
-    }
+    if (!read_spawners(*engine, o, r, scene, scene_file, spawners, where, err)) return 2;
     std::optional<int> truck;
-    if (truck_arg) {
-        const SpawnerDoc& spawner = *spawners.front();
-        if (truck_arg->pick == TruckArg::Pick::Index) {
-            if (truck_arg->index >= static_cast<int>(spawner.trucks.size())) {
-                err << "run: truck " << truck_arg->index << " is not in the truck list of level "
-                    << first << where << " (" << spawner.trucks.size() << " trucks)\n";
-                return 2;
-            }
-            truck = truck_arg->index;
-        } else {
-            std::optional<TruckEnds> ends;
-            try {
-                ends = truck_ends(engine->service<PrefabLibrary>(), spawner);
-            } catch (const std::exception& e) {
-                err << "run: cannot read the trucks of level " << first << where << ": " << e.what()
-                    << "\n";
-                return 2;
-            }
-            if (!ends) {
-                err << "run: no truck of level " << first << where
-                    << " has a hull (a solid box beside its drive controller)\n";
-                return 2;
-            }
-            const bool shortest = truck_arg->pick == TruckArg::Pick::Shortest;
-            truck = shortest ? ends->shortest : ends->longest;
-            char length[32];
-            std::snprintf(length, sizeof length, "%.2f",
-                          shortest ? ends->shortest_length : ends->longest_length);
-            out << "truck " << *truck << " is the " << (shortest ? "shortest" : "longest")
-                << " (hull " << length << " m long)\n";
-        }
-    }
+    if (r.truck && !choose_truck(*engine, r, *spawners.front(), where, truck, out, err)) return 2;
     std::ofstream trace;
-    if (trace_file) {
-        trace.open(*trace_file);
-        if (!trace) {
-            err << "run: cannot write the trace " << trace_file->string() << "\n";
-            return 2;
-        }
-        trace << "level,frame,time,x,z,heading,speed,throttle,steer,hand_brake,to_go,flags,"
-                 "collisions\n";
-    }
-    if (record_dir) {
-        if (scene.empty()) {
-            err << "run: --record records levels played directly: give --scene too (the game's "
-                   "level scene is \"Level\")\n";
-            return 2;
-        }
-        std::error_code ec;
-        std::filesystem::create_directories(*record_dir, ec);
-        if (!std::filesystem::is_directory(*record_dir, ec)) {
-            err << "run: cannot write recordings into " << record_dir->string() << "\n";
-            return 2;
-        }
-    }
+    if (!open_outputs(r, scene, trace, err)) return 2;
     replay::Recorder* recorder =
         record_dir ? &engine->install_service(std::make_unique<replay::Recorder>(*engine))
                    : nullptr;
@@ -423,20 +561,13 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
         hold = std::move(taken.hold);
         engine->service<StoreService>().replace(SaveStore::open_file(*o.save, engine->log()));
     }
-    if (seed) engine->random().set_seed(static_cast<std::uint64_t>(*seed));
+    if (r.seed) engine->random().set_seed(static_cast<std::uint64_t>(*r.seed));
     if (truck) {
         // Bought and chosen, as the garage's buy and select leave the store.
         SaveStore& store = save_store(*engine);
         set_owned(store, keys::truck(*truck));
         store.set_int(keys::kTruckID, *truck);
     }
-    // What the result lines add for the options given.
-    const auto tail = [&](std::optional<std::size_t> spawn) {
-        std::string t;
-        if (truck) t += ", truck " + std::to_string(*truck);
-        if (spawn) t += ", spawn " + std::to_string(*spawn);
-        return t;
-    };
     if (spawn_arg && !spawn_arg->all) engine->service<SpawnChoice>().index = spawn_arg->index;
     // Past this point the run may have changed the save: a change that did not
     // reach it fails the run whatever else happened.
@@ -445,77 +576,13 @@ int run_autopilot(const RunOptions& o, std::span<const std::string> args, std::o
     };
     int lost = 0;
     int drives = 0;
-    std::ofstream* road = trace_file ? &trace : nullptr;
+    std::ofstream* road = r.trace_file ? &trace : nullptr;
     if (scene.empty()) {
-        // The whole game: the menus, then each level and its continue.
-        std::optional<std::string> stop;
-        try {
-            stop = walk_to_level(*engine, static_cast<int>(first), out);
-        } catch (const SceneError& e) {
-            stop = std::string("a scene did not load: ") + e.what();
-        }
-        if (stop) {
-            err << "run: " << *stop << "\n";
-            return finish(1);
-        }
-        autopilot::MenuWalker walker(*engine);
-        for (long long level = first; level <= last; ++level) {
-            const int shown = save_store(*engine).get_int(keys::kTruckLevelID);
-            Attempt a =
-                shown == level
-                    ? drive_level(*engine, static_cast<int>(level), out, road)
-                    : Attempt{false, "level " + std::to_string(shown) + " was shown instead",
-                              std::nullopt};
-            out << "level " << level << " (" << engine->active_scene_name() << "): " << a.result
-                << tail(spawn_arg ? std::optional(spawn_arg->index) : std::nullopt)
-                << difficulty_text(a) << "\n";
-            if (!a.won) {
-                ++lost;
-                break;
-            }
-            if (level < last) {
-                if (!walker.press("Success.Continue")) {
-                    err << "run: no continue control after level " << level << "\n";
-                    ++lost;
-                    break;
-                }
-                walker.settle(kSettleFrames);
-            }
-        }
+        lost = play_through_menus(*engine, r, truck, road, out, err);
+        if (lost < 0) return finish(1);
     } else {
-        for (long long level = first; level <= last; ++level) {
-            const auto& spawner =
-                spawners.empty() ? std::nullopt : spawners[static_cast<std::size_t>(level - first)];
-            for (const std::optional<std::size_t> spawn : spawns_of(spawn_arg, spawner)) {
-                if (spawn) engine->service<SpawnChoice>().index = *spawn;
-                Attempt a;
-                try {
-                    a = play_level(*engine, scene, static_cast<int>(level), out, road, recorder,
-                                   scene_file);
-                } catch (const SceneError& e) {
-                    a = {false, std::string("the scene did not load: ") + e.what(), std::nullopt};
-                }
-                out << "level " << level << " (" << scene << "): " << a.result << tail(spawn)
-                    << difficulty_text(a) << "\n";
-                if (recorder && recorder->recording()) {
-                    // What a replay reads from the game alone: the outcome and the state's check
-                    // sum.
-                    const replay::Recording recording = recorder->finish(
-                        {attempt_outcome(*engine, static_cast<int>(level), a.coins_before),
-                         replay::state_checksum(*engine)});
-                    const std::filesystem::path file =
-                        *record_dir / ("level-" + std::to_string(level) +
-                                       (spawn ? "-spawn-" + std::to_string(*spawn) : "") + ".hpr");
-                    std::string problem;
-                    if (replay::write_recording(file, recording, problem))
-                        out << "  level " << level << ": recorded " << file.string() << "\n";
-                    else
-                        err << "run: " << problem << "\n";
-                }
-                ++drives;
-                if (!a.won) ++lost;
-            }
-        }
+        play_scenes(*engine, r, scene, scene_file, spawners, truck, recorder, road, drives, lost,
+                    out, err);
     }
     if (spawn_arg && spawn_arg->all)
         out << (drives - lost) << " of " << drives << " drives won (every spawn point)\n";
