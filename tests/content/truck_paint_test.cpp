@@ -13,6 +13,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render.hpp"
 #include "platform/reflect/prefab.hpp"
+#include "truck_templates.hpp"
 
 namespace hp::test {
 namespace {
@@ -31,32 +32,22 @@ TEST(TruckPaint, EveryPaintedSurfaceDrawsTheRestoredMaterial) {
         if (m) painted.insert(m.get());
     ASSERT_FALSE(painted.empty());
 
-    auto& library = e->service<PrefabLibrary>();
-    for (const char* version : {"garage", "level"}) {
-        for (int i = 0; i < 10; ++i) {
-            const std::string name =
-                std::string("prefabs/trucks/") + version + "/truck" + std::to_string(i);
-            SCOPED_TRACE(name);
-            GameObject* copy =
-                instantiate(*e, {library.load(name, HP_CONTENT_DIR), name}, {0, -50, 0}, Quat{});
-            ASSERT_NE(copy, nullptr);
-            auto loaders = copy->get_components_in_children<ColorLoader>(true);
-            ASSERT_EQ(loaders.size(), 1u);
-            const Material* restored = loaders[0]->mat.get();
-            ASSERT_NE(restored, nullptr);
-            EXPECT_TRUE(painted.count(restored)) << "the picker never paints what is restored";
-            int surfaces = 0;
-            for (const MeshRenderer* r : copy->get_components_in_children<MeshRenderer>(true))
-                for (const auto& m : r->materials()) {
-                    if (!painted.count(m.get())) continue;
-                    ++surfaces;
-                    EXPECT_EQ(m.get(), restored) << r->game_object().name() << " draws " << m->name
-                                                 << ", which is never restored";
-                }
-            EXPECT_GE(surfaces, 3) << "cab, mirrors and trim are painted";
-            e->destroy(*copy);
-        }
-    }
+    for_each_truck_template(*e, 10, [&](std::string_view, GameObject& copy) {
+        auto loaders = copy.get_components_in_children<ColorLoader>(true);
+        ASSERT_EQ(loaders.size(), 1u);
+        const Material* restored = loaders[0]->mat.get();
+        ASSERT_NE(restored, nullptr);
+        EXPECT_TRUE(painted.count(restored)) << "the picker never paints what is restored";
+        int surfaces = 0;
+        for (const MeshRenderer* r : copy.get_components_in_children<MeshRenderer>(true))
+            for (const auto& m : r->materials()) {
+                if (!painted.count(m.get())) continue;
+                ++surfaces;
+                EXPECT_EQ(m.get(), restored) << r->game_object().name() << " draws " << m->name
+                                             << ", which is never restored";
+            }
+        EXPECT_GE(surfaces, 3) << "cab, mirrors and trim are painted";
+    });
 }
 
 }  // namespace
