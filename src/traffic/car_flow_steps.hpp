@@ -1,44 +1,26 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "platform/engine/ref.hpp"
 #include "platform/engine/sequence.hpp"
-#include "traffic/head_list.hpp"
+#include "traffic/view_car_semaphore.hpp"
 
 namespace hp {
 
-// The timed steps of a car flow, the same in every signal controller that
-// has them. Each is one of the controller's own sequences and ends by
-// starting the next step of its cycle: yellow on, then the controller's
-// Green; yellow off, then Red; red, then the controller's next flow; the
-// turn arrow, then its blink. `car_lights_in_flow()` names the car heads of
-// the flow in force.
-
-template <class Controller>
-Sequence yellow_on_step(Controller& c) {
-    for_each_head(c.car_lights_in_flow(), [](ViewCarSemaphore& h) { h.ChangeYellow(true); });
-    co_await wait_seconds(c.yellowTime);
-    c.start_sequence(c.Green());
-}
-
-template <class Controller>
-Sequence yellow_off_step(Controller& c) {
-    for_each_head(c.car_lights_in_flow(), [](ViewCarSemaphore& h) { h.ChangeYellow(true); });
-    co_await wait_seconds(c.yellowTime);
-    for_each_head(c.car_lights_in_flow(), [](ViewCarSemaphore& h) { h.ChangeYellow(false); });
-    c.start_sequence(c.Red());
-}
-
-template <class Controller>
-Sequence red_step(Controller& c) {
-    for_each_head(c.car_lights_in_flow(), [](ViewCarSemaphore& h) { h.ChangeRed(true); });
-    co_await wait_seconds(c.redTime);
-    c.ChangeSemaphoreState();
-}
-
-template <class Controller>
-Sequence arrow_step(Controller& c) {
-    for_each_head(c.car_lights_in_flow(), [](ViewCarSemaphore& h) { h.ChangeArrow(true); });
-    co_await wait_seconds(c.arrowTime);
-    c.StartFlick();
-}
+// One timed step of a car flow, the same in every signal controller that has
+// it: every car head of `lights` turns `lamp` on; after `seconds` (and, with
+// `off_after`, the lamp off again) `then` runs, the next step of the
+// controller's cycle. `lights` is read at both moments, so a controller that
+// changes its flow's heads in between is followed. The controllers' yellow
+// on, yellow off, red and arrow steps are made of it.
+//
+// An ordinary function in its own file, not a template: clang 14 cannot emit
+// a coroutine instantiated in several files when optimising with the
+// sanitizers ("Cannot represent a difference across sections").
+Sequence car_lamp_step(const std::vector<Ref<ViewCarSemaphore>>& lights,
+                       void (ViewCarSemaphore::*lamp)(bool), float seconds, bool off_after,
+                       std::function<void()> then);
 
 }  // namespace hp

@@ -66,7 +66,8 @@ void OneWaySemaphoreSystem::EndFlick() {
 }
 
 Sequence OneWaySemaphoreSystem::YellowOn() {
-    return yellow_on_step(*this);
+    return car_lamp_step(curCarLights, &ViewCarSemaphore::ChangeYellow, yellowTime, false,
+                         [this] { start_sequence(Green()); });
 }
 
 Sequence OneWaySemaphoreSystem::Green() {
@@ -76,11 +77,13 @@ Sequence OneWaySemaphoreSystem::Green() {
 }
 
 Sequence OneWaySemaphoreSystem::YellowOff() {
-    return yellow_off_step(*this);
+    return car_lamp_step(curCarLights, &ViewCarSemaphore::ChangeYellow, yellowTime, true,
+                         [this] { start_sequence(Red()); });
 }
 
 Sequence OneWaySemaphoreSystem::Red() {
-    return red_step(*this);
+    return car_lamp_step(curCarLights, &ViewCarSemaphore::ChangeRed, redTime, false,
+                         [this] { ChangeSemaphoreState(); });
 }
 
 Sequence OneWaySemaphoreSystem::PeopleLights() {

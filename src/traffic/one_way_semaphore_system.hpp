@@ -37,9 +37,6 @@ class OneWaySemaphoreSystem : public SemaphoreSystem {
 
     static void reflect(TypeBuilder<OneWaySemaphoreSystem>& t);
 
-    // The car heads of the flow in force (the car flow steps read them).
-    const std::vector<Ref<ViewCarSemaphore>>& car_lights_in_flow() const { return curCarLights; }
-
   protected:
     // Glow of the green lamps that blink in a CarGreen or PeopleGreen period.
     void set_blinking_green_glow(bool on);

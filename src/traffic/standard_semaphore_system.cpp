@@ -41,7 +41,8 @@ void StandardSemaphoreSystem::ChangeSemaphoreState() {
 }
 
 Sequence StandardSemaphoreSystem::Arrow() {
-    return arrow_step(*this);
+    return car_lamp_step(curCarLights, &ViewCarSemaphore::ChangeArrow, arrowTime, false,
+                         [this] { StartFlick(); });
 }
 
 void StandardSemaphoreSystem::Flick() {

@@ -114,7 +114,8 @@ void TSemaphoreSystem::EndFlick() {
 }
 
 Sequence TSemaphoreSystem::YellowOn() {
-    return yellow_on_step(*this);
+    return car_lamp_step(curCarLights, &ViewCarSemaphore::ChangeYellow, yellowTime, false,
+                         [this] { start_sequence(Green()); });
 }
 
 Sequence TSemaphoreSystem::Green() {
@@ -125,15 +126,18 @@ Sequence TSemaphoreSystem::Green() {
 }
 
 Sequence TSemaphoreSystem::YellowOff() {
-    return yellow_off_step(*this);
+    return car_lamp_step(curCarLights, &ViewCarSemaphore::ChangeYellow, yellowTime, true,
+                         [this] { start_sequence(Red()); });
 }
 
 Sequence TSemaphoreSystem::Red() {
-    return red_step(*this);
+    return car_lamp_step(curCarLights, &ViewCarSemaphore::ChangeRed, redTime, false,
+                         [this] { ChangeSemaphoreState(); });
 }
 
 Sequence TSemaphoreSystem::Arrow() {
-    return arrow_step(*this);
+    return car_lamp_step(curCarLights, &ViewCarSemaphore::ChangeArrow, arrowTime, false,
+                         [this] { StartFlick(); });
 }
 
 Sequence TSemaphoreSystem::PeopleLights() {

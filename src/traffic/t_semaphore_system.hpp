@@ -67,9 +67,6 @@ class TSemaphoreSystem : public Behaviour {
 
     static void reflect(TypeBuilder<TSemaphoreSystem>& t);
 
-    // The car heads of the flow in force (the car flow steps read them).
-    const std::vector<Ref<ViewCarSemaphore>>& car_lights_in_flow() const { return curCarLights; }
-
   private:
     std::vector<Ref<ViewCarSemaphore>> curCarLights;
 };
