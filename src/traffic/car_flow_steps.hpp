@@ -15,10 +15,6 @@ namespace hp {
 // controller's cycle. `lights` is read at both moments, so a controller that
 // changes its flow's heads in between is followed. The controllers' yellow
 // on, yellow off, red and arrow steps are made of it.
-//
-// An ordinary function in its own file, not a template: clang 14 cannot emit
-// a coroutine instantiated in several files when optimising with the
-// sanitizers ("Cannot represent a difference across sections").
 Sequence car_lamp_step(const std::vector<Ref<ViewCarSemaphore>>& lights,
                        void (ViewCarSemaphore::*lamp)(bool), float seconds, bool off_after,
                        std::function<void()> then);
