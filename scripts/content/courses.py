@@ -241,6 +241,10 @@ def place_pocket(c, rows=False):
     c.painters.append(paint)
 
 
+# Metres of course behind its start, inside the wall that closes it there.
+START_ROOM = 10.0
+
+
 def corridor(c, line, width, style="cones", start_cap=True, end=None, skip=()):
     """Walls either side of a traced centre line, `width` apart, closed behind its start
     and joined at its end to `end` (a pair of points, left and right; by default the
@@ -271,8 +275,12 @@ def corridor(c, line, width, style="cones", start_cap=True, end=None, skip=()):
             lp[-1] = lp[-1] + [end[0]]
             rp[-1] = rp[-1] + [end[1]]
         if start_cap:
-            # One wall round the start: back along the left, across, out along the right.
-            first = list(reversed(lp[0])) + rp[0]
+            # One wall round the start: back along the left, across, out along the right,
+            # set back far enough that the chase camera behind a truck at the start stands
+            # inside it rather than seeing the wall from behind.
+            back_l = world(line[0], -w(0) / 2, -START_ROOM)
+            back_r = world(line[0], w(0) / 2, -START_ROOM)
+            first = list(reversed(lp[0])) + [back_l, back_r] + rp[0]
             d.wall(style, first)
             rest = lp[1:] + rp[1:]
         else:
